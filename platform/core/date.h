@@ -1,0 +1,85 @@
+#pragma once
+
+#include <compare>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace folha {
+
+/// A calendar day. The default is the zero date, 30/12/1899, which stands for "no date".
+class Date {
+ public:
+  constexpr Date() = default;
+  /// Throws EConvertError when there is no such day in the years 1 to 9999.
+  Date(int year, int month, int day);
+
+  /// The day that lies `days` after the zero date.
+  static constexpr Date FromSerial(int days) {
+    Date date;
+    date.serial_ = days;
+    return date;
+  }
+
+  constexpr int Serial() const { return serial_; }
+  constexpr bool IsZero() const { return serial_ == 0; }
+  int Year() const;
+  int Month() const;
+  int Day() const;
+  /// 1 is Sunday, 7 Saturday.
+  int DayOfWeek() const;
+
+  Date FirstOfMonth() const;
+  Date LastOfMonth() const;
+  int DaysInMonth() const;
+  /// The same day of another month, or that month's last day when it is shorter.
+  Date AddMonths(int months) const;
+  Date AddYears(int years) const;
+
+  friend constexpr auto operator<=>(Date, Date) = default;
+  friend constexpr Date operator+(Date date, int days) { return FromSerial(date.serial_ + days); }
+  friend constexpr Date operator-(Date date, int days) { return FromSerial(date.serial_ - days); }
+  friend constexpr int operator-(Date to, Date from) { return to.serial_ - from.serial_; }
+  constexpr Date& operator++() { return *this = *this + 1; }
+
+ private:
+  int serial_ = 0;
+};
+
+/// A moment, to the second, in local time.
+struct DateTime {
+  Date date;
+  int seconds = 0;  ///< Since midnight.
+
+  friend constexpr auto operator<=>(DateTime, DateTime) = default;
+};
+
+/// "dd/mm/yyyy".
+std::string DateToStr(Date date);
+/// Replaces yyyy, yy, mmmm (the month's name), mmm (its first three letters), mm, dd, hh, nn and ss.
+std::string FormatDateTime(std::string_view pattern, DateTime moment);
+std::string FormatDateTime(std::string_view pattern, Date date);
+
+/// Reads "d/m/yyyy", with blanks around it; nothing when the text is no date.
+std::optional<Date> TryStrToDate(std::string_view text);
+/// The same, but throws EConvertError showing the text.
+Date StrToDate(std::string_view text);
+Date StrToDateDef(std::string_view text, Date fallback = {});
+
+/// The weekday's name: "Domingo", "Segunda" to "Sexta", "Sábado".
+std::string_view GetDiaSemana(Date date);
+
+enum class TimeUnit { Days = 4, Months = 6, Years = 8 };
+
+Date TimeStampAdd(TimeUnit unit, int count, Date date);
+/// Whole units from `from` to `to`; negative when `to` is the earlier.
+int TimeStampDiff(TimeUnit unit, Date from, Date to);
+
+/// Minutes as hours. In the pattern "%h" is the hours in at least two digits, "%hhh" in at least three,
+/// and "%mm" the rest: minutes, or hundredths of an hour when `hundredths` is set.
+std::string ConverteMinutoEmHoraStr(int minutes, bool hundredths, std::string_view pattern);
+/// The same, but `fallback` for zero minutes.
+std::string ConverteMinutoEmHoraStrDef(int minutes, bool hundredths, std::string_view pattern,
+                                       std::string_view fallback);
+
+}  // namespace folha

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+// All text is UTF-8, and widths and positions count characters. A stray byte counts as one character.
+
+namespace folha {
+
+bool IsValidUtf8(std::string_view text);
+std::size_t Length(std::string_view text);
+/// Up to `count` characters from position `start`, which counts from 0.
+std::string Substring(std::string_view text, std::size_t start, std::size_t count = std::string::npos);
+
+/// Without the blanks and control characters at both ends, or at the right one.
+std::string Trim(std::string_view text);
+std::string TrimRight(std::string_view text);
+/// True when nothing is left after trimming.
+bool IsBlank(std::string_view text);
+
+/// Accented letters change case too.
+std::string UpperCase(std::string_view text);
+std::string LowerCase(std::string_view text);
+
+/// Pads on the left, or on the right, to `width` characters; a longer text stays whole.
+std::string PreencherEsquerda(std::string_view text, std::size_t width, char fill);
+std::string PreencherDireita(std::string_view text, std::size_t width, char fill);
+
+bool InStrArray(std::string_view text, std::initializer_list<std::string_view> list);
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+/// The pieces between the separators, empty ones too; none for an empty text.
+std::vector<std::string> Split(std::string_view text, char separator);
+std::string Join(const std::vector<std::string>& pieces, std::string_view separator);
+
+/// Orders texts as a Brazilian reads them: Álvaro before Bruno. Accents and then case only break ties,
+/// so the result is 0 for identical texts alone.
+int CompareText(std::string_view a, std::string_view b);
+
+/// Equality of identifiers, without regard to ASCII case.
+bool SameText(std::string_view a, std::string_view b);
+
+struct CaseBlindHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view name) const;
+};
+
+struct CaseBlindEqual {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const { return SameText(a, b); }
+};
+
+/// A table of things by case-blind name; `find` takes a string_view without copying it.
+template <typename T>
+using NameMap = std::unordered_map<std::string, T, CaseBlindHash, CaseBlindEqual>;
+
+}  // namespace folha
