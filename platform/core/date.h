@@ -56,7 +56,8 @@ struct DateTime {
 
 /// "dd/mm/yyyy".
 std::string DateToStr(Date date);
-/// Replaces yyyy, yy, mmmm (the month's name), mmm (its first three letters), mm, dd, hh, nn and ss.
+/// Replaces yyyy, yy, mmmm (the month's name), mmm (its first three letters), mm, dddd (the
+/// weekday), dd, hh, nn and ss, in either case.
 std::string FormatDateTime(std::string_view pattern, DateTime moment);
 std::string FormatDateTime(std::string_view pattern, Date date);
 

@@ -24,12 +24,11 @@ class Value {
   Value() = default;
   Value(std::same_as<bool> auto flag) : type_(ValueType::Boolean), data_{.integer = flag} {}
   template <std::integral T>
-    requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-  Value(T number) : type_(ValueType::Integer), data_{.integer = static_cast<std::int64_t>(number)} {}
+  requires(!std::same_as<T, bool> && !std::same_as<T, char>) Value(T number)
+      : type_(ValueType::Integer), data_{.integer = static_cast<std::int64_t>(number)} {}
   /// An enumerator is stored as its code.
   template <typename T>
-    requires std::is_enum_v<T>
-  Value(T code) : Value(static_cast<std::int64_t>(code)) {}
+  requires std::is_enum_v<T> Value(T code) : Value(static_cast<std::int64_t>(code)) {}
   Value(double number) : type_(ValueType::Real), data_{.real = number} {}
   Value(std::string_view text);
   Value(const std::string& text) : Value(std::string_view(text)) {}
