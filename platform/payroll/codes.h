@@ -1,0 +1,319 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+/// The coded values of the payroll database that more than one report or rule has to know.
+namespace folha {
+
+/// Event codes (`CODIGOEVENTO`).
+namespace evento {
+
+// Monthly pay.
+inline constexpr int kSalario = 1;
+inline constexpr int kHorasAula = 2;
+inline constexpr int kDsrProfessor = 3;
+inline constexpr int kHorasExtras50 = 10;
+inline constexpr int kHorasExtras100 = 11;
+inline constexpr int kAdicionalNoturno = 12;
+inline constexpr int kComissoes = 13;
+inline constexpr int kGratificacao = 14;
+inline constexpr int kInsalubridade = 15;
+inline constexpr int kPericulosidade = 16;
+inline constexpr int kAjudaDeCusto = 17;
+inline constexpr int kParticipacaoLucros = 30;
+
+// Vacations.
+inline constexpr int kFerias = 100;
+inline constexpr int kMediaHorasFerias = 101;
+inline constexpr int kMediaValorFerias = 102;
+inline constexpr int kTercoFerias = 103;
+inline constexpr int kAbono = 110;
+inline constexpr int kMediaHorasAbono = 111;
+inline constexpr int kMediaValorAbono = 112;
+inline constexpr int kTercoAbono = 113;
+inline constexpr int kFeriasEmDobro = 120;
+
+// 13th salary.
+inline constexpr int kAdiantamento13 = 150;
+inline constexpr int kMediaHorasAdiantamento13 = 151;
+inline constexpr int kMediaValorAdiantamento13 = 152;
+
+// Terminations.
+inline constexpr int kSaldoSalario = 200;
+inline constexpr int kAvisoIndenizado = 210;
+inline constexpr int kMediaHorasAviso = 211;
+inline constexpr int kMediaValorAviso = 212;
+inline constexpr int k13Proporcional = 220;
+inline constexpr int kMediaHoras13 = 221;
+inline constexpr int kMediaValor13 = 222;
+inline constexpr int k13SobreAviso = 223;
+inline constexpr int kFeriasVencidas = 230;
+inline constexpr int kMediaHorasFeriasVencidas = 231;
+inline constexpr int kMediaValorFeriasVencidas = 232;
+inline constexpr int kFeriasProporcionais = 240;
+inline constexpr int kMediaHorasFeriasProporcionais = 241;
+inline constexpr int kMediaValorFeriasProporcionais = 242;
+inline constexpr int kFeriasSobreAviso = 243;
+inline constexpr int kTercoFeriasRescisao = 250;
+inline constexpr int kInsuficienciaSaldo = 290;
+
+// Deductions.
+inline constexpr int kFaltas = 500;
+inline constexpr int kAdiantamentoSalarial = 501;
+inline constexpr int kValeTransporte = 502;
+inline constexpr int kAvisoDescontado = 510;
+inline constexpr int kDescontoAdiantamento13 = 511;
+inline constexpr int kPensao = 520;
+inline constexpr int kPensaoFerias = 521;
+inline constexpr int kPensao13 = 522;
+inline constexpr int kPlanoSaude = 530;
+
+// What a vacation receipt paid and withheld, as the month's payroll takes it back.
+inline constexpr int kLiquidoFeriasPago = 550;
+inline constexpr int kInssRetidoFerias = 551;
+inline constexpr int kIrrfRetidoFerias = 552;
+inline constexpr int kPensaoRetidaFerias = 553;
+
+// Taxes and contributions.
+inline constexpr int kInss = 900;
+inline constexpr int kInssFerias = 901;
+inline constexpr int kInss13 = 902;
+inline constexpr int kIrrf = 910;
+inline constexpr int kIrrfFerias = 911;
+inline constexpr int kIrrf13 = 912;
+inline constexpr int kIrrfLucros = 913;
+inline constexpr int kDeducaoSimplificada = 920;
+inline constexpr int kDeducaoSimplificadaFerias = 921;
+inline constexpr int kDeducaoSimplificada13 = 922;
+inline constexpr int kFgts = 950;
+inline constexpr int kFgts13 = 951;
+inline constexpr int kFgtsAviso = 952;
+inline constexpr int kMultaFgts = 953;
+
+/// Codes below this one are the items of a document; from it on they are totals.
+inline constexpr int kPrimeiroTotal = 5000;
+inline constexpr int kSalarioBase = 5002;     ///< Its reference is the month's workload.
+inline constexpr int kLiquido = 5020;         ///< Its base is the number of dependants.
+inline constexpr int kTotalProventos = 5021;  ///< The events of type 1.
+inline constexpr int kTotalVantagens = 5022;  ///< The events of type 2.
+inline constexpr int kTotalDescontos = 5023;  ///< The events of type 3.
+
+}  // namespace evento
+
+/// Event types (`TIPOEVENTO`). Only the first three enter the net value.
+namespace tipo_evento {
+inline constexpr int kProvento = 1;
+inline constexpr int kVantagem = 2;  ///< An earning that is no wage: an indemnity, an allowance.
+inline constexpr int kDesconto = 3;
+inline constexpr int kInformativo = 4;
+inline constexpr int kProventoInformativo = 5;
+inline constexpr int kDescontoInformativo = 6;
+inline constexpr int kBase = 7;
+}  // namespace tipo_evento
+
+/// What an event's reference counts (`EVENTO.REFEREVENTO`).
+namespace tipo_referencia {
+inline constexpr int kHoras = 1;  ///< Stored as minutes.
+inline constexpr int kNumero = 2;
+inline constexpr int kPercentual = 3;
+inline constexpr int kDias = 4;
+}  // namespace tipo_referencia
+
+/// The bases that an event enters (`TRIBUTACAO`); a deduction lowers them.
+namespace tributacao {
+inline constexpr int kIsento = 0;
+inline constexpr int kMensal = 1;
+inline constexpr int kFerias = 2;
+inline constexpr int k13 = 3;
+inline constexpr int kLucros = 4;          ///< Income tax alone, by its own table.
+inline constexpr int kAviso = 5;           ///< FGTS alone.
+inline constexpr int kAdiantamento13 = 6;  ///< FGTS alone, until the 13th salary is settled.
+}  // namespace tributacao
+
+/// How an event is worked out (`CODIGOPROCED`).
+namespace proced {
+inline constexpr int kHoras = 0;  ///< Hours at the hourly wage plus `VALORCALCULO` percent.
+inline constexpr int kDias = 1;   ///< Days at a thirtieth of the salary.
+inline constexpr int kValor = 2;
+inline constexpr int kAdicionalHoras = 3;  ///< `VALORCALCULO` percent of the hourly wage, for each hour.
+inline constexpr int kMediaHorasFerias = 23;
+inline constexpr int kMediaHoras13 = 24;
+inline constexpr int kMediaValorFerias = 25;
+inline constexpr int kMediaValor13 = 26;
+inline constexpr int kMediaHorasAviso = 48;
+inline constexpr int kMediaValorAviso = 49;
+inline constexpr int kMediaHorasFeriasIndenizadas = 89;
+inline constexpr int kMediaValorFeriasIndenizadas = 92;
+
+/// Whether events of this procedure receive an average of variable pay.
+constexpr bool BearsAverage(int procedure) {
+  constexpr std::array kAverages{kMediaHorasFerias,
+                                 kMediaHoras13,
+                                 kMediaValorFerias,
+                                 kMediaValor13,
+                                 kMediaHorasAviso,
+                                 kMediaValorAviso,
+                                 kMediaHorasFeriasIndenizadas,
+                                 kMediaValorFeriasIndenizadas};
+  return std::ranges::find(kAverages, procedure) != kAverages.end();
+}
+}  // namespace proced
+
+/// Structure codes (`CODIGOESTRUT`): what an event is, whatever its code.
+namespace estrut {
+inline constexpr std::string_view kSalario = "01.01.01.01";
+inline constexpr std::string_view kHorasAula = "01.01.04.01";
+inline constexpr std::string_view kDsrProfessor = "01.01.05.01";
+inline constexpr std::string_view kAdicionalNoturno = "01.01.11.04";
+inline constexpr std::string_view kParticipacaoLucros = "01.01.12.03";
+inline constexpr std::string_view kSaldoSalario = "05.01.01.01";
+inline constexpr std::string_view kFeriasVencidasPrefix = "05.10";
+inline constexpr std::string_view k13Proporcional = "05.12.01.01";
+inline constexpr std::string_view kFaltas = "96.01.01";
+inline constexpr std::string_view kPensao = "97.02.01";
+inline constexpr std::string_view kPensaoFerias = "97.02.02";
+inline constexpr std::string_view kPensao13 = "97.02.03";
+inline constexpr std::string_view kPensaoRetidaFerias = "97.02.11";
+inline constexpr std::string_view kLiquidoFeriasPago = "97.07.01";
+inline constexpr std::string_view kPlanoSaude = "97.09.01";
+inline constexpr std::string_view kFgts = "98.01.01";
+inline constexpr std::string_view kFgts13 = "98.01.04";
+inline constexpr std::string_view kInss = "98.02.01";
+inline constexpr std::string_view kInssFerias = "98.02.03";
+inline constexpr std::string_view kInss13 = "98.02.04";
+inline constexpr std::string_view kInssRetidoFerias = "98.02.12";
+inline constexpr std::string_view kIrrf = "98.03.01";
+inline constexpr std::string_view kIrrfFerias = "98.03.02";
+inline constexpr std::string_view kIrrf13 = "98.03.03";
+inline constexpr std::string_view kIrrfLucros = "98.03.06";
+inline constexpr std::string_view kIrrfRetidoFerias = "98.03.09";
+inline constexpr std::string_view kDeducaoSimplificada = "98.06.01";
+inline constexpr std::string_view kDeducaoSimplificada13 = "98.06.02";
+inline constexpr std::string_view kDeducaoSimplificadaFerias = "98.06.03";
+}  // namespace estrut
+
+/// The groups of the termination statement (`CLASSIFRESCISAO`).
+namespace classif_rescisao {
+inline constexpr int kNenhuma = 0;
+inline constexpr int kSaldoSalario = 1;
+inline constexpr int kVariaveis = 2;
+inline constexpr int kAvisoPrevio = 3;
+inline constexpr int k13Salario = 4;
+inline constexpr int kFerias = 5;
+inline constexpr int kOutrasVerbas = 6;
+inline constexpr int kDescontos = 12;
+inline constexpr int kInss = 13;
+inline constexpr int kIrrf = 14;
+inline constexpr int kFgts = 15;
+inline constexpr int kPensao = 16;
+inline constexpr int kNaoListar = 17;
+}  // namespace classif_rescisao
+
+/// Calculation types (`CODIGOTIPOCALC`).
+namespace tipo_calculo {
+inline constexpr int kMensal = 1;
+inline constexpr int kDiferencaDissidio = 5;
+inline constexpr int kComplementar = 7;
+inline constexpr int kSemanal = 8;
+inline constexpr int kAgrupador = 9;
+inline constexpr int kAdiantamento = 10;
+inline constexpr int kParticipacaoLucros = 12;
+inline constexpr int kAdiantamento13 = 20;
+inline constexpr int k13Salario = 21;
+inline constexpr int kComplemento13 = 22;
+inline constexpr int k13Antecipado = 23;  ///< The whole 13th salary, paid before December.
+inline constexpr int kFerias = 50;
+inline constexpr int kFeriasColetivas = 52;
+inline constexpr int kRescisao = 60;
+inline constexpr int kRescisaoComplementar = 61;
+}  // namespace tipo_calculo
+
+/// Kinds of situation (`SITUACAO.TIPOSIT`, read as a number).
+namespace tipo_situacao {
+inline constexpr int kTrabalhando = 1;
+inline constexpr int kFerias = 2;
+inline constexpr int kAuxilioDoenca = 3;
+inline constexpr int kAcidenteTrabalho = 4;
+inline constexpr int kServicoMilitar = 5;
+inline constexpr int kLicencaMaternidade = 6;
+inline constexpr int kRescisao = 7;
+inline constexpr int kLicencaSemRemuneracao = 8;
+inline constexpr int kLicencaRemunerada = 9;
+inline constexpr int kLicencaMedica = 10;
+inline constexpr int kProrrogacaoMaternidade = 14;
+inline constexpr int kPremioFerias = 15;
+inline constexpr int kSuspensao = 27;
+inline constexpr int kFaltas = 99;
+}  // namespace tipo_situacao
+
+/// The situations (`CODIGOSIT`) that a vacation receipt writes as leaves.
+namespace situacao {
+inline constexpr int kFerias = 2;
+inline constexpr int kLicencaRemunerada = 9;
+inline constexpr int kPremioFerias = 16;
+}  // namespace situacao
+
+/// Vacation receipts (`TIPORECIBO`).
+namespace tipo_recibo {
+inline constexpr int kNormal = 1;
+inline constexpr int kColetivas = 2;
+inline constexpr int kRescisao = 3;
+}  // namespace tipo_recibo
+
+/// Where a vacation's sold days lie (`CONCESSAOABONO`).
+namespace concessao_abono {
+inline constexpr int kInicio = 0;
+inline constexpr int kFim = 1;
+inline constexpr int kSemAbono = 2;
+}  // namespace concessao_abono
+
+/// Acquisition periods (`SITPERIODO`).
+namespace sit_periodo {
+inline constexpr int kAberto = 1;
+inline constexpr int kQuitado = 2;
+inline constexpr int kQuitadoRescisao = 3;
+inline constexpr int kQuitadoColetivas = 7;
+}  // namespace sit_periodo
+
+/// How the prior notice is served (`RESCISAO.AVISOPREVIO`).
+namespace aviso_previo {
+inline constexpr int kTrabalhado = 1;
+inline constexpr int kIndenizado = 2;
+inline constexpr int kDispensado = 3;
+inline constexpr int kMisto = 4;  ///< Some days worked, the rest indemnified.
+}  // namespace aviso_previo
+
+/// Who ended a contract (`CAUSADEMISSAO.INICIATIVA`).
+namespace iniciativa {
+inline constexpr int kEmpregador = 1;  ///< Dismissal without cause.
+inline constexpr int kEmpregado = 2;   ///< Resignation.
+inline constexpr int kOutra = 3;
+}  // namespace iniciativa
+
+/// `FUNCSALARIO.TIPOSALARIO`.
+namespace tipo_salario {
+inline constexpr int kMensalista = 1;
+inline constexpr int kHorista = 2;
+inline constexpr int kAulista = 5;
+
+/// Whether `VALORSAL` is the wage of an hour.
+constexpr bool IsHourly(int type) { return type == kHorista || type == kAulista; }
+}  // namespace tipo_salario
+
+/// `TIPOCONTRATO.FORMACALCULO`.
+namespace forma_calculo {
+inline constexpr int kNormal = 1;
+inline constexpr int kProfessor = 2;
+}  // namespace forma_calculo
+
+/// `ORIGEMDADO`.
+namespace origem_dado {
+inline constexpr int kCalculado = 1;
+inline constexpr int kDigitado = 2;
+inline constexpr int kImportado = 3;
+inline constexpr int kAjusteManual = 4;
+}  // namespace origem_dado
+
+}  // namespace folha
