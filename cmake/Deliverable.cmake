@@ -1,7 +1,7 @@
 # folha_deliverable(<Name> SOURCES <file>... [USES <library>...])
 #
 # Makes plugins/<Name>.so: the frame, the given sources and the given static libraries of plug-in code.
-# One source names the report class with FOLHA_REPORT_CLASS. The version script leaves only Imprimir and
+# One source names the report class in a Startup object. The version script leaves only Imprimir and
 # ClassDll exported, which gives each library its own FClassDll and lets dlclose finalise it.
 function(folha_deliverable name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;USES")

@@ -1,0 +1,147 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/core/message_area.h"
+#include "platform/data/data_set.h"
+#include "platform/report/definition.h"
+#include "platform/report/layout.h"
+#include "platform/report/output.h"
+#include "platform/report/parameters.h"
+
+namespace folha {
+
+/// The root of the objects that cross the plug-in boundary, so that a plug-in can ask what it was given.
+class TObject {
+ public:
+  virtual ~TObject();
+};
+
+/// A section's number, given as a report's own `enum class Section` or as an integer.
+struct SectionNumber {
+  constexpr SectionNumber(int number) : value(number) {}
+  template <typename T>
+    requires std::is_enum_v<T>
+  constexpr SectionNumber(T section) : value(static_cast<int>(section)) {}
+
+  int value;
+};
+
+/// The engine prints this section, where a definition has it, at the top of each page.
+inline constexpr int kPageHeaderSection = 1;
+
+struct SectionCount {
+  SectionNumber section;
+  int count = 1;
+};
+
+/// The handlers that a report class may install. Its base class takes them off again when it is freed.
+struct ReportEvents {
+  std::function<void(int section)> OnBeforeSection;
+  /// May print further sections.
+  std::function<void(int section)> OnAfterSection;
+  /// Asked once per separator, counted from 0, for the query that lists the values of `column`.
+  std::function<void(std::string_view column, std::string& sql, int separator)> OnSQLSeparador;
+  /// Asked for each key, with the parameters already set to it, whether it gets an output.
+  std::function<void(bool& generate)> OnListaValueParamsSeparador;
+};
+
+/// The report object: one definition with its parameters, main queries, layout and place on the page.
+class TnrwReport : public TObject, public MessageArea {
+ public:
+  TnrwReport(const ReportDefinition& definition, Document& document);
+  ~TnrwReport() override;
+  TnrwReport(const TnrwReport&) = delete;
+  TnrwReport& operator=(const TnrwReport&) = delete;
+
+  const ReportDefinition& Definition() const { return definition_; }
+  Document& GetDocument() const { return document_; }
+
+  /// A number that names this report object for as long as it lives.
+  std::int32_t Handle() const { return handle_; }
+  /// Throws when no living report object has that handle.
+  static TnrwReport& FromHandle(std::int32_t handle);
+
+  TnpqPowerParam& GetParams() { return params_; }
+  /// A main query's data set: closed while the form is filled, open while the report prints. Query 0 is
+  /// the main data set, which stays closed and empty for a definition without queries.
+  TnClientDataSet& GetQueries(int index);
+  /// Runs the main queries with the parameters as they stand, and starts on page 1.
+  void BeginRun();
+
+  /// False when the sections, each that many times, do not all fit on what is left of the page.
+  bool CanPrintSections(std::initializer_list<SectionCount> group) const;
+  /// Prints a section, on a new page if it does not fit. False when no variant of it applies.
+  bool RepPrintSection(SectionNumber section);
+  /// With true, the next section starts a new page.
+  void SetCSLIsPageEnd(bool end) { pageEnd_ = end; }
+  /// Sets the number of the current page, as labels show it; the next page gets the one after.
+  void SetPageNo(int number) { pageNo_ = number; }
+
+  /// Whether the lines of a list are striped, and whether the next one is the shaded one.
+  bool Zebrado() const { return zebrado_; }
+  void SetZebrado(bool on) { zebrado_ = on; }
+  void ShadeNextSection() { shadeNext_ = true; }
+
+  Layout& GetLayout() { return layout_; }
+  /// Null when the layout has no object of that name.
+  ReportObject* LabelByName(std::string_view name);
+  ReportImage* ImageByName(std::string_view name);
+  /// Negative when the layout has no object of that name.
+  int GetObjectNameIndex(std::string_view name) const { return layout_.IndexOf(name); }
+
+  /// True when the user has cancelled.
+  bool CSLShowProgress(int done, int total);
+
+  void MsgConfigurar(std::string_view caption) override { caption_ = caption; }
+  void MsgMensagem(MessageType type, std::string_view text) override;
+  using MessageArea::MsgMensagem;
+
+  ReportEvents events;
+  /// True while the engine goes through the keys of a split print.
+  bool separating = false;
+  /// A setting that some runs leave for the host; the engine does not interpret it.
+  int tag = 0;
+
+ private:
+  /// Where the next section goes: the top of the open row and, between columns, the cell in it.
+  struct Position {
+    double top = 0;
+    double rowHeight = 0;
+    int column = 0;
+
+    /// Takes the room of one section and returns it.
+    Rect Take(const SectionDefinition& section, double pageWidth);
+  };
+
+  TextSource Bind(std::string_view name, std::string_view format);
+  PageSize Paper() const;
+  bool OnOwnPage() const;
+  void StartPage();
+  void Place(const Layout::Section& section);
+
+  const ReportDefinition& definition_;
+  Document& document_;
+  TnpqPowerParam params_;
+  std::vector<std::unique_ptr<TnClientDataSet>> queries_;
+  Layout layout_;
+  std::int32_t handle_;
+  std::string caption_ = "Mensagem";
+  Position position_;
+  PrintedSection printed_;
+  int pageSerial_ = 0;
+  int pageNo_ = 0;
+  bool pageEnd_ = true;
+  bool zebrado_ = true;
+  bool shadeNext_ = false;
+};
+
+}  // namespace folha

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/cli/application.h"
+#include "host/cli/print_job.h"
+#include "platform/data/sql.h"
+#include "platform/report/form_input.h"
+#include "platform/report/report_module.h"
+#include "tests/support/recording.h"
+#include "tests/support/test_database.h"
+
+namespace folha::test {
+
+/// A test with a private copy of the sample company, on SQLite or PostgreSQL, and the real host around
+/// it: `ExecutarSQL`, `ExecutarSQLDireto` and `CriarDM` work, and today is 15/12/2025.
+class HostTest : public ::testing::Test {
+ protected:
+  HostTest();
+
+  /// Prints as `folha print REPORT NAME=VALUE ...` does. A later value overrides an earlier one.
+  Printout Print(const std::string& report, const std::vector<std::string>& params = {});
+  /// The same, starting from the report's file under examples/.
+  Printout PrintExample(const std::string& report, const std::vector<std::string>& params = {});
+  /// The same, with everything that the command line can ask.
+  Printout Print(const host::PrintRequest& request);
+
+  /// The report with its form built, for `TypeParam(module->GetParams(), ...)`.
+  std::unique_ptr<TnDMReport> OpenForm(const std::string& report, const std::vector<std::string>& params = {});
+
+  /// Runs statements without values, such as a fixture's inserts.
+  void Sql(const std::string& script) { database.Get().ExecuteScript(script); }
+  /// The first cell of a query, or null.
+  Value Scalar(const std::string& sql, const Values& values = {});
+
+  /// Puts other run modes, globals or another clock in force, starting from `environment`.
+  void UseEnvironment(Environment changed);
+
+  TestDatabase database;
+  TempFolder folder;
+  RecordingUser user;
+  Environment environment;
+
+ private:
+  std::unique_ptr<ScopedEnvironment> scope_;
+
+ protected:
+  host::Application application;
+};
+
+}  // namespace folha::test
