@@ -1,0 +1,26 @@
+#pragma once
+
+#include "host/database/sample/staff.h"
+#include "platform/data/insert_rows.h"
+
+// The sample's rows, one topic to a file.
+
+namespace folha::host::sample {
+
+// What the calculation reads.
+void AddTaxTables();
+void AddEventCatalogue();
+void AddCompanies();
+void AddUnions();
+void AddSchedules();
+void AddPeople(const Staff& staff);
+void AddBenefits(const Staff& staff);
+void AddLeaves(const Staff& staff);
+void AddPayrolls(const Staff& staff);
+void AddVacations(const Staff& staff);
+void AddTerminations(const Staff& staff);
+
+/// Calculates every payroll, vacation and termination, in the order in which they happened.
+void CalculateHistory();
+
+}  // namespace folha::host::sample
