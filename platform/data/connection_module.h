@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/data/connection.h"
+#include "platform/data/params.h"
+#include "platform/data/sql_repository.h"
+
+namespace folha {
+
+class StatementCache;
+
+/// The shared connection, with its prepared statements and its one transaction.
+///
+/// The transaction nests: a start inside it opens a level, whose commit stays inside the outer one and
+/// whose rollback undoes only its own work. Outside a transaction every statement commits by itself.
+/// Prefer the guards of transaction.h to starting and ending levels by hand.
+class TnDMConexao {
+ public:
+  /// It is `nDMConexao()` for its lifetime. The connection and the repository must outlive it.
+  TnDMConexao(Connection& connection, const SqlRepository& repository);
+  /// Rolls back what is left open.
+  ~TnDMConexao();
+  TnDMConexao(const TnDMConexao&) = delete;
+  TnDMConexao& operator=(const TnDMConexao&) = delete;
+
+  DatabaseType Type() const { return connection_.Type(); }
+  const SqlRepository& Repository() const { return repository_; }
+  /// The user whose code is stamped on the rows that are written.
+  int CodigoUsuario() const { return kOperatorCode; }
+
+  /// Run a statement as sql.h describes; each text is prepared once.
+  QueryResult Query(std::string_view sql, const Values& values);
+  QueryResult Query(std::string_view sql, const TParams& params);
+  std::int64_t Execute(std::string_view sql, const Values& values);
+  std::int64_t Execute(std::string_view sql, const TParams& params);
+
+  bool InTransaction() const { return !levels_.empty(); }
+  void StartTransaction();
+  /// Commits the innermost level. Throws when none is open, or when it is a simulation's.
+  void Commit();
+  /// Rolls back the innermost level, if there is one.
+  void RollBack();
+  /// Commits all pending work. Inside a simulation it commits only the levels opened within that.
+  void CommitAll();
+  /// Rolls back every level.
+  void RollBackAll() noexcept;
+  /// Ends a transaction that has only read. It does nothing inside a simulation or with the control off.
+  void RollBackRO();
+
+  /// With the control off the transaction is its caller's alone: the module never ends it as idle.
+  void ControleConexao(bool on) { controlled_ = on; }
+  bool IsControlled() const { return controlled_; }
+
+ private:
+  friend class Transaction;
+  friend class SimulationTransaction;
+
+  /// There is no login: everything is done in the name of the first user.
+  static constexpr int kOperatorCode = 1;
+
+  using LevelId = std::uint64_t;
+  struct Level {
+    LevelId id;
+    bool simulation;
+  };
+
+  LevelId StartLevel(bool simulation);
+  bool IsOpen(LevelId level) const;
+  void CommitThrough(LevelId level);
+  void RollBackThrough(LevelId level) noexcept;
+  void CheckUsable() const;
+
+  Connection& connection_;
+  const SqlRepository& repository_;
+  std::unique_ptr<StatementCache> statements_;
+  std::vector<Level> levels_;
+  LevelId lastLevel_ = 0;
+  bool written_ = false;
+  bool controlled_ = true;
+  TnDMConexao* previous_;
+};
+
+/// The shared connection module; nullptr in a host that has none.
+TnDMConexao* nDMConexao();
+/// The same for those who cannot do without it: throws EDatabaseError when there is none.
+TnDMConexao& SharedConnection();
+
+}  // namespace folha
