@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "platform/core/date.h"
+#include "platform/payroll/termination_items.h"
+
+// How payroll events find their numbered field of the termination form (TRCT), and the wording that the
+// statement and the term forms share.
+
+namespace folha {
+
+/// The fields of the form that have a rule of their own.
+namespace campo_trct {
+inline constexpr int kSaldoSalario = 50;
+inline constexpr int kInsalubridade = 53;
+inline constexpr int kPericulosidade = 54;
+inline constexpr int kAdicionalNoturno = 55;
+inline constexpr int kHorasExtras = 56;
+inline constexpr int k13Proporcional = 63;
+inline constexpr int k13Exercicio = 64;
+inline constexpr int kFeriasProporcionais = 65;
+inline constexpr int kFeriasVencidas = 66;
+inline constexpr int kFeriasEmDobro = 67;
+inline constexpr int kAvisoIndenizado = 69;
+inline constexpr int kOutrasVerbas = 95;
+inline constexpr int kAjusteSaldoDevedor = 99;
+inline constexpr int kPrevidencia = 112;
+inline constexpr int kIrrf = 114;
+inline constexpr int kOutrosDescontos = 115;
+
+inline constexpr int kPrimeiraVerba = 50;
+inline constexpr int kPrimeiraDeducao = 100;
+inline constexpr int kUltimaDeducao = 150;
+
+/// A field's code in EVENTOHOMOLOGNET is this plus its number.
+inline constexpr int kBaseHomolognet = 30000;
+
+/// The two fields that take whatever has no field of its own.
+constexpr bool IsOther(int field) { return field == kOutrasVerbas || field == kOutrosDescontos; }
+}  // namespace campo_trct
+
+/// The sign, 1 or -1, with which an event of that HomologNet code and type enters `field`; 0 when it does
+/// not. A code without a field goes to "other deductions" while `deductions` is set, else to "other
+/// earnings".
+int CampoTRCTDoEvento(int homolognetCode, int field, int eventType, bool deductions);
+
+struct EventFigures {
+  std::string_view structure;
+  double base = 0;
+  double reference = 0;
+};
+
+/// The reference that an event brings to `field`. `unit` is what PegarFolhaHoraDia answers. `twelfths`
+/// starts at 0 for each field and remembers those of the 13th salary, which count only once.
+double ValorReferenciaCampoTRCT(int field, const EventFigures& event, int unit, double& twelfths);
+
+/// The name of a kind of collective instrument (`TIPOINSTRUMENTO`); empty for an unknown one.
+std::string_view DescricaoTipoInstrumento(int instrument);
+
+inline constexpr std::string_view kOn13thSalary = "S/13º Salário";
+
+/// What sets a withholding apart inside the social-security and income-tax fields: the pay that it was
+/// taken from, unless that is the month's. Empty for every other field.
+std::string_view WithholdingText(int field, std::string_view structure);
+
+/// "Per. Aquis. 01/03/2024 à 28/02/2025 12/12".
+std::string AcquisitionPeriodText(Date start, Date end, double twelfths);
+
+/// The field's number, followed by the sub-item's when there are several: "112.2".
+std::string SubItemNumber(const TRubricaItem& item, std::size_t index);
+/// True when the sub-item has no amount and its field then shows the bare caption of the form.
+bool HasBareCaption(const TRubricaItem& item, std::size_t index);
+
+/// The caption followed by " - " and the text, if there is one.
+std::string CaptionWithText(std::string_view caption, std::string_view text);
+/// "Saldo de 20/dias Salário (líquido de 2/faltas acrescidas do DSR)".
+std::string SalaryBalanceCaption(std::string_view days, std::string_view absences);
+/// `lead`, the sub-item's reference as hours, " horas " and its text.
+std::string HoursCaption(std::string_view lead, const TSubItem& subItem, bool hundredths);
+/// "13º Salário Proporcional 7/12 avos ".
+std::string Proportional13thCaption(double twelfths);
+
+}  // namespace folha
