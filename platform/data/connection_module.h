@@ -12,6 +12,7 @@
 
 namespace folha {
 
+class NamedStatement;
 class StatementCache;
 
 /// The shared connection, with its prepared statements and its one transaction.
@@ -43,7 +44,7 @@ class TnDMConexao {
   void StartTransaction();
   /// Commits the innermost level. Throws when none is open, or when it is a simulation's.
   void Commit();
-  /// Rolls back the innermost level, if there is one.
+  /// Rolls back the innermost level, if there is one and it is not a simulation's.
   void RollBack();
   /// Commits all pending work. Inside a simulation it commits only the levels opened within that.
   void CommitAll();
@@ -69,10 +70,13 @@ class TnDMConexao {
     bool simulation;
   };
 
+  static bool IsSimulation(const Level& level) { return level.simulation; }
+
+  NamedStatement& Prepared(std::string_view sql);
   LevelId StartLevel(bool simulation);
-  bool IsOpen(LevelId level) const;
-  void CommitThrough(LevelId level);
-  void RollBackThrough(LevelId level) noexcept;
+  void CommitThrough(LevelId id);
+  void RollBackThrough(LevelId id) noexcept;
+  bool TryScript(const std::string& sql) noexcept;
   void CheckUsable() const;
 
   Connection& connection_;
@@ -81,6 +85,7 @@ class TnDMConexao {
   std::vector<Level> levels_;
   LevelId lastLevel_ = 0;
   bool written_ = false;
+  bool rollBackFailed_ = false;
   bool controlled_ = true;
   TnDMConexao* previous_;
 };

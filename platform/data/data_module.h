@@ -97,6 +97,7 @@ class TnDMClientDataSet : public TnDM {
  private:
   void InstallHooks();
   void FieldChanged(TField& field);
+  void WritePending();
 
   TableDef table_;
   ModuleFlags flags_;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,6 +64,7 @@ class TnClientDataSet {
 
   /// The current row's value; null when there is no row. Throws when there is no such column.
   const Value& operator[](std::string_view name) const { return FieldByName(name).GetValue(); }
+  /// The second column of one name is found as Name_1.
   TField& FieldByName(std::string_view name) const;
   TField* FindField(std::string_view name) const;
   /// Columns count from 0.
@@ -104,12 +106,10 @@ class TnClientDataSet {
   void SetRange(const Values& from, const Values& to);
   /// Shows all rows again, and stays on the current one.
   void CancelRange();
-  const Range& CurrentRange() const;
   /// Shows the rows that meet the filter, and goes to the first.
   void SetFilter(const Filter& filter);
   /// Drops the filter, and stays on the current row.
   void ClearFilter();
-  const Filter& CurrentFilter() const { return filter_; }
   /// Goes to the first row whose leading index columns equal `key`; false, without moving, when none does.
   bool FindKey(const Values& key);
   /// The same for any columns.
@@ -163,10 +163,12 @@ class TnClientDataSet {
   friend class ScopedRange;
 
   void Load(QueryResult result);
-  void DefineField(const FieldDef& definition);
+  void DefineFields(const std::vector<FieldDef>& fields);
+  void ShowRows(Values cells);
   std::vector<std::size_t> ColumnsOf(std::string_view names) const;
   void ApplyFilter(const Filter& filter);
   void CheckBrowseMode();
+  void DropEdit();
   bool Scrolled(bool moved = true);
   const Value& StoredValue(std::size_t column) const;
   Values StoredRow() const;
@@ -179,7 +181,7 @@ class TnClientDataSet {
   NameMap<TField*> fieldsByName_;
   std::unique_ptr<RowView> view_;
   Values editedRow_;
-  std::vector<std::pair<const void*, std::shared_ptr<void>>> mappers_;
+  std::map<const void*, std::shared_ptr<void>> mappers_;
 };
 
 class TnClientDataSet::Iterator {
@@ -193,6 +195,8 @@ class TnClientDataSet::Iterator {
  private:
   TnClientDataSet* dataSet_;
 };
+
+// The three guards cancel a row that is still being edited when they end.
 
 /// Holds a range for its lifetime; then the range before it holds again.
 class ScopedRange {
@@ -232,6 +236,7 @@ class ScopedBookmark {
  private:
   TnClientDataSet& dataSet_;
   Bookmark bookmark_;
+  bool atEnd_;
 };
 
 }  // namespace folha

@@ -1,0 +1,81 @@
+#include "platform/data/code_list.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
+#include "platform/core/error.h"
+#include "platform/core/number.h"
+#include "platform/core/text.h"
+#include "platform/data/sql.h"
+
+namespace folha {
+namespace {
+
+std::optional<int> ReadNumberCode(const std::string& text) {
+  const bool digitsOnly = std::ranges::all_of(text, [](unsigned char c) { return std::isdigit(c); });
+  return digitsOnly ? TryStrToInt(text) : std::nullopt;
+}
+
+std::optional<std::string> ReadTextCode(const std::string& text) {
+  const auto isAllowed = [](unsigned char c) { return c == '.' || (c < 0x80 && std::isalnum(c)); };
+  if (text.empty() || !std::ranges::all_of(text, isAllowed)) return std::nullopt;
+  return text;
+}
+
+template <typename Code>
+std::vector<Interval<Code>> Parse(std::string_view text,
+                                  std::optional<Code> (*readCode)(const std::string&)) {
+  const auto refusal = [&] {
+    return EConvertError("Lista de códigos inválida: \"" + std::string(text) + "\".");
+  };
+
+  std::vector<Interval<Code>> intervals;
+  for (const std::string& item : Split(ReplaceAll(text, ";", ","), ',')) {
+    if (IsBlank(item)) continue;
+    const std::vector<std::string> ends = Split(item, '-');
+    const auto from = readCode(Trim(ends.front()));
+    const auto to = readCode(Trim(ends.back()));
+    if (ends.size() > 2 || !from || !to || *to < *from) throw refusal();
+    intervals.push_back({*from, *to});
+  }
+  // A list of separators alone would select everyone.
+  if (intervals.empty() && !IsBlank(text)) throw refusal();
+  return intervals;
+}
+
+template <typename Code>
+std::string ConditionOf(std::string_view column, const std::vector<Interval<Code>>& intervals,
+                        FilterForm form) {
+  if (intervals.empty()) return {};
+
+  std::vector<std::string> codes;
+  std::vector<std::string> terms;
+  for (const auto& [from, to] : intervals) {
+    if (from == to) {
+      codes.push_back(ValorParaSQL(from));
+    } else {
+      terms.push_back(Format("%s BETWEEN %s AND %s", {column, ValorParaSQL(from), ValorParaSQL(to)}));
+    }
+  }
+  if (!codes.empty()) terms.insert(terms.begin(), Format("%s IN (%s)", {column, Join(codes, ", ")}));
+  return (form == FilterForm::LeadingAnd ? " AND (" : "(") + Join(terms, " OR ") + ")";
+}
+
+}  // namespace
+
+std::vector<Interval<int>> ParseCodeList(std::string_view text) { return Parse(text, ReadNumberCode); }
+
+std::vector<Interval<std::string>> ParseTextCodeList(std::string_view text) {
+  return Parse(text, ReadTextCode);
+}
+
+std::string FilterInterval(std::string_view column, std::string_view codes, FilterForm form) {
+  return ConditionOf(column, ParseCodeList(codes), form);
+}
+
+std::string FilterTextInterval(std::string_view column, std::string_view codes, FilterForm form) {
+  return ConditionOf(column, ParseTextCodeList(codes), form);
+}
+
+}  // namespace folha

@@ -1,0 +1,134 @@
+#include "platform/data/connection_module.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/core/error.h"
+#include "platform/data/statement_cache.h"
+
+namespace folha {
+namespace {
+
+TnDMConexao* currentModule = nullptr;
+
+std::string SavepointAt(std::size_t depth) { return "SAVEPOINT level_" + std::to_string(depth); }
+
+}  // namespace
+
+TnDMConexao::TnDMConexao(Connection& connection, const SqlRepository& repository)
+    : connection_(connection),
+      repository_(repository),
+      statements_(std::make_unique<StatementCache>(connection)),
+      previous_(std::exchange(currentModule, this)) {}
+
+TnDMConexao::~TnDMConexao() {
+  RollBackAll();
+  currentModule = previous_;
+}
+
+QueryResult TnDMConexao::Query(std::string_view sql, const Values& values) {
+  return Prepared(sql).Query(values);
+}
+
+QueryResult TnDMConexao::Query(std::string_view sql, const TParams& params) {
+  NamedStatement& statement = Prepared(sql);
+  return statement.Query(statement.Arrange(params));
+}
+
+std::int64_t TnDMConexao::Execute(std::string_view sql, const Values& values) {
+  written_ = true;
+  return Prepared(sql).Execute(values);
+}
+
+std::int64_t TnDMConexao::Execute(std::string_view sql, const TParams& params) {
+  return Execute(sql, Prepared(sql).Arrange(params));
+}
+
+NamedStatement& TnDMConexao::Prepared(std::string_view sql) {
+  CheckUsable();
+  const bool isName = sql.find_first_of(" \t\r\n") == std::string_view::npos;
+  return statements_->Get(isName ? repository_.Text(sql) : sql);
+}
+
+void TnDMConexao::StartTransaction() { StartLevel(false); }
+
+void TnDMConexao::Commit() {
+  if (levels_.empty()) throw EDatabaseError("Não há transação aberta para confirmar.");
+  CommitThrough(levels_.back().id);
+}
+
+void TnDMConexao::RollBack() {
+  // A stray rollback must not end a simulation, or what follows it would be written for good.
+  if (!levels_.empty() && !levels_.back().simulation) RollBackThrough(levels_.back().id);
+}
+
+void TnDMConexao::CommitAll() {
+  const auto outermost = std::find_if(levels_.rbegin(), levels_.rend(), IsSimulation).base();
+  if (outermost != levels_.end()) CommitThrough(outermost->id);
+}
+
+void TnDMConexao::RollBackAll() noexcept {
+  if (!levels_.empty()) RollBackThrough(levels_.front().id);
+}
+
+void TnDMConexao::RollBackRO() {
+  if (controlled_ && !written_ && std::ranges::none_of(levels_, IsSimulation)) RollBackAll();
+}
+
+TnDMConexao::LevelId TnDMConexao::StartLevel(bool simulation) {
+  CheckUsable();
+  connection_.ExecuteScript(levels_.empty() ? "BEGIN" : SavepointAt(levels_.size()));
+  if (levels_.empty()) written_ = false;
+  levels_.push_back({++lastLevel_, simulation});
+  return lastLevel_;
+}
+
+void TnDMConexao::CommitThrough(LevelId id) {
+  const auto level = std::ranges::find(levels_, id, &Level::id);
+  if (level == levels_.end()) return;
+  CheckUsable();
+  if (std::any_of(level, levels_.end(), IsSimulation)) {
+    throw EDatabaseError("A transação de uma simulação não pode ser confirmada.");
+  }
+  const std::size_t depth = level - levels_.begin();
+  connection_.ExecuteScript(depth == 0 ? "COMMIT" : "RELEASE " + SavepointAt(depth));
+  levels_.erase(level, levels_.end());
+}
+
+void TnDMConexao::RollBackThrough(LevelId id) noexcept {
+  const auto level = std::ranges::find(levels_, id, &Level::id);
+  if (level == levels_.end()) return;
+  const std::size_t depth = level - levels_.begin();
+  levels_.erase(level, levels_.end());
+
+  if (depth > 0) {
+    const std::string savepoint = SavepointAt(depth);
+    if (!TryScript("ROLLBACK TO " + savepoint + "; RELEASE " + savepoint)) rollBackFailed_ = true;
+  } else {
+    // After some failures the database has rolled back by itself, and refuses to do so again.
+    rollBackFailed_ = !TryScript("ROLLBACK") && !TryScript("ROLLBACK") && !TryScript("BEGIN; ROLLBACK");
+  }
+}
+
+bool TnDMConexao::TryScript(const std::string& sql) noexcept {
+  try {
+    connection_.ExecuteScript(sql);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+// Work that could not be undone must never be committed with what surrounds it.
+void TnDMConexao::CheckUsable() const {
+  if (rollBackFailed_) throw EDatabaseError("A transação não pôde ser desfeita e foi abandonada.");
+}
+
+TnDMConexao* nDMConexao() { return currentModule; }
+
+TnDMConexao& SharedConnection() {
+  if (!currentModule) throw EDatabaseError("Não há conexão com o banco de dados.");
+  return *currentModule;
+}
+
+}  // namespace folha

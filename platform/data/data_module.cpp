@@ -1,0 +1,166 @@
+#include "platform/data/data_module.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/data/sql.h"
+#include "platform/data/transaction.h"
+
+namespace folha {
+namespace {
+
+constexpr std::string_view kFromValueOn = "_MAIORIGUAL";
+
+/// Raises a flag for its lifetime.
+class RaisedFlag {
+ public:
+  explicit RaisedFlag(bool& flag) : flag_(flag), previous_(std::exchange(flag, true)) {}
+  ~RaisedFlag() { flag_ = previous_; }
+  RaisedFlag(const RaisedFlag&) = delete;
+  RaisedFlag& operator=(const RaisedFlag&) = delete;
+
+ private:
+  bool& flag_;
+  bool previous_;
+};
+
+/// The values of a row that belong in the table, by column name.
+TParams StoredColumns(const std::vector<FieldDef>& fields, const Values& row) {
+  TParams columns;
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    if (!fields[i].calculation) columns.Set(fields[i].name, row[i]);
+  }
+  return columns;
+}
+
+std::string SelectionTerm(const std::string& table, const std::string& name) {
+  if (!UpperCase(name).ends_with(kFromValueOn)) return table + "." + name + "=:" + name;
+  return table + "." + name.substr(0, name.size() - kFromValueOn.size()) + ">=:" + name;
+}
+
+}  // namespace
+
+TnDMClientDataSet::TnDMClientDataSet(TableDef table) : table_(std::move(table)), dataSet_(table_.fields) {
+  dataSet_.Close();
+  InstallHooks();
+}
+
+TnDMClientDataSet::~TnDMClientDataSet() = default;
+
+void TnDMClientDataSet::InstallHooks() {
+  const auto hook = [this](void (TnDMClientDataSet::*member)()) {
+    return [this, member] {
+      const RaisedFlag inHook(inHook_);
+      (this->*member)();
+    };
+  };
+  dataSet_.BeforeOpen = hook(&TnDMClientDataSet::BeforeOpen);
+  dataSet_.AfterScroll = hook(&TnDMClientDataSet::AfterScroll);
+  dataSet_.AfterInsert = hook(&TnDMClientDataSet::AfterInsert);
+  dataSet_.AfterEdit = hook(&TnDMClientDataSet::AfterEdit);
+  dataSet_.BeforePost = hook(&TnDMClientDataSet::BeforePost);
+  dataSet_.AfterPost = hook(&TnDMClientDataSet::AfterPost);
+  dataSet_.AfterCancel = hook(&TnDMClientDataSet::AfterCancel);
+  dataSet_.BeforeDelete = hook(&TnDMClientDataSet::BeforeDelete);
+  dataSet_.AfterDelete = hook(&TnDMClientDataSet::AfterDelete);
+  dataSet_.OnFieldChange = [this](TField& field) { FieldChanged(field); };
+  if (table_.table.empty()) return;
+  dataSet_.OnRowChange = [this](const Values& before, const Values& after) {
+    pending_.emplace_back(StoredColumns(table_.fields, before), StoredColumns(table_.fields, after));
+  };
+}
+
+void TnDMClientDataSet::FieldChanged(TField& field) {
+  if (inHook_) return;
+  const RaisedFlag inHook(inHook_);
+  ConfigurarCampo(&field);
+  ConfigurarAutoValor(&field);
+}
+
+void TnDMClientDataSet::Open(const TParams& selection) {
+  selection_ = selection;
+  pending_.clear();
+  dataSet_.Close();
+  dataSet_.SetIndexFieldNames(ChavePrimaria());
+  if (selection_.IsEmpty()) {
+    dataSet_.BeforeOpen();
+    dataSet_.EmptyDataSet();
+  } else {
+    dataSet_.SetCommandText(PrepararSQL(selection_));
+    dataSet_.Open(selection_);
+  }
+}
+
+void TnDMClientDataSet::Refresh() {
+  if (dataSet_.State() != DataSetState::Browse || !pending_.empty() || selection_.IsEmpty()) return;
+  const std::string key = ChavePrimaria();
+  const Values current = dataSet_.FieldValues(key);
+  dataSet_.Open(selection_);
+  dataSet_.Locate(key, current);
+}
+
+std::string TnDMClientDataSet::PrepararSQL(const TParams& selection) const {
+  std::vector<std::string> columns;
+  for (const FieldDef& field : table_.fields) {
+    columns.push_back(field.calculation ? "NULL AS " + field.name : field.name);
+  }
+  std::vector<std::string> terms;
+  if (!table_.condition.empty()) terms.push_back("(" + table_.condition + ")");
+  for (const TParams::Item& item : selection) terms.push_back(SelectionTerm(table_.table, item.name));
+  return Format("SELECT %s FROM %s WHERE %s", {Join(columns, ", "), table_.table, Join(terms, " AND ")});
+}
+
+int TnDMClientDataSet::ApplyUpdates() {
+  if (dataSet_.IsEditing()) dataSet_.Post();
+  errorText_.clear();
+  int errors = 0;
+  try {
+    WritePending();
+  } catch (const Exception& failure) {
+    errorText_ = failure.what();
+    ++errors;
+  }
+  AfterApplyUpdates();
+  return errors;
+}
+
+void TnDMClientDataSet::WritePending() {
+  if (pending_.empty()) return;
+  Transaction transaction;
+  // A copy, since a hook may post further rows; they wait for the next ApplyUpdates.
+  const std::vector<RowUpdate> rows = pending_;
+  for (const RowUpdate& row : rows) {
+    BeforeUpdateRecord(row);
+    row.WriteTo(table_.table, ChavePrimaria());
+    AfterUpdateRecord(row);
+  }
+  transaction.Commit();
+  pending_.erase(pending_.begin(), pending_.begin() + std::min(std::ssize(rows), std::ssize(pending_)));
+}
+
+Value TnDMClientDataSet::EdFindValueDataSetLookup(std::string_view field, std::string_view column) const {
+  const Lookup& lookup = dataSet_.FieldByName(field).Definition().lookup;
+  if (lookup.table.empty()) throw EDatabaseError(Format("O campo '%s' não tem consulta.", {field}));
+
+  std::vector<std::string> terms;
+  for (const std::string& key : Split(lookup.keys, ';')) terms.push_back(key + " = :" + key);
+  return PegarValorCampo(lookup.table, column, Join(terms, " AND "), dataSet_.FieldValues(lookup.keys));
+}
+
+bool TnDMClientDataSet::HouveAlteracoes() const {
+  for (std::size_t i = 0; i < dataSet_.FieldCount(); ++i) {
+    const TField& field = dataSet_.Field(i);
+    if (!field.Definition().calculation && field.GetValue() != field.OldValue()) return true;
+  }
+  return false;
+}
+
+void TnDMClientDataSet::ConfigurarCampo(TField* /*sender*/) {}
+
+void TnDMClientDataSet::ConfigurarAutoValor(TField* /*sender*/) {}
+
+void TnDMClientDataSet::AfterScroll() { ConfigurarCampo(nullptr); }
+
+void TnDMClientDataSet::BeforePost() { ValidarDado(); }
+
+}  // namespace folha
