@@ -1,0 +1,58 @@
+#include "host/drivers/postgres_dialect.h"
+
+#include <optional>
+
+#include "host/drivers/sql_text.h"
+#include "platform/core/number.h"
+
+namespace folha::host {
+namespace {
+
+std::optional<Slot> SlotAt(const SqlText& sql, std::size_t at) {
+  if (sql.Is(at, "CURRENT_DATE")) return Slot{Slot::Source::Today};
+  if (sql.Is(at, "CURRENT_TIMESTAMP")) return Slot{Slot::Source::Now};
+  if (sql.Kind(at) != TokenKind::Parameter) return std::nullopt;
+  return Slot{.index = static_cast<std::size_t>(StrToIntDef(sql.Text(at).substr(1)) - 1),
+              .onlyTested = sql.Is(at + 1, "IS") && (sql.Is(at + 2, "NULL") || sql.Is(at + 3, "NULL"))};
+}
+
+std::vector<Slot> RewriteParameters(SqlText& sql) {
+  std::vector<Slot> slots;
+  for (std::size_t at = 0; at < sql.Size(); ++at) {
+    if (const auto slot = SlotAt(sql, at)) {
+      slots.push_back(*slot);
+      sql.Replace(at, "$" + std::to_string(slots.size()));
+    }
+  }
+  return slots;
+}
+
+void RewriteColumnTypes(SqlText& sql, bool collate) {
+  for (const TokenRange column : sql.TableDefinitions()) {
+    const std::size_t type = column.begin + 1;
+    if (sql.Is(type, "BLOB")) {
+      sql.Replace(type, "BYTEA");
+    } else if (collate && sql.IsAny(type, {"VARCHAR", "CHAR", "TEXT"})) {
+      const std::size_t last = sql.Is(type + 1, "(") ? sql.Inside(type + 1).end : type;
+      sql.Wrap({type, last + 1}, "", " COLLATE " + std::string(kReadingCollation));
+    }
+  }
+}
+
+}  // namespace
+
+PostgresSql ToPostgresDialect(std::string_view statement, bool collate) {
+  SqlText sql(statement);
+  PostgresSql rewritten{.controlsTransaction =
+                            sql.IsAny(0, {"BEGIN", "COMMIT", "ROLLBACK", "SAVEPOINT", "RELEASE"})};
+  if (sql.Is(0, "CREATE")) {
+    RewriteColumnTypes(sql, collate);
+  } else {
+    rewritten.slots = RewriteParameters(sql);
+    for (const TokenRange assignment : sql.Assignments()) DropTableOfTarget(sql, assignment);
+  }
+  rewritten.text = sql.Render();
+  return rewritten;
+}
+
+}  // namespace folha::host

@@ -1,0 +1,111 @@
+#include "host/drivers/postgres_session.h"
+
+#include <exception>
+
+#include "host/drivers/cells.h"
+#include "platform/core/error.h"
+#include "platform/core/text.h"
+
+namespace folha::host {
+namespace {
+
+using Result = std::unique_ptr<PGresult, decltype([](PGresult* result) { PQclear(result); })>;
+
+// Compiling a plan takes longer than any query of a report.
+constexpr const char* kSetUp = R"sql(
+  SET DateStyle = 'ISO, DMY';
+  SET standard_conforming_strings = on;
+  SET client_min_messages = error;
+  SET lock_timeout = '5s';
+  SET jit = off)sql";
+
+PGconn* Connect(const std::string& url) {
+  // libpq's complaint about a malformed address would quote it, password and all.
+  PQconninfoOption* options = PQconninfoParse(url.c_str(), nullptr);
+  if (!options) throw EDatabaseError("o endereço não é válido");
+  PQconninfoFree(options);
+
+  // The address overrides what stands before it.
+  const char* const keys[] = {"connect_timeout", "fallback_application_name", "dbname", "client_encoding",
+                              nullptr};
+  const char* const values[] = {"10", "folha", url.c_str(), "UTF8", nullptr};
+  return PQconnectdbParams(keys, values, 1);
+}
+
+int Send(PGconn* connection, const char* sql) {
+  return PQsendQueryParams(connection, sql, 0, nullptr, nullptr, nullptr, nullptr, 0);
+}
+
+void CheckResult(const PGresult* result) {
+  if (PQresultStatus(result) != PGRES_FATAL_ERROR) return;
+
+  const char* reason = PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY);
+  const char* detail = PQresultErrorField(result, PG_DIAG_MESSAGE_DETAIL);
+  ThrowDatabaseError(std::string(reason ? reason : PQresultErrorMessage(result)) +
+                     (detail ? std::string(". ") + detail : ""));
+}
+
+/// Reads all the results of one request, whatever goes wrong; the first failure is kept for later.
+void Drain(PGconn* connection, const PostgresSession::Reader& reader, std::exception_ptr& failure) {
+  while (const Result result{PQgetResult(connection)}) {
+    if (failure) continue;
+    try {
+      CheckResult(result.get());
+      if (reader) reader(result.get());
+    } catch (...) {
+      failure = std::current_exception();
+    }
+  }
+}
+
+}  // namespace
+
+PostgresSession::PostgresSession(const std::string& url) : connection_(Connect(url), PQfinish) {
+  PGconn* connection = connection_.get();
+  if (PQstatus(connection) != CONNECTION_OK ||
+      PQresultStatus(Result(PQexec(connection, kSetUp)).get()) != PGRES_COMMAND_OK) {
+    const std::string reason = PQerrorMessage(connection);
+    throw EDatabaseError(Trim(reason.substr(0, reason.find('\n'))));
+  }
+}
+
+void PostgresSession::Run(const Request& request, const Reader& reader) {
+  Exchange(request, reader, PQtransactionStatus(connection_.get()) == PQTRANS_INTRANS);
+}
+
+void PostgresSession::Run(const std::string& sql) {
+  Run([&](PGconn* to) { return Send(to, sql.c_str()); }, {});
+}
+
+void PostgresSession::ControlTransaction(const std::string& sql) {
+  Exchange([&](PGconn* to) { return Send(to, sql.c_str()); }, {}, false);
+}
+
+void PostgresSession::RunQuietly(const std::string& sql) noexcept {
+  PQclear(PQexec(connection_.get(), sql.c_str()));
+}
+
+void PostgresSession::Exchange(const Request& request, const Reader& reader, bool inSavepoint) {
+  PGconn* connection = connection_.get();
+  const bool sent = PQenterPipelineMode(connection) &&
+                    (!inSavepoint || Send(connection, "SAVEPOINT folha_statement")) && request(connection) &&
+                    (!inSavepoint || Send(connection, "RELEASE folha_statement")) &&
+                    PQpipelineSync(connection);
+  if (!sent) ThrowDatabaseError(PQerrorMessage(connection));
+
+  std::exception_ptr failure;
+  if (inSavepoint) Drain(connection, {}, failure);
+  PQsetSingleRowMode(connection);
+  Drain(connection, reader, failure);
+  if (inSavepoint) Drain(connection, {}, failure);
+  PQclear(PQgetResult(connection));
+  PQexitPipelineMode(connection);
+
+  if (!failure) return;
+  if (inSavepoint && PQtransactionStatus(connection) == PQTRANS_INERROR) {
+    RunQuietly("ROLLBACK TO folha_statement; RELEASE folha_statement");
+  }
+  std::rethrow_exception(failure);
+}
+
+}  // namespace folha::host
