@@ -139,7 +139,7 @@ void TnDMClientDataSet::WritePending() {
 }
 
 Value TnDMClientDataSet::EdFindValueDataSetLookup(std::string_view field, std::string_view column) const {
-  const Lookup& lookup = dataSet_.FieldByName(field).Definition().lookup;
+  const FieldLookup& lookup = dataSet_.FieldByName(field).Definition().lookup;
   if (lookup.table.empty()) throw EDatabaseError(Format("O campo '%s' não tem consulta.", {field}));
 
   std::vector<std::string> terms;

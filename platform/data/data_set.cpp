@@ -234,7 +234,7 @@ void TnClientDataSet::ClearFilter() {
 
 void TnClientDataSet::ApplyFilter(const Filter& filter) {
   std::vector<ColumnCondition> conditions;
-  for (const Condition& each : filter) {
+  for (const FilterTerm& each : filter) {
     conditions.push_back({FieldByName(each.column).column_, each.value, each.relation});
   }
   view_->SetFilter(std::move(conditions));

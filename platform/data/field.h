@@ -13,7 +13,7 @@ namespace folha {
 class TnClientDataSet;
 
 /// The row of another table that a field refers to.
-struct Lookup {
+struct FieldLookup {
   std::string table;  ///< A table, or a join such as "FuncContrato JOIN FuncPessoa USING (CodigoFuncPessoa)".
   std::string keys;   ///< The columns, separated by ";", that the record and that table have in common.
 };
@@ -25,7 +25,7 @@ struct FieldDef {
   bool required = false;
   std::string label;   ///< The name shown to the user; the column's name when empty.
   Value defaultValue;  ///< What a new row starts with.
-  Lookup lookup;
+  FieldLookup lookup;
   std::function<Value()> calculation;  ///< Computes the value whenever it is read; it is never stored.
 };
 

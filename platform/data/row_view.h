@@ -11,7 +11,7 @@
 
 namespace folha {
 
-/// A Condition whose column has been looked up.
+/// A FilterTerm whose column has been looked up.
 struct ColumnCondition {
   std::size_t column;
   Value value;
