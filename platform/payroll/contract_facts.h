@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/core/date.h"
+
+namespace folha {
+
+/// The salary in force at a date, per month or per hour as the contract has it; 0 before the first.
+double PegarSalarioContratualFuncionario(int company, int contract, Date date);
+/// The union that the employee belongs to at a date; 0 for none.
+int UnionAt(int company, int contract, Date date);
+/// Makes the open screen of who is working, on leave or on vacation read its rows again.
+void AtualizarCursorSituacaoFuncionarios();
+
+}  // namespace folha

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/environment.h"
+#include "platform/form/form_module.h"
+
+namespace folha {
+
+/// A record module of an employee whose records reach eSocial.
+class TnDMClientDataSetRescisaoeSocial : public FormModule {
+ public:
+  explicit TnDMClientDataSetRescisaoeSocial(TableDef table);
+  ~TnDMClientDataSetRescisaoeSocial() override;
+
+  /// Tells the user whether the current record has yet to be sent.
+  TnAction& AcaoeSocial() { return action_; }
+  /// The table, and the row of it, that stand for the current record in eSocial.
+  virtual std::string PegarNomeTabela() const { return Table().table; }
+  virtual TnClientDataSet& PegarClientDataSetEventoeSocial() { return DataSet(); }
+
+ protected:
+  /// Adds the button of the eSocial action.
+  void DepoisConfigurar(RecordForm& form) override;
+  /// The web client has no warning dialog, and shows information in its place.
+  static DialogType PegarTipoDialogTypeWarning();
+
+ private:
+  void ShowStatus();
+
+  TnAction action_;
+};
+
+}  // namespace folha

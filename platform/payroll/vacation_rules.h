@@ -1,0 +1,81 @@
+#pragma once
+
+#include "platform/core/date.h"
+
+// What an acquisition period has earned: twelfths, days of right and the leaves that bear on them.
+
+namespace folha {
+
+inline constexpr int kFullVacationDays = 30;
+inline constexpr int kTwelfthsInAYear = 12;
+
+/// How a union counts twelfths (`SINDCONVENCAO.CONTRPERAQUIS`).
+namespace contagem_avos {
+inline constexpr int kPeriodoAquisitivo = 1;  ///< In months that run from the period's first day.
+inline constexpr int kCalendario = 2;
+}  // namespace contagem_avos
+
+/// A stretch of an acquisition period, with the rules by which it earns twelfths.
+struct ServedPeriod {
+  Date first;
+  Date last;
+  int counting = contagem_avos::kPeriodoAquisitivo;
+  int daysPerTwelfth = 15;  ///< The days of a month that earn its twelfth.
+  bool proportionalByDay = false;
+  int militaryServiceDays = 0;  ///< They earn nothing (CLT art. 132).
+};
+
+/// The twelfths earned, at most twelve; the days served, when the contract is proportional by day.
+int CalcularAvosFerias(const ServedPeriod& period);
+/// The day up to which twelfths count: the eve of the vacation, while the period is still running.
+Date GetDataFinalAtual(Date periodStart, Date periodEnd, Date vacationStart);
+
+/// The vacation days that a whole period gives after so many absences (CLT art. 130).
+int DaysByAbsenceScale(int absenceDays);
+
+/// What a whole acquisition period is worth.
+struct VacationRight {
+  double daysPerTwelfth = 0;
+  int scaleDays = 0;    ///< By the absence scale.
+  int grantedDays = 0;  ///< The same, unless the period itself grants fewer.
+};
+
+VacationRight DiasDirFerias(int company, int contract, int absenceDays, Date periodStart);
+/// The days that so many twelfths have earned.
+double PegarDiasDireitoFerias(const VacationRight& right, double twelfths);
+
+/// An employee's days away, by kind.
+struct LeaveDays {
+  int leave = 0;  ///< On sickness or accident benefit, or unpaid.
+  int militaryService = 0;
+  int maternity = 0;
+  int paidLeave = 0;
+  int absences = 0;  ///< Those that cost vacation days.
+};
+
+/// The days away from `first` to `last`, both included. A leave without an end is still running.
+LeaveDays DiasAfastamento(int company, int contract, Date first, Date last);
+
+/// The code of the attendance bonus that the employee's union grants at a date; 0 when it grants none.
+int PegarCodigoAssiduidade(int company, int contract, Date date);
+/// Whether that bonus is given as days off that follow the vacation.
+bool PagarAssiduidadeRetornoFerias(int code);
+/// The bonus days earned in an acquisition period; none after more absences than the bonus allows.
+double PegarPremioAssiduidade(int company, int contract, int code, Date periodStart, Date periodEnd);
+
+/// An acquisition period after its receipts.
+struct TnPylUtilFeriasDataLimite {
+  int company = 0;
+  int contract = 0;
+  Date periodStart;
+  Date periodEnd;
+  int daysTaken = 0;
+  int daysSold = 0;
+  bool staysOpen = true;
+
+  /// The payment limit date: the last day on which the days still due can start without being paid
+  /// double. For a settled period, the end of the twelve months in which it could be granted.
+  Date CalcularDatasPeriodoAquisitivo() const;
+};
+
+}  // namespace folha

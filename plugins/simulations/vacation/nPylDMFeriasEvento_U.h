@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/form/form_module.h"
+#include "plugins/simulations/vacation/event_totals.h"
+
+namespace folha::vacation {
+
+/// The events of a vacation receipt, shown as its detail over a panel of totals.
+class TnPylDMFeriasEvento : public FormModule {
+ public:
+  TnPylDMFeriasEvento();
+  ~TnPylDMFeriasEvento() override;
+
+  std::string ChavePrimaria() const override;
+  std::string PegarVerificaSelecao() const override { return "CodigoEmpresa;DataDem_MAIORIGUAL"; }
+  ObjectKind PegarTipoObjeto() const override { return ObjectKind::Record; }
+  void GerarPrincAction(TnActionList& actions, const SuiteModules& modules,
+                        const std::function<void()>& onExecute) override;
+  void Refresh() override;
+  void ConfigurarAutoValor(TField* sender) override;
+
+  /// Totals the events, shows the totals, and leaves only the items with a value in view.
+  EventTotals LoadValues(TnClientDataSet& events);
+  /// What the master's data set runs after it has moved, while this module is its detail.
+  void DataSetScroll();
+
+  /// The income-tax base, the social-security base, the earnings, the deductions and the net value of a
+  /// receipt, separated by ";".
+  virtual std::string GetValoresTotalizadoresCloudAjax(int company, int contract, Date periodStart,
+                                                       Date start, int sequence);
+  /// A column of the event that a row of `events` refers to, for a data set that is not the module's own.
+  /// A lookup that cannot work is reported in a dialog, and gives null.
+  virtual Value EdFindValueDataSetLookupCloud(TnClientDataSet& events, std::string_view lookupField,
+                                              std::string_view column);
+
+ protected:
+  void AntesConfigurar(RecordForm& form) override;
+  void DepoisConfigurar(RecordForm& form) override;
+  void DoFormDestroy() override;
+  std::string PrepararSQL(const TParams& selection) const override;
+  void ValidarDado() override;
+  void BeforeOpen() override;
+  void AfterInsert() override;
+
+ private:
+  Value AmountInColumn(bool deductions) const;
+  void RestoreMasterScroll();
+  void AlternarDetalheProfessores();
+
+  std::optional<TnClientDataSet::Handler> masterScroll_;
+  ModuleHandle<FormModule> teachers_;
+  ModuleHandle<TnDMClientDataSet> eventLookup_;
+  bool showingTeachers_ = false;
+};
+
+}  // namespace folha::vacation
