@@ -1,0 +1,55 @@
+#pragma once
+
+#include <map>
+
+#include "platform/core/date.h"
+#include "platform/data/notices.h"
+#include "platform/payroll/averages/average.h"
+
+namespace folha {
+
+/// The stored payment whose averages are asked for.
+struct AveragesRequest {
+  int period = 0;  ///< A payroll's `CodigoPerCalculo`.
+  int type = 0;    ///< Of `tipo_calculo`: 50 or 52 a vacation, 60 or 61 a termination, else a payroll.
+  Date start;      ///< A vacation's first day.
+  Date end;        ///< A payroll's last day; the date of a termination.
+  Date payment;    ///< Tells one simulation of a termination from another.
+  int company = 0;
+  int contract = 0;
+  int complement = 0;
+  /// Looks for the termination among the simulated and then the reintegrated ones, before the real ones.
+  bool simulated = false;
+};
+
+/// The options behind each event of a payment that receives averages, by the key of TKeyMediaComparer. No
+/// list is empty.
+using AveragesByEvent = std::map<int, Averages>;
+
+/// Derives the key of a result. One result holds one contract, so the key is the event's code.
+class TKeyMediaComparer {
+ public:
+  struct Key {
+    int company = 0;
+    int contract = 0;
+    int event = 0;
+  };
+
+  static constexpr int GetHashCode(const Key& key) { return key.event; }
+};
+
+/// The averages query: shows how the averages of a stored payment come from the monthly payrolls. The days
+/// that a termination itself pays close the windows that reach them, as a month that is not used.
+class TpylOConsultaMedia {
+ public:
+  TpylOConsultaMedia() = default;
+  /// Warns there of an average of money that the union's index cannot correct, for want of a quotation.
+  explicit TpylOConsultaMedia(TnAviso& notices) : notices_(&notices) {}
+
+  AveragesByEvent Executar(const AveragesRequest& request) const;
+
+ private:
+  TnAviso* notices_ = nullptr;
+};
+
+}  // namespace folha
