@@ -20,7 +20,7 @@ struct Choice {
 };
 
 /// The table in which a typed code must exist.
-struct Lookup {
+struct ParamLookup {
   std::string table;
   std::string column;
 };
@@ -33,7 +33,7 @@ struct ParamDefinition {
   std::vector<Choice> choices;
   std::optional<int> min;
   std::optional<int> max;
-  std::optional<Lookup> lookup;
+  std::optional<ParamLookup> lookup;
   std::string separatorColumn;  ///< Not empty when the output can be split by this parameter.
   bool required = false;
   bool enabled = true;
