@@ -1,0 +1,18 @@
+#include "plugins/simulations/simulated_calculation.h"
+
+#include "platform/core/environment.h"
+#include "platform/core/value.h"
+
+namespace folha::simulations {
+
+void RunSimulatedCalculation(CalculationRequest request, std::string_view subject, MessageArea& messages) {
+  TCalculoFolha calculation(std::move(request));
+  try {
+    calculation.ExecutarCalculo();
+  } catch (const std::exception& failure) {
+    nMessageDlg(DialogType::Error, Format("Erro decorrente a simulação de %s. %s", {subject, failure.what()}));
+  }
+  if (!EhWebOrHttp()) calculation.Avisos().Listar(messages);
+}
+
+}  // namespace folha::simulations
