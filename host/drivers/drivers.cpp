@@ -11,9 +11,8 @@ constexpr std::size_t kNone = std::string_view::npos;
 
 /// The ":password" of "scheme://user:password@host". It runs to the last '@', whatever it holds.
 std::string_view PasswordOfUser(std::string_view location) {
-  constexpr std::string_view kAfterScheme = "://";
-  const std::size_t scheme = location.find(kAfterScheme);
-  const std::size_t colon = scheme == kNone ? kNone : location.find(':', scheme + kAfterScheme.size());
+  const std::size_t scheme = location.find("://");
+  const std::size_t colon = location.find(':', scheme == kNone ? 0 : scheme + 1);
   const std::size_t at = location.rfind('@');
   return at != kNone && colon < at ? location.substr(colon, at - colon) : std::string_view();
 }

@@ -1,0 +1,70 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "host/drivers/drivers.h"
+#include "platform/core/error.h"
+#include "tests/support/test_database.h"
+
+namespace folha::host {
+namespace {
+
+using ::testing::AllOf;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::ThrowsMessage;
+
+class SqliteFile : public ::testing::Test {
+ protected:
+  test::TempFolder folder;
+  std::string file = folder / "folha.db";
+};
+
+TEST_F(SqliteFile, IsNotCreatedUnasked) {
+  EXPECT_THAT([&] { OpenDatabase(file); }, ThrowsMessage<EDatabaseError>(HasSubstr(file)));
+  EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST_F(SqliteFile, OfAnotherKindIsRefused) {
+  std::ofstream(file) << std::string(200, 'x');
+  EXPECT_THAT([&] { OpenDatabase(file); },
+              ThrowsMessage<EDatabaseError>(HasSubstr("não é um banco de dados")));
+}
+
+TEST_F(SqliteFile, SaysWhenAnotherProgramHoldsIt) {
+  const auto holder = OpenDatabase(file, OpenMode::CreateIfMissing);
+  holder->ExecuteScript("CREATE TABLE T (N INTEGER); BEGIN EXCLUSIVE");
+  EXPECT_THAT([&] { OpenDatabase(file); }, ThrowsMessage<EDatabaseError>(HasSubstr("bloqueado")));
+}
+
+TEST_F(SqliteFile, KeepsNothingOfATransactionThatAFullDiskEnded) {
+  const auto database = OpenDatabase(file, OpenMode::CreateIfMissing);
+  database->ExecuteScript(
+      "CREATE TABLE T (N TEXT); PRAGMA max_page_count = 2; BEGIN; INSERT INTO T VALUES ('a')");
+
+  EXPECT_THROW(
+      database->ExecuteScript("INSERT OR ROLLBACK INTO T VALUES ('" + std::string(100'000, 'x') + "')"),
+      EDatabaseError);
+  EXPECT_THROW(database->ExecuteScript("INSERT INTO T VALUES ('b')"), EDatabaseError);
+  database->ExecuteScript("ROLLBACK");
+  EXPECT_TRUE(database->Prepare("SELECT N FROM T")->Query({}).cells.empty());
+}
+
+TEST(Passwords, NeverShowInAMessage) {
+  for (const char* location : {
+           "postgresql://ana:segredo@127.0.0.1:1/folha",
+           "postgresql://127.0.0.1:1/folha?user=ana&password=segredo",
+           "postgresql://ana:segredo%zz@127.0.0.1:1/folha",
+           "postgresql://localhost:segredo/1@127.0.0.1:1/folha",
+           "postgres//ana:segredo@127.0.0.1:1/folha",
+           "host=127.0.0.1 password=segredo",
+       }) {
+    EXPECT_THAT([&] { OpenDatabase(location); },
+                ThrowsMessage<EDatabaseError>(AllOf(HasSubstr("127.0.0.1"), Not(HasSubstr("segredo")))));
+  }
+}
+
+}  // namespace
+}  // namespace folha::host
