@@ -161,6 +161,16 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
   return replaced += text;
 }
 
+std::string ReplaceText(std::string_view text, std::string_view from, std::string_view to) {
+  std::string replaced;
+  while (!text.empty()) {
+    const bool found = !from.empty() && SameText(text.substr(0, from.size()), from);
+    replaced += found ? to : text.substr(0, 1);
+    text.remove_prefix(found ? from.size() : 1);
+  }
+  return replaced;
+}
+
 std::vector<std::string> Split(std::string_view text, char separator) {
   std::vector<std::string> pieces;
   if (text.empty()) return pieces;

@@ -32,6 +32,8 @@ std::string PreencherDireita(std::string_view text, std::size_t width, char fill
 
 bool InStrArray(std::string_view text, std::initializer_list<std::string_view> list);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+/// The same, without regard to ASCII case.
+std::string ReplaceText(std::string_view text, std::string_view from, std::string_view to);
 /// The pieces between the separators, empty ones too; none for an empty text.
 std::vector<std::string> Split(std::string_view text, char separator);
 std::string Join(const std::vector<std::string>& pieces, std::string_view separator);

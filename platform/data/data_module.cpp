@@ -70,6 +70,11 @@ void TnDMClientDataSet::InstallHooks() {
   };
 }
 
+void TnDMClientDataSet::RunAsHook(const std::function<void()>& step) {
+  const RaisedFlag inHook(inHook_);
+  step();
+}
+
 void TnDMClientDataSet::FieldChanged(TField& field) {
   if (inHook_) return;
   const RaisedFlag inHook(inHook_);

@@ -94,6 +94,9 @@ class TnDMClientDataSet : public TnDM {
   virtual void AfterUpdateRecord(const RowUpdate& /*row*/) {}
   virtual void AfterApplyUpdates() {}
 
+  /// Runs a step whose assignments, like a hook's, start no further reactions.
+  void RunAsHook(const std::function<void()>& step);
+
  private:
   void InstallHooks();
   void FieldChanged(TField& field);

@@ -50,7 +50,7 @@ struct ModuleInfo {
   std::string order;
   bool keyChangeable = true;
   bool readOnly = false;
-  bool insertsWhenEmpty = true;  ///< Its form starts a new record when there is none to show.
+  bool confirmsDelete = true;  ///< Its form asks before it deletes a record.
   std::vector<DetailInfo> details;
   std::vector<DetailTool> tools;
   CloudLayout cloudLayout;
@@ -111,7 +111,7 @@ class FormModule : public TnDMClientDataSet {
   /// Loads the rows of the master's current record.
   void FollowMaster();
 
-  /// Runs after each successful ApplyUpdates.
+  /// Runs after each ApplyUpdates.
   std::function<void()> OnAfterApply;
 
  protected:
@@ -122,6 +122,7 @@ class FormModule : public TnDMClientDataSet {
 
   void AfterScroll() override;
   void AfterInsert() override;
+  void AfterPost() override;
   void AfterApplyUpdates() override;
 
   /// The start of a main-menu entry: "act" and the class name, with the module's selection check.
@@ -130,7 +131,12 @@ class FormModule : public TnDMClientDataSet {
  private:
   friend class RecordForm;
 
+  void Attach(RecordForm& form);
+  void Detach();
   void OpenDetailForms();
+  void MoveDetails();
+  /// Notes that a reaction runs for the field's value; false when it has already.
+  static bool NoteValue(TParams& seen, const TField& field);
 
   ModuleInfo info_;
   NameMap<FieldView> views_;

@@ -25,7 +25,7 @@ class TnControleMemCalc {
   /// A simulated calculation is only shown, in brief or in full.
   enum class Mode { Stored = 0, Simulated = 1, SimulatedInDetail = 2 };
 
-  /// Adds the button that flips the switch; the form must not outlive it by any use of that button.
+  /// Adds the button that flips the switch.
   explicit TnControleMemCalc(RecordForm& form);
   TnControleMemCalc(const TnControleMemCalc&) = delete;
   TnControleMemCalc& operator=(const TnControleMemCalc&) = delete;

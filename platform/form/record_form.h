@@ -75,13 +75,20 @@ class RecordForm {
   std::string focused;  ///< The name of the control that has the focus.
 
  private:
+  friend class FormModule;
+
   void Build();
   void AddStandardActions();
   void AddFieldControl(TField& field);
   void CheckUnlocked() const;
+  void CheckLink(const Control& control, const TField& field, const Value& value) const;
+  void Save();
+  void DeleteRecord();
+  void DuplicateRecord();
 
   ModuleHandle<FormModule> owned_;
   FormModule& module_;
+  bool attached_ = false;  ///< False too once the module has been destroyed by name.
   std::deque<Control> controls_;
   TnActionList actions_;
   std::vector<TnAction*> toolButtons_;

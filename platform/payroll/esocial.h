@@ -28,6 +28,13 @@ bool AtendeFaseamento(const ESocialPhases& phases, ESocialPhase phase, Date date
 /// The eSocial reason of a situation; 0 for one that is not reported.
 int PegarAfastamentoeSocial(int situation);
 
+/// `STATUSENVIOESOCIAL`.
+namespace status_envio {
+inline constexpr int kNada = 0;
+inline constexpr int kPendente = 1;
+inline constexpr int kTerminoPendente = 2;  ///< The leave began before the company's phase.
+}  // namespace status_envio
+
 /// A leave, as eSocial sees it.
 struct ESocialLeave {
   int company = 0;
@@ -38,7 +45,7 @@ struct ESocialLeave {
 
 /// 0 for a leave that has yet to be sent, 1 for one with nothing to send.
 int ObterValorEnvioAfastamentoeSocial(const ESocialLeave& leave);
-/// 0 nothing to send, 1 the whole leave is pending, 2 only its end is: it began before the company's phase.
+/// What of the leave is to be sent: a `status_envio`.
 int ObterStatusEnvio(const ESocialLeave& leave);
 
 }  // namespace folha

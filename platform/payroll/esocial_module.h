@@ -7,8 +7,19 @@
 
 namespace folha {
 
-/// A record module of an employee whose records reach eSocial.
-class TnDMClientDataSetRescisaoeSocial : public FormModule {
+/// A record module of an employee. The selection "DataDem_MAIORIGUAL" leaves out the contracts that ended
+/// before that date.
+class TnDMClientDataSetRescisao : public FormModule {
+ public:
+  using FormModule::FormModule;
+  ~TnDMClientDataSetRescisao() override;
+
+ protected:
+  std::string PrepararSQL(const TParams& selection) const override;
+};
+
+/// The same, for records that reach eSocial.
+class TnDMClientDataSetRescisaoeSocial : public TnDMClientDataSetRescisao {
  public:
   explicit TnDMClientDataSetRescisaoeSocial(TableDef table);
   ~TnDMClientDataSetRescisaoeSocial() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "platform/core/value.h"
 
@@ -11,10 +12,10 @@ bool EhEventoInativo(int company, int event);
 /// A column of the income-tax table in force at a date; null before the first table.
 Value PegarCampoTabelaIRRF(std::string_view column, Date date);
 
-/// Numbers the events in the order in which they depend on one another: by structure code, totals last.
+/// Puts the events in the order in which they depend on one another.
 struct TnOrdenarEventos {
-  /// Stores the numbers that have changed.
-  static void Processar();
+  /// The event codes, each after those that it averages. Throws when some average one another.
+  static std::vector<int> Processar();
 };
 
 }  // namespace folha

@@ -1,0 +1,42 @@
+#include "platform/payroll/esocial_module.h"
+
+#include "platform/payroll/esocial.h"
+
+namespace folha {
+
+TnDMClientDataSetRescisao::~TnDMClientDataSetRescisao() = default;
+
+std::string TnDMClientDataSetRescisao::PrepararSQL(const TParams& selection) const {
+  constexpr std::string_view kStillEmployed = R"(
+      NOT EXISTS (SELECT 1 FROM FUNCCONTRATO C
+                   WHERE C.CODIGOEMPRESA = %0:s.CODIGOEMPRESA AND C.CODIGOFUNCCONTR = %0:s.CODIGOFUNCCONTR
+                     AND C.DATADEM < :DataDem_MAIORIGUAL))";
+  return ReplaceText(FormModule::PrepararSQL(selection), Table().table + ".DataDem>=:DataDem_MAIORIGUAL",
+                     Format(kStillEmployed, {Table().table}));
+}
+
+TnDMClientDataSetRescisaoeSocial::TnDMClientDataSetRescisaoeSocial(TableDef table)
+    : TnDMClientDataSetRescisao(std::move(table)),
+      action_{.name = "actEventoeSocial", .caption = "eSocial", .listed = true, .onExecute = [this] {
+                ShowStatus();
+              }} {}
+
+TnDMClientDataSetRescisaoeSocial::~TnDMClientDataSetRescisaoeSocial() = default;
+
+void TnDMClientDataSetRescisaoeSocial::DepoisConfigurar(RecordForm& form) {
+  TnDMClientDataSetRescisao::DepoisConfigurar(form);
+  if (action_.visible) form.AddToolButton(action_);
+}
+
+DialogType TnDMClientDataSetRescisaoeSocial::PegarTipoDialogTypeWarning() {
+  return EhWeb() ? DialogType::Information : DialogType::Warning;
+}
+
+void TnDMClientDataSetRescisaoeSocial::ShowStatus() {
+  const TField* status = PegarClientDataSetEventoeSocial().FindField("STATUSENVIOESOCIAL");
+  const bool pending = status && status->AsInteger() != status_envio::kNada;
+  nMessageDlg(DialogType::Information,
+              PegarNomeTabela() + (pending ? ": envio ao eSocial pendente." : ": nada a enviar ao eSocial."));
+}
+
+}  // namespace folha
