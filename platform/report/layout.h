@@ -21,7 +21,8 @@ using TextBinder = std::function<TextSource(std::string_view name, std::string_v
 /// A layout object with what the run has changed in it.
 class ReportObject {
  public:
-  ReportObject(const LayoutObject& layout, const TextBinder& binder);
+  /// `image` is the picture that an image object shows, and null for any other.
+  ReportObject(const LayoutObject& layout, const TextBinder& binder, const ReportImage* image);
 
   const LayoutObject& Definition() const { return layout_; }
   /// Replaces a label's text; placeholders in it are read when it prints.
@@ -31,7 +32,6 @@ class ReportObject {
 
   bool enabled = true;
   TextStyle style;
-  ReportImage image;
 
  private:
   struct Piece {
@@ -43,6 +43,7 @@ class ReportObject {
 
   const LayoutObject& layout_;
   const TextBinder& binder_;
+  const ReportImage* image_;
   std::vector<Piece> pieces_;
   bool captionSet_ = false;
 };
@@ -55,7 +56,7 @@ class Layout {
     std::vector<ReportObject*> objects;
   };
 
-  Layout(const ReportDefinition& definition, TextBinder binder);
+  Layout(const ReportDefinition& definition, TextBinder binder, Condition::Reader reader);
   Layout(const Layout&) = delete;
   Layout& operator=(const Layout&) = delete;
 
@@ -63,19 +64,21 @@ class Layout {
   /// The variant of a section that applies now, or null; throws for a number that the layout lacks.
   const Section* Find(int number) const;
   /// Every object of that name: the variants of a section may each have one.
-  std::vector<ReportObject*> Named(std::string_view name) const;
+  std::vector<ReportObject*> Named(std::string_view name);
+  /// The picture of the image objects of that name, or null.
+  ReportImage* Image(std::string_view name);
   /// The position of the first object of that name, or -1.
   int IndexOf(std::string_view name) const;
 
-  bool Holds(const Condition& condition) const;
   /// Fills `printed` with the section's enabled objects as they stand now.
   void Render(const Section& section, PrintedSection& printed) const;
 
  private:
-  const ReportDefinition& definition_;
   TextBinder binder_;
+  Condition::Reader reader_;
   std::deque<ReportObject> objects_;
   NameMap<std::vector<int>> positions_;
+  NameMap<ReportImage> images_;
   std::map<int, std::vector<Section>> sections_;
 };
 

@@ -154,6 +154,8 @@ class TnpqPowerParam {
   Hook onExit;
 
  private:
+  TnFraControle* FindEditor(std::string_view name);
+
   std::deque<TnpqParamItem> items_;
   std::deque<TnFraControle> editors_;
   NameMap<TnpqParamItem*> declared_;

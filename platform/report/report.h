@@ -123,8 +123,10 @@ class TnrwReport : public TObject, public MessageArea {
   };
 
   TextSource Bind(std::string_view name, std::string_view format);
-  PageSize Paper() const;
-  bool OnOwnPage() const;
+  Condition::Reader Reader();
+  TnClientDataSet* QueryOf(std::string_view placeholder) const;
+  bool Fits(Position position, std::initializer_list<SectionCount> group) const;
+  bool NeedsNewPage() const;
   void StartPage();
   void Place(const Layout::Section& section);
 
@@ -135,6 +137,7 @@ class TnrwReport : public TObject, public MessageArea {
   Layout layout_;
   std::int32_t handle_;
   std::string caption_ = "Mensagem";
+  PageSize paper_;
   Position position_;
   PrintedSection printed_;
   int pageSerial_ = 0;

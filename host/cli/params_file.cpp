@@ -1,0 +1,30 @@
+#include "host/cli/params_file.h"
+
+#include <fstream>
+
+#include "host/cli/exit_code.h"
+
+namespace folha::host {
+
+std::vector<ParamAssignment> ParseAssignments(const std::vector<std::string>& texts) {
+  std::vector<ParamAssignment> assignments;
+  for (const std::string& text : texts) {
+    const auto equals = text.find('=');
+    if (equals == std::string::npos) throw UsageError(Format("\"%s\" is not of the form NAME=VALUE", {text}));
+    assignments.push_back({Trim(text.substr(0, equals)), text.substr(equals + 1)});
+  }
+  return assignments;
+}
+
+std::vector<std::string> ReadParamsFile(const std::filesystem::path& file) {
+  std::ifstream stream(file);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(stream, line);) {
+    line = Trim(line);
+    if (!line.empty() && !line.starts_with('#')) lines.push_back(line);
+  }
+  if (!stream.eof()) throw UsageError(Format("cannot read \"%s\"", {file.string()}));
+  return lines;
+}
+
+}  // namespace folha::host

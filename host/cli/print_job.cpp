@@ -1,0 +1,151 @@
+#include "host/cli/print_job.h"
+
+#include <optional>
+
+#include "host/cli/trace_file.h"
+#include "host/pdf/pdf_output.h"
+#include "platform/core/number.h"
+#include "platform/core/scope_exit.h"
+#include "platform/report/form_input.h"
+
+namespace folha::host {
+namespace {
+
+/// Watches the engine's output and the dialogs, to tell how the print has ended.
+class Verdict : public ReportOutput, public UserInterface {
+ public:
+  explicit Verdict(UserInterface& user) : user_(user) {}
+
+  void BeginPage(PageSize /*size*/) override { ++result_.pages; }
+  void WriteFile(std::string_view /*name*/, std::string_view /*content*/) override { ++result_.files; }
+  void Post(std::string_view caption, MessageType /*type*/, std::string_view /*text*/) override {
+    Worsen(InStrArray(caption, {"Erro", "Erros"}) ? ExitCode::Failed : ExitCode::Notices);
+  }
+
+  void Show(DialogType type, std::string_view text) override {
+    if (type != DialogType::Information) Worsen(ExitCode::Notices);
+    user_.Show(type, text);
+  }
+  bool Ask(std::string_view question) override { return user_.Ask(question); }
+  bool ShowProgress(std::string_view text, int done, int total) override {
+    const bool cancelled = user_.ShowProgress(text, done, total);
+    if (cancelled) Stop(ExitCode::Failed, "cancelled");
+    return cancelled;
+  }
+  void HideProgress() override { user_.HideProgress(); }
+  void OpenFile(const std::filesystem::path& file) override { user_.OpenFile(file); }
+
+  /// A silent abort is a stop only if the report has left something to read.
+  void Aborted(const EAbort& abort) {
+    if (result_.exit == ExitCode::Done) Stop(ExitCode::Failed, abort.what());
+  }
+  void Stop(ExitCode exit, std::string_view failure) {
+    result_.exit = exit;
+    result_.failure = failure;
+  }
+
+  bool DocumentIsGood() const { return result_.exit == ExitCode::Done || result_.exit == ExitCode::Notices; }
+  const PrintResult& Result() const { return result_; }
+
+ private:
+  void Worsen(ExitCode exit) {
+    if (DocumentIsGood()) result_.exit = exit;
+  }
+
+  UserInterface& user_;
+  PrintResult result_;
+};
+
+/// The company in which the user works: the first that the print selects, unless a global says otherwise.
+void SetGlobals(const PrintRequest& request, NameMap<std::string>& globals) {
+  for (const auto& [name, text] : request.globals) globals[name] = text;
+
+  int company = 1;
+  for (const auto& [name, text] : request.params) {
+    if (SameText(name, "pCodigoEmpresa")) company = StrToIntDef(text.substr(0, text.find_first_of(",;-")), 1);
+  }
+  const auto active = globals.find("gCodigoEmpresaAtiva");
+  globals.try_emplace("gCodigoEmpresa", active != globals.end() ? active->second : std::to_string(company));
+  globals.try_emplace("gCodigoEmpresaAtiva", globals.at("gCodigoEmpresa"));
+}
+
+class PrintJob {
+ public:
+  PrintJob(Application& application, const PrintRequest& request, Verdict& verdict, ReportOutput& observer)
+      : application_(application), request_(request), verdict_(verdict), outputs_{&verdict, &observer} {}
+
+  void Run() {
+    const ScopeExit tidy([this] {
+      SharedConnection().RollBackAll();
+      application_.Outputs().Assign({});
+    });
+    application_.Outputs().Assign(outputs_);
+    const ReportDefinition& definition = application_.Installed().Report(request_.report);
+    const auto module = application_.OpenReport(definition, request_.params);
+    for (const std::string& name : request_.split) MarkSeparator(module->GetParams(), name);
+    CheckRequired(module->GetParams());
+
+    OpenFiles(definition);
+    try {
+      module->Print();
+    } catch (const EAbort& abort) {
+      verdict_.Aborted(abort);
+    }
+    // Some reports never ask whether the user has cancelled.
+    verdict_.ShowProgress(definition.title, 0, 0);
+  }
+
+  /// The trace of a failed run is kept, since it tells how far the run came.
+  void Publish() {
+    if (trace_) trace_->Publish();
+    if (pdf_ && verdict_.DocumentIsGood()) pdf_->Publish();
+  }
+
+ private:
+  void OpenFiles(const ReportDefinition& definition) {
+    if (!request_.out.empty()) {
+      const bool folder = definition.writesFolder || !request_.split.empty();
+      const auto target = folder ? PdfOutput::Target::Folder : PdfOutput::Target::File;
+      outputs_.push_back(&pdf_.emplace(request_.out, target, definition.DisplayName()));
+    }
+    if (!request_.trace.empty()) outputs_.push_back(&trace_.emplace(request_.trace));
+    application_.Outputs().Assign(outputs_);
+  }
+
+  Application& application_;
+  const PrintRequest& request_;
+  Verdict& verdict_;
+  std::vector<ReportOutput*> outputs_;
+  std::optional<PdfOutput> pdf_;
+  std::optional<TraceFile> trace_;
+};
+
+void Attempt(Verdict& verdict, const std::function<void()>& step) {
+  try {
+    step();
+  } catch (const UsageError& error) {
+    verdict.Stop(ExitCode::WrongUsage, error.what());
+  } catch (const EParamRefused& error) {
+    verdict.Stop(ExitCode::WrongUsage, error.what());
+  } catch (const std::exception& error) {
+    verdict.Stop(ExitCode::Failed, error.what());
+  }
+}
+
+}  // namespace
+
+PrintResult RunPrint(Application& application, const PrintRequest& request, Environment environment,
+                     ReportOutput& observer) {
+  Verdict verdict(*environment.user);
+  environment.user = &verdict;
+  SetGlobals(request, environment.globals);
+  const ScopedEnvironment scope(std::move(environment));
+
+  PrintJob job(application, request, verdict, observer);
+  Attempt(verdict, [&] { job.Run(); });
+  Attempt(verdict, [&] { job.Publish(); });
+  verdict.HideProgress();
+  return verdict.Result();
+}
+
+}  // namespace folha::host

@@ -1,0 +1,127 @@
+#include "platform/report/form_input.h"
+
+#include <algorithm>
+
+#include "platform/core/number.h"
+#include "platform/data/sql.h"
+
+namespace folha {
+namespace {
+
+/// Runs a step of the form; what it throws refuses the parameter, unless the database has failed.
+template <typename Step>
+void Refusing(const TnpqParamItem& item, Step step) {
+  try {
+    step();
+  } catch (const EParamRefused&) {
+    throw;
+  } catch (const EDatabaseError&) {
+    throw;
+  } catch (const Exception& error) {
+    throw EParamRefused(item.Name(), error.what());
+  }
+}
+
+void CheckBounds(const ParamDefinition& definition, double number) {
+  if (definition.min && number < *definition.min) {
+    throw Exception(Format("o valor não pode ser menor que %d.", {*definition.min}));
+  }
+  if (definition.max && number > *definition.max) {
+    throw Exception(Format("o valor não pode ser maior que %d.", {*definition.max}));
+  }
+}
+
+void CheckChoice(const TnFraControle& editor, const std::string& value) {
+  std::vector<std::string> offered;
+  for (int index = 0; const Choice& choice : editor.Items()) {
+    if (editor.ItemEnabled(index++)) offered.push_back(choice.value);
+  }
+  if (std::ranges::count(offered, value) == 0) {
+    throw Exception(Format("\"%s\" não é uma das opções (%s).", {value, Join(offered, ", ")}));
+  }
+}
+
+std::string TickedItems(const TnFraControle& editor, const std::string& text) {
+  std::vector<std::string> ticked = Split(ReplaceAll(text, ",", ";"), ';');
+  for (std::string& value : ticked) {
+    value = Trim(value);
+    CheckChoice(editor, value);
+  }
+  return Join(ticked, ";");
+}
+
+/// The text as the editor holds it once typed; throws when the editor would not take it.
+std::string Accept(const TnFraControle& editor, std::string_view typed) {
+  if (!IsValidUtf8(typed) || typed.find('\0') != std::string_view::npos) {
+    throw Exception("o valor não é um texto UTF-8 válido.");
+  }
+  const ParamDefinition& definition = editor.Item().Definition();
+  const std::string text = Trim(typed);
+  if (text.empty()) return text;
+
+  switch (definition.type) {
+    case ParamType::Text: return std::string(typed);
+    case ParamType::Integer: CheckBounds(definition, StrToInt(text)); return std::to_string(StrToInt(text));
+    case ParamType::Decimal: CheckBounds(definition, StrToFloat(text)); break;
+    case ParamType::Date: return DateToStr(StrToDate(text));
+    case ParamType::Boolean:
+    case ParamType::Choice: CheckChoice(editor, text); break;
+    case ParamType::CheckList: return TickedItems(editor, text);
+    case ParamType::Codes: ParseCodeList(text); break;
+    case ParamType::TextCodes: ParseTextCodeList(text); break;
+  }
+  return text;
+}
+
+void CheckLookup(const TnFraControle& editor) {
+  const auto& lookup = editor.Item().Definition().lookup;
+  if (!lookup || editor.Item().IsNull()) return;
+
+  std::string filter = FilterInterval(lookup->column, editor.GetAsString(), FilterForm::Plain);
+  if (editor.OnDepoisCriarFiltro) editor.OnDepoisCriarFiltro(filter);
+  if (!PegarTemRegistro(lookup->table, filter)) {
+    throw Exception(Format("o código %s não foi encontrado.", {editor.GetAsString()}));
+  }
+}
+
+}  // namespace
+
+void PresetParam(TnpqPowerParam& form, std::string_view name, std::string_view text) {
+  const TnFraControle& editor = form.EdFindFieldControl(name);
+  Refusing(editor.Item(), [&] { editor.Item().SetAsString(Accept(editor, text)); });
+}
+
+void TypeParam(TnpqPowerParam& form, std::string_view name, std::string_view text) {
+  TnFraControle& editor = form.EdFindFieldControl(name);
+  TnpqParamItem& item = editor.Item();
+  Refusing(item, [&] {
+    const std::string accepted = Accept(editor, text);
+    if (!item.Enabled()) {
+      if (accepted.empty() || accepted == item.GetAsString()) return;
+      throw Exception("o parâmetro está desabilitado pelas outras escolhas.");
+    }
+    if (form.onEnter) form.onEnter(item);
+    editor.SetAsString(accepted);
+    CheckLookup(editor);
+    if (form.onExit) form.onExit(item);
+  });
+}
+
+void MarkSeparator(TnpqPowerParam& form, std::string_view name) {
+  TnpqParamItem& item = form.EdFindFieldControl(name).Item();
+  SeparatorControl* control = item.SeparadorCriaControl();
+  if (!control) throw EParamRefused(item.Name(), "o parâmetro não serve de separador.");
+  control->checked = true;
+  if (control->onChange) Refusing(item, control->onChange);
+}
+
+void CheckRequired(TnpqPowerParam& form) {
+  for (int index = 0; index < form.GetCount(); ++index) {
+    const TnpqParamItem& item = form.GetParams(index);
+    if (item.Definition().required && item.Enabled() && item.IsNull()) {
+      throw EParamRefused(item.Name(), Format("o parâmetro \"%s\" deve ser informado.", {item.Definition().label}));
+    }
+  }
+}
+
+}  // namespace folha

@@ -1,0 +1,50 @@
+#include "platform/report/listing.h"
+
+#include <algorithm>
+
+#include "platform/core/number.h"
+
+namespace folha {
+namespace {
+
+void PrintSections(TnrwReport& report, const std::vector<int>& sections) {
+  for (const int section : sections) report.RepPrintSection(section);
+}
+
+/// The position of the last row of the group that starts at row `first`.
+int LastOfGroup(TnClientDataSet& rows, int first, const std::vector<std::string>& columns) {
+  if (columns.empty()) return rows.RecordCount();
+  const std::string names = Join(columns, ";");
+  rows.SetRecNo(first);
+  const Values key = rows.FieldValues(names);
+  int last = first;
+  for (rows.Next(); !rows.Eof() && rows.FieldValues(names) == key; rows.Next()) ++last;
+  return last;
+}
+
+}  // namespace
+
+void PrintListing(TnrwReport& report) {
+  const Listing& listing = report.Definition().listing;
+  const int copies = std::max(StrToIntDef(report.GetParams().GetValues(listing.copiesParam), 1), 1);
+  const bool hasQuery = !report.Definition().queries.empty();
+  TnClientDataSet& rows = report.GetQueries(0);
+  const int count = hasQuery ? rows.RecordCount() : 1;
+
+  for (int first = 1; first <= count;) {
+    const int last = hasQuery ? LastOfGroup(rows, first, listing.groupColumns) : first;
+    for (int copy = 0; copy < copies; ++copy) {
+      if (listing.pagePerGroup) report.SetCSLIsPageEnd(true);
+      for (int row = first; row <= last; ++row) {
+        if (hasQuery) rows.SetRecNo(row);
+        if (row == first) PrintSections(report, listing.header);
+        PrintSections(report, listing.detail);
+      }
+      PrintSections(report, listing.footer);
+    }
+    first = last + 1;
+  }
+  if (count > 0) PrintSections(report, listing.summary);
+}
+
+}  // namespace folha

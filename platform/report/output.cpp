@@ -1,0 +1,17 @@
+#include "platform/report/output.h"
+
+namespace folha {
+
+void Document::BeginDocument(std::string_view key) {
+  page_ = 0;
+  ++serial_;
+  output_.BeginDocument(key);
+}
+
+void Document::BeginPage(PageSize size) {
+  ++page_;
+  ++serial_;
+  output_.BeginPage(size);
+}
+
+}  // namespace folha

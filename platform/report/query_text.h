@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/report/parameters.h"
+
+namespace folha {
+
+/// A main query's SQL with its directives ({in}, {companies}, {when}, {use}) carried out. No text that
+/// the user typed gets into it: code lists are parsed, and other values stay bound.
+std::string ExpandQuery(std::string_view sql, const NameMap<std::string>& fragments, TnpqPowerParam& params);
+
+}  // namespace folha
