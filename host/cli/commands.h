@@ -11,8 +11,6 @@
 
 namespace folha::host {
 
-inline constexpr int kDefaultEmployees = 40;
-
 void ListReports(const Installation& installation, std::ostream& out);
 
 void ListParams(const Installation& installation, std::string_view report, std::ostream& out);
@@ -21,7 +19,7 @@ void ListParams(const Installation& installation, std::string_view report, std::
 void CreateSampleDatabase(const Installation& installation, const std::string& location, int employees);
 
 /// Prints with the terminal as the user, and tells it how the print ended.
-ExitCode PrintReport(const Installation& installation, const std::string& location, const PrintRequest& request,
-                     std::optional<bool> answer);
+ExitCode PrintReport(const Installation& installation, const std::string& location,
+                     const PrintRequest& request, std::optional<bool> answer);
 
 }  // namespace folha::host

@@ -147,7 +147,8 @@ template <typename Entry>
 Entry& EntryNamed(Keys& keys, std::vector<Entry>& entries) {
   std::string name;
   keys.Require("name", name);
-  const auto found = std::ranges::find_if(entries, [&](const Entry& entry) { return SameText(entry.name, name); });
+  const auto found =
+      std::ranges::find_if(entries, [&](const Entry& entry) { return SameText(entry.name, name); });
   return found != entries.end() ? *found : entries.emplace_back(Entry{.name = name});
 }
 
@@ -260,7 +261,8 @@ class DefinitionReader {
     keys.ForEachItem("query", [this](const auto& node) { ReadQuery(node, definition_.queries); });
     keys.ForEachItem("section", [this](const auto& node) { sections_.push_back(&node); });
     keys.ForEachEntry("band", [this](auto name, const auto& node) { bands_[name] = &node; });
-    keys.ForEachEntry("fragments", [this](auto name, const auto& node) { Convert(node, definition_.fragments[name]); });
+    keys.ForEachEntry("fragments",
+                      [this](auto name, const auto& node) { Convert(node, definition_.fragments[name]); });
     keys.RefuseOthers();
   }
 

@@ -18,7 +18,9 @@ Installation::Installation(fs::path root)
   std::ranges::sort(definitions_, {}, &ReportDefinition::DisplayName);
 }
 
-fs::path Installation::ProgramRoot() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path(); }
+fs::path Installation::ProgramRoot() {
+  return fs::read_symlink("/proc/self/exe").parent_path().parent_path();
+}
 
 const ReportDefinition& Installation::Report(std::string_view name) const {
   for (const ReportDefinition& definition : definitions_) {

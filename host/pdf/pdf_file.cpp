@@ -93,7 +93,8 @@ void PdfFile::DrawText(std::string_view text, const TextStyle& style, const Rect
 
   Typeface& face = fonts_.Get(style.bold, style.italic);
   const auto measure = [&face](std::string_view line) { return face.Width(line); };
-  const auto [lines, size] = FitText(text, width, std::max(rect.height, style.size), style.size, wrap, measure);
+  const auto [lines, size] =
+      FitText(text, width, std::max(rect.height, style.size), style.size, wrap, measure);
   const double lineHeight = size * kLineSpacing;
   const double spare = rect.height - lineHeight * static_cast<double>(lines.size());
   double middle = rect.y + (wrap ? std::min(spare / 2, kPadding / 2) : spare / 2) + lineHeight / 2;
@@ -112,8 +113,8 @@ void PdfFile::DrawPicture(const std::shared_ptr<const Bitmap>& picture, const Re
   if (!surface) {
     auto* pixels = reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(picture->pixels.data()));
     const int stride = picture->width * static_cast<int>(sizeof(std::uint32_t));
-    surface.reset(
-        cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_RGB24, picture->width, picture->height, stride));
+    surface.reset(cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_RGB24, picture->width,
+                                                      picture->height, stride));
   }
   const double scale = std::min(rect.width / picture->width, rect.height / picture->height);
   cairo_t* cairo = cairo_.get();
@@ -141,7 +142,8 @@ void PdfFile::StrokeRules() {
       cairo_line_to(cairo, line.x + line.width, line.y + line.height);
     }
   };
-  for (const Rect& box : std::exchange(boxes_, {})) cairo_rectangle(cairo, box.x, box.y, box.width, box.height);
+  for (const Rect& box : std::exchange(boxes_, {}))
+    cairo_rectangle(cairo, box.x, box.y, box.width, box.height);
   trace(std::exchange(lines_, {}));
   cairo_stroke(cairo);
 

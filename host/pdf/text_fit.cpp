@@ -47,7 +47,8 @@ double LargestSize(const std::vector<std::string_view>& lines, double width, dou
   for (const std::string_view line : lines) {
     if (const double needed = measure(line); needed * size > width) size = width / needed;
   }
-  return lines.size() == 1 ? size : std::min(size, height / (kLineSpacing * static_cast<double>(lines.size())));
+  return lines.size() == 1 ? size
+                           : std::min(size, height / (kLineSpacing * static_cast<double>(lines.size())));
 }
 
 }  // namespace

@@ -119,7 +119,8 @@ void CheckRequired(TnpqPowerParam& form) {
   for (int index = 0; index < form.GetCount(); ++index) {
     const TnpqParamItem& item = form.GetParams(index);
     if (item.Definition().required && item.Enabled() && item.IsNull()) {
-      throw EParamRefused(item.Name(), Format("o parâmetro \"%s\" deve ser informado.", {item.Definition().label}));
+      throw EParamRefused(item.Name(),
+                          Format("o parâmetro \"%s\" deve ser informado.", {item.Definition().label}));
     }
   }
 }

@@ -118,7 +118,8 @@ void TnpqPowerParam::SetValues(std::string_view name, std::string_view text) {
 }
 
 TnFraControle* TnpqPowerParam::FindEditor(std::string_view name) {
-  const auto found = std::ranges::find_if(editors_, [&](const auto& editor) { return editor.Item().Is(name); });
+  const auto found =
+      std::ranges::find_if(editors_, [&](const auto& editor) { return editor.Item().Is(name); });
   return found == editors_.end() ? nullptr : &*found;
 }
 

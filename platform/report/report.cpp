@@ -34,7 +34,9 @@ std::vector<std::unique_ptr<TnClientDataSet>> ClosedDataSets(const ReportDefinit
   return dataSets;
 }
 
-std::string_view ColumnOf(std::string_view placeholder) { return placeholder.substr(placeholder.find('.') + 1); }
+std::string_view ColumnOf(std::string_view placeholder) {
+  return placeholder.substr(placeholder.find('.') + 1);
+}
 
 std::string ShownText(const Value& value, std::string_view format) {
   if (value.IsNull()) return "";
@@ -152,7 +154,8 @@ bool TnrwReport::CanPrintSections(std::initializer_list<SectionCount> group) con
   if (!NeedsNewPage()) return Fits(position_, group);
 
   Position fresh;
-  if (const auto* header = layout_.HasSection(kPageHeaderSection) ? layout_.Find(kPageHeaderSection) : nullptr) {
+  if (const auto* header =
+          layout_.HasSection(kPageHeaderSection) ? layout_.Find(kPageHeaderSection) : nullptr) {
     fresh.Take(*header->definition, paper_.width);
   }
   return Fits(fresh, group);

@@ -29,7 +29,7 @@ class TObject {
 struct SectionNumber {
   constexpr SectionNumber(int number) : value(number) {}
   template <typename T>
-    requires std::is_enum_v<T>
+  requires std::is_enum_v<T>
   constexpr SectionNumber(T section) : value(static_cast<int>(section)) {}
 
   int value;

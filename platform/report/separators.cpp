@@ -16,9 +16,11 @@ struct Separator {
 std::vector<Separator> ReadSeparators(TnrwReport& report) {
   std::vector<Separator> separators;
   for (TnpqParamItem* param : report.GetParams().GetSeparadores()) {
-    if (!report.events.OnSQLSeparador) throw EParamRefused(param->Name(), "o relatório não aceita separadores.");
+    if (!report.events.OnSQLSeparador)
+      throw EParamRefused(param->Name(), "o relatório não aceita separadores.");
     std::string sql;
-    report.events.OnSQLSeparador(param->Definition().separatorColumn, sql, static_cast<int>(separators.size()));
+    report.events.OnSQLSeparador(param->Definition().separatorColumn, sql,
+                                 static_cast<int>(separators.size()));
 
     Separator& separator = separators.emplace_back(Separator{param, param->GetAsString()});
     const Cursor values = ExecutarSQL(sql);

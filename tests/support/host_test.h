@@ -18,6 +18,9 @@
 
 namespace folha::test {
 
+/// The request that a report's file under examples/ makes, with further values after the file's own.
+host::PrintRequest ExampleRequest(const std::string& report, const std::vector<std::string>& params = {});
+
 /// A test with a private copy of the sample company, on SQLite or PostgreSQL, and the real host around
 /// it: `ExecutarSQL`, `ExecutarSQLDireto` and `CriarDM` work, and today is 15/12/2025.
 class HostTest : public ::testing::Test {
@@ -32,26 +35,25 @@ class HostTest : public ::testing::Test {
   Printout Print(const host::PrintRequest& request);
 
   /// The report with its form built, for `TypeParam(module->GetParams(), ...)`.
-  std::unique_ptr<TnDMReport> OpenForm(const std::string& report, const std::vector<std::string>& params = {});
+  std::unique_ptr<TnDMReport> OpenForm(const std::string& report,
+                                       const std::vector<std::string>& params = {});
 
   /// Runs statements without values, such as a fixture's inserts.
   void Sql(const std::string& script) { database.Get().ExecuteScript(script); }
   /// The first cell of a query, or null.
   Value Scalar(const std::string& sql, const Values& values = {});
 
-  /// Puts other run modes, globals or another clock in force, starting from `environment`.
+  /// Puts other run modes, globals or another clock in force; pass a changed copy of `environment`.
   void UseEnvironment(Environment changed);
 
   TestDatabase database;
   TempFolder folder;
   RecordingUser user;
   Environment environment;
+  host::Application application;
 
  private:
   std::unique_ptr<ScopedEnvironment> scope_;
-
- protected:
-  host::Application application;
 };
 
 }  // namespace folha::test

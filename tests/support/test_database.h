@@ -4,9 +4,13 @@
 #include <memory>
 #include <string>
 
+#include "host/cli/installation.h"
 #include "platform/data/connection.h"
 
 namespace folha::test {
+
+/// The build that the running test belongs to.
+const host::Installation& Installed();
 
 /// A new folder, removed with all that it holds.
 class TempFolder {
@@ -39,7 +43,7 @@ class TestDatabase {
   const std::string& Location() const { return location_; }
 
  private:
-  static TestDatabase& SampleTemplate();
+  static const TestDatabase& SampleTemplate();
 
   TempFolder folder_;
   std::string serverName_;

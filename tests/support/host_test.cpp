@@ -1,0 +1,59 @@
+#include "tests/support/host_test.h"
+
+#include "host/cli/params_file.h"
+
+namespace folha::test {
+
+host::PrintRequest ExampleRequest(const std::string& report, const std::vector<std::string>& params) {
+  auto all = host::ReadParamsFile(std::filesystem::path(FOLHA_EXAMPLES) / (report + ".params"));
+  all.insert(all.end(), params.begin(), params.end());
+  return {.report = report, .params = host::ParseAssignments(all)};
+}
+
+HostTest::HostTest() : application(Installed(), database.Get()) {
+  constexpr int kTenOClock = 10 * 60 * 60;
+  UseEnvironment({.clock =
+                      [] {
+                        return DateTime{Date(2025, 12, 15), kTenOClock};
+                      },
+                  .user = &user,
+                  .globals = {{"gCodigoEmpresa", "1"}, {"gCodigoEmpresaAtiva", "1"}}});
+}
+
+void HostTest::UseEnvironment(Environment changed) {
+  environment = std::move(changed);
+  scope_.reset();
+  scope_ = std::make_unique<ScopedEnvironment>(environment);
+}
+
+Printout HostTest::Print(const host::PrintRequest& request) {
+  // As on the command line, the active company follows the request.
+  Environment surroundings = environment;
+  surroundings.globals.erase("gCodigoEmpresa");
+  surroundings.globals.erase("gCodigoEmpresaAtiva");
+  user.dialogs.clear();
+
+  Printout printout;
+  const host::PrintResult result = host::RunPrint(application, request, surroundings, printout);
+  printout.exit = result.exit;
+  printout.failure = result.failure;
+  printout.dialogs = user.dialogs;
+  return printout;
+}
+
+Printout HostTest::Print(const std::string& report, const std::vector<std::string>& params) {
+  return Print(host::PrintRequest{.report = report, .params = host::ParseAssignments(params)});
+}
+
+Printout HostTest::PrintExample(const std::string& report, const std::vector<std::string>& params) {
+  return Print(ExampleRequest(report, params));
+}
+
+std::unique_ptr<TnDMReport> HostTest::OpenForm(const std::string& report,
+                                               const std::vector<std::string>& params) {
+  return application.OpenReport(Installed().Report(report), host::ParseAssignments(params));
+}
+
+Value HostTest::Scalar(const std::string& sql, const Values& values) { return QueryValue(sql, values); }
+
+}  // namespace folha::test
