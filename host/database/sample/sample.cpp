@@ -1,9 +1,39 @@
 #include "host/database/sample/sample.h"
 
 #include "host/database/sample/topics.h"
+#include "platform/data/sql.h"
+#include "platform/data/transaction.h"
 
 namespace folha::host {
+namespace {
 
-void CreateSample(int) {}
+// Without statistics a database may scan where it has an index.
+void GatherStatistics() { ExecutarSQLDireto("ANALYZE /* every table */"); }
+
+}  // namespace
+
+void CreateSample(int employees) {
+  using namespace sample;
+  const Staff staff = GenerateStaff(employees);
+  Transaction transaction;
+
+  AddTaxTables();
+  AddEventCatalogue();
+  AddCompanies();
+  AddUnions();
+  AddSchedules();
+  AddPeople(staff);
+  AddBenefits(staff);
+  AddLeaves(staff);
+  AddPayrolls(staff);
+  AddVacations(staff);
+  AddTerminations(staff);
+
+  GatherStatistics();
+  CalculateHistory();
+
+  GatherStatistics();
+  transaction.Commit();
+}
 
 }  // namespace folha::host

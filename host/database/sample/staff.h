@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,6 +72,28 @@ enum Schedule {
   kTeachingHours = 4,  ///< Mornings; lists only the days with lessons.
 };
 
+/// `SINDICATO` codes.
+enum LabourUnion { kCommerceUnion = 1, kTeachersUnion = 2, kIndustryUnion = 3 };
+
+/// `TIPOLOGRAD` codes.
+enum StreetType { kStreet = 1, kAvenue = 2 };
+
+/// `CAUSADEMISSAO` codes.
+enum Cause { kDismissal = 1, kResignation = 2, kMutualAgreement = 3 };
+
+/// A job, with the place and the hours at which it is done. Its code in `CARGO` is its position, from 1.
+struct Job {
+  std::string_view title;
+  std::string_view cbo;
+  int establishment;
+  std::string_view unit;
+  Schedule schedule;
+  LabourUnion labourUnion;
+  double salary;  ///< What it usually pays.
+};
+
+std::span<const Job> Jobs();
+
 struct Employee {
   int company = 0;
   int contract = 0;  ///< Unique across the companies, and the person's code too.
@@ -79,7 +102,7 @@ struct Employee {
   std::string name;
   Date admission;
   Date dismissal;     ///< A day of September 2025; zero while employed.
-  double salary = 0;  ///< Since the raise of May 2025.
+  double salary = 0;  ///< By the month, since the raise.
   int dependants = 0;
   int job = 0;
   int establishment = 0;
@@ -106,6 +129,13 @@ inline int PeriodCode(Date competence, int type = tipo_calculo::kMensal) {
   return (type == tipo_calculo::kMensal ? 0 : type * 1'000'000) + competence.Year() * 100 +
          competence.Month();
 }
+
+/// The day of the yearly raise, and what was earned before it.
+inline Date RaiseDate() { return {2025, 5, 1}; }
+double BeforeRaise(double wage);
+
+/// A believable name, made of the employee's last surname and a woman's or a man's first name.
+std::string NameOfRelative(const Employee& employee, int salt, bool woman);
 
 /// A number below `bound` that looks random, but depends on `seed` and `salt` alone.
 int Pick(int seed, int salt, int bound);

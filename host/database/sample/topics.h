@@ -7,6 +7,18 @@
 
 namespace folha::host::sample {
 
+/// An event as it is typed: hours to be priced, or a value.
+struct TypedEvent {
+  int code;
+  Value minutes;
+  Value value;
+};
+
+// What one topic needs to know of another.
+std::vector<TypedEvent> VariablePayOf(const Employee& employee, Date month);
+std::vector<Date> AbsencesOf(const Employee& employee);
+bool IsMostlyOnVacation(const Employee& employee, Date month);
+
 // What the calculation reads.
 void AddTaxTables();
 void AddEventCatalogue();

@@ -1,0 +1,74 @@
+#include "host/database/sample/topics.h"
+#include "platform/core/number.h"
+
+namespace folha::host::sample {
+namespace {
+
+enum Batch { kRealBatch = 1, kSimulatedBatch = 2 };
+
+constexpr int kSimulatedOrigin = -1;
+constexpr int kDaysOfNotice = 30;
+constexpr std::string_view kColumns =
+    "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOCAUSA, AVISOPREVIO, DATAAVPREVIO, DIASAVISOTRAB, DATARESC, "
+    "DATAPGTORESC, "
+    "SALDOFGTS, CODIGOLOTE";
+
+void AddCauses() {
+  const Date eSocial(2018, 1, 1);
+  InsertRows("CAUSADEMISSAO",
+             "CODIGOCAUSA, DESCRCAUSA, INICIATIVA, TIPOAFASTSEFIP, CODIGOSAQUE, CAUSAAFASTHOMOLOGNET_CODIGO, "
+             "CAUSAAFASTHOMOLOGNET, MOTIVOESOCIAL, INICIOVIGENCIAESOCIAL",
+             {{kDismissal, "Dispensa sem justa causa", iniciativa::kEmpregador, "I1", 1, "SJ2",
+               "Despedida sem justa causa, pelo empregador", 2, eSocial},
+              {kResignation, "Pedido de demissão", iniciativa::kEmpregado, "J", Value(), "SJ1",
+               "Rescisão contratual a pedido do empregado", 7, eSocial},
+              {kMutualAgreement, "Acordo entre as partes", iniciativa::kOutra, "I5", 7, "I5",
+               "Rescisão por acordo entre empregado e empregador", 33, eSocial}});
+}
+
+Values Termination(const Employee& employee, Date day, Batch batch) {
+  const Role role = employee.role;
+  const bool resigned =
+      role == Role::Resigned || role == Role::ResignedOverdue || role == Role::SimulatedResignation;
+  const int worked = role == Role::Resigned || role == Role::SimulatedResignation ? kDaysOfNotice : 0;
+  const int monthsDeposited = TimeStampDiff(TimeUnit::Months, employee.admission, day);
+  return {employee.company,
+          employee.contract,
+          resigned ? kResignation : kDismissal,
+          worked > 0 ? aviso_previo::kTrabalhado : aviso_previo::kIndenizado,
+          day - worked,
+          worked,
+          day,
+          day + 7,
+          RoundValor(BeforeRaise(employee.salary) * 0.08 * monthsDeposited),
+          batch};
+}
+
+}  // namespace
+
+void AddTerminations(const Staff& staff) {
+  AddCauses();
+  InsertRows("LOTE", "CODIGOLOTE, DESCRLOTE, ORIGEM",
+             {{kRealBatch, "Rescisões de setembro de 2025", 0},
+              {kSimulatedBatch, "Simulações para outubro de 2025", kSimulatedOrigin}});
+
+  Rows real;
+  Rows simulated;
+  Rows typed;
+  for (const Employee& employee : staff) {
+    if (employee.role == Role::SimulatedDismissal || employee.role == Role::SimulatedResignation) {
+      simulated.push_back(Termination(employee, Date(2025, 10, 17), kSimulatedBatch));
+    } else if (!employee.dismissal.IsZero() && employee.role != Role::Mutual) {
+      real.push_back(Termination(employee, employee.dismissal, kRealBatch));
+      for (const TypedEvent& event : VariablePayOf(employee, LastMonth())) {
+        typed.push_back({employee.company, employee.contract, event.code, event.minutes, event.value});
+      }
+    }
+  }
+  InsertRows("RESCISAO", kColumns, real);
+  InsertRows("RESCISAOSIMUL", kColumns, simulated);
+  InsertRows("RESCISAOMOVIM", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOEVENTO, REFEREVENTO, VALOREVENTO",
+             typed);
+}
+
+}  // namespace folha::host::sample

@@ -1,0 +1,39 @@
+#include "host/database/sample/documents.h"
+#include "host/database/sample/topics.h"
+
+namespace folha::host::sample {
+namespace {
+
+// Thirty days, and three more for each year of service up to ninety.
+void AddNoticeTable(int labourUnion) {
+  Rows rows;
+  for (const int noticeType : {1, 2}) {
+    for (int years = 0; years <= 20; ++years)
+      rows.push_back({labourUnion, noticeType, years, 30 + 3 * years});
+  }
+  InsertRows("SINDAVISO", "CODIGOSIND, TIPOAVISO, ANOSTRAB, DIAS", rows);
+}
+
+}  // namespace
+
+void AddUnions() {
+  const Date since(2010, 5, 1);
+  InsertRows("SINDICATO", "CODIGOSIND, NOMESIND, CODIGOENTID, INSCRFEDERAL",
+             {{kCommerceUnion, "Sindicato dos Comerciários do Planalto", "005.158.91234-7", Cnpj("61583927")},
+              {kTeachersUnion, "Sindicato dos Professores do Planalto", "027.412.90876-2", Cnpj("52719384")},
+              {kIndustryUnion, "Sindicato dos Metalúrgicos da Serra", "004.237.88140-5", Cnpj("48361052")}});
+  InsertRows("SINDCONVENCAO", "CODIGOSIND, DATAINICIAL",
+             {{kCommerceUnion, since}, {kTeachersUnion, since}, {kIndustryUnion, since}});
+  AddNoticeTable(kCommerceUnion);
+
+  // Those who work in commerce may have their averages taken over the last six months, where that pays more.
+  InsertRows("SINDEXCECAOMEDIA", "CODIGOSIND, SEQEXCECAOMEDIA", {{kCommerceUnion, 1}});
+  InsertRows("SINDEXCECAOMEDIADET", "CODIGOSIND, SEQEXCECAOMEDIA, MESESMEDIA", {{kCommerceUnion, 1, 6}});
+  Rows events;
+  for (const int event : {evento::kMediaValorFerias, evento::kMediaValorAbono, evento::kMediaValorAviso}) {
+    events.push_back({kCommerceUnion, 1, event});
+  }
+  InsertRows("SINDEXCECAOMEDIAEVENTO", "CODIGOSIND, SEQEXCECAOMEDIA, CODIGOEVENTO", events);
+}
+
+}  // namespace folha::host::sample
