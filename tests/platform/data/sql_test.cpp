@@ -1,0 +1,77 @@
+#include <fstream>
+
+#include "tests/platform/data/scratch_database.h"
+
+namespace folha {
+namespace {
+
+using ::testing::ElementsAre;
+using SqlTest = test::ScratchDatabaseTest;
+
+TEST_F(SqlTest, ValuesAreBoundToDistinctNamesInOrderOfFirstAppearance) {
+  for (const int code : {1, 2, 3, 4}) Insert(code);
+  const char* sql = R"(
+    SELECT COUNT(*) FROM ITEM  -- :comment
+     WHERE CODIGO <= :Ate AND CODIGO >= :De AND CODIGO <> :ATE AND ':text' <> '')";
+
+  EXPECT_EQ(QueryValue(sql, {4, 2}), 2);
+  EXPECT_EQ(ExecutarSQL(sql, TParams{{"de", 1}, {"ate", 4}, {"unused", 0}})->Field(0).AsInteger(), 3);
+  EXPECT_THROW(QueryValue(sql, {4, 2, 4}), EDatabaseError);
+  EXPECT_THROW(ExecutarSQL(sql, TParams{{"de", 1}}), EDatabaseError);
+}
+
+TEST_F(SqlTest, ARefreshKeepsFieldsAndIndexAndDropsTheRange) {
+  for (const int code : {1, 2, 3}) Insert(code);
+  Cursor items;
+  OpenOrRefresh(items, "SELECT CODIGO, -CODIGO AS CODIGO FROM ITEM WHERE CODIGO <= :Ate ORDER BY 1", {2});
+  const TField& code = items->FieldByName("Codigo");
+  items->SetIndexFieldNames("Codigo_1");
+  items->SetRange({-1});
+
+  OpenOrRefresh(items, "not run", {3});
+  EXPECT_EQ(items->RecordCount(), 3);
+  EXPECT_EQ(code.AsInteger(), 3);
+}
+
+TEST_F(SqlTest, RepositoryStatementsRunByName) {
+  const test::TempFolder folder;
+  std::ofstream(folder / "items.sql")
+      << "-- Items.\n\n-- name: Item01\n-- Takes 100% of them.\n"
+         "SELECT CODIGO\n  FROM ITEM;\n\n-- name: ItemDel\nDELETE FROM ITEM\n";
+  repository = SqlRepository::Load(folder.Path());
+  Insert(5);
+
+  EXPECT_EQ(PegarSQL("ITEM01"), "SELECT CODIGO\n  FROM ITEM");
+  EXPECT_EQ(QueryValue("Item01"), 5);
+  EXPECT_EQ(ExecutarSQLDireto("itemdel"), 1);
+  EXPECT_THROW(ExecutarSQL("Item02"), EDatabaseError);
+}
+
+TEST_F(SqlTest, ALiteralFindsTheValueThatWasBound) {
+  const Values row{-7, "d'Ávila'); --\\", Date(2025, 3, 1)};
+  ExecutarSQLDireto("INSERT INTO ITEM (CODIGO, NOME, DATA) VALUES (:a, :b, :c)", row);
+  const std::string same =
+      Format("CODIGO = 0-%s-14 AND NOME = %s AND DATA = %s AND CODIGO < %s",
+             {ValorParaSQL(row[0]), ValorParaSQL(row[1]), ValorParaSQL(row[2]), ValorParaSQL(0.5)});
+
+  EXPECT_EQ(PegarQtdRegistro("ITEM", same), 1);
+  EXPECT_TRUE(PegarTemRegistro("ITEM", same));
+  EXPECT_TRUE(PegarValorCampo("ITEM", "NOME", "CODIGO = :Codigo", {7}).IsNull());
+}
+
+TEST_F(SqlTest, AProcessingGroupNarrowsTheCompaniesAndNeverWidensThem) {
+  database.Get().ExecuteScript(R"(
+    CREATE TABLE GRUPOPROCEMPRESA (CODIGOGRUPOPROC INTEGER, CODIGOEMPRESA INTEGER);
+    INSERT INTO GRUPOPROCEMPRESA VALUES (1, 1), (1, 3))");
+  for (const int code : {1, 2, 3}) Insert(code);
+  const auto selected = [](int group, const char* companies) {
+    return PegarQtdRegistro("ITEM",
+                            "1 = 1" + FilterInterval("CODIGO", EmpresasGrupoCalculo(group, companies)));
+  };
+
+  EXPECT_THAT((std::vector{selected(0, ""), selected(1, ""), selected(1, "2-3"), selected(1, "2")}),
+              ElementsAre(3, 2, 1, 0));
+}
+
+}  // namespace
+}  // namespace folha
