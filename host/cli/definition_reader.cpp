@@ -49,6 +49,12 @@ void Convert(const toml::node& node, Condition& target) {
   target = Condition(text);
 }
 
+/// True, false or a condition.
+void Convert(const toml::node& node, std::optional<Condition>& target) {
+  if (!node.is_boolean()) return Convert(node, target.emplace());
+  target = node.value_or(false) ? std::optional(Condition()) : std::nullopt;
+}
+
 template <typename T>
 void Convert(const toml::node& node, std::optional<T>& target);
 template <typename T>
@@ -255,7 +261,7 @@ class DefinitionReader {
     keys.Read("plugin", definition_.plugin);
     keys.Read("title", definition_.title);
     keys.ReadWord("output", kOutputs, definition_.writesFolder);
-    if (const toml::node* landscape = keys.Find("landscape")) ReadLandscape(*landscape);
+    keys.Read("landscape", definition_.landscape);
     if (const toml::node* listing = keys.Find("listing")) ReadListing(*listing, definition_.listing);
     keys.ForEachItem("parameters", [this](const auto& node) { ReadParam(node, definition_.params); });
     keys.ForEachItem("query", [this](const auto& node) { ReadQuery(node, definition_.queries); });
@@ -264,11 +270,6 @@ class DefinitionReader {
     keys.ForEachEntry("fragments",
                       [this](auto name, const auto& node) { Convert(node, definition_.fragments[name]); });
     keys.RefuseOthers();
-  }
-
-  void ReadLandscape(const toml::node& node) {
-    if (!node.is_boolean()) return Convert(node, definition_.landscape);
-    definition_.landscape = node.value_or(false) ? std::optional(Condition()) : std::nullopt;
   }
 
   SectionDefinition ReadSection(const toml::node& node) const {

@@ -285,6 +285,19 @@ inline constexpr int kDispensado = 3;
 inline constexpr int kMisto = 4;  ///< Some days worked, the rest indemnified.
 }  // namespace aviso_previo
 
+/// The first day of a notice that is worked (`RESCISAO.INICIOCONTAGEM`); otherwise it is the next.
+namespace inicio_contagem {
+inline constexpr int kDiaDoAviso = 1;
+}  // namespace inicio_contagem
+
+/// `RESCISAO.TIPORESCISAO`.
+namespace tipo_rescisao {
+inline constexpr int kNormal = 1;
+}  // namespace tipo_rescisao
+
+/// The `COMPLEMENTAR` of the termination itself; its complements have higher numbers.
+inline constexpr int kRescisaoOriginal = 1;
+
 /// Who ended a contract (`CAUSADEMISSAO.INICIATIVA`).
 namespace iniciativa {
 inline constexpr int kEmpregador = 1;  ///< Dismissal without cause.
@@ -301,6 +314,16 @@ inline constexpr int kAulista = 5;
 /// Whether `VALORSAL` is the wage of an hour.
 constexpr bool IsHourly(int type) { return type == kHorista || type == kAulista; }
 }  // namespace tipo_salario
+
+/// Why a salary changed (`FUNCSALARIO.CODIGOMOTIVO`).
+namespace motivo_salario {
+inline constexpr int kReajuste = 2;
+}  // namespace motivo_salario
+
+/// How the salary adjustment raises (`TipoReajuste`).
+namespace tipo_reajuste {
+inline constexpr int kPercentual = 2;
+}  // namespace tipo_reajuste
 
 /// `TIPOCONTRATO.FORMACALCULO`.
 namespace forma_calculo {

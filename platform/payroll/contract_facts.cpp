@@ -1,5 +1,6 @@
 #include "platform/payroll/contract_facts.h"
 
+#include "platform/core/environment.h"
 #include "platform/data/module.h"
 #include "platform/data/sql.h"
 
@@ -24,6 +25,10 @@ double PegarSalarioContratualFuncionario(int company, int contract, Date date) {
 
 int UnionAt(int company, int contract, Date date) {
   return InForce("FUNCSINDICATO", "CODIGOSIND", "DATAINICIAL DESC", company, contract, date).AsInteger();
+}
+
+int BuscarCodigoSindicatoFuncionarioAtual(int company, int contract) {
+  return UnionAt(company, contract, Today());
 }
 
 int ScheduleAt(int company, int contract, Date date) {

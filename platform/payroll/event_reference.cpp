@@ -33,6 +33,18 @@ std::string GetReferEvent(int kind, double reference, HourStyle style) {
   return FormatMoney(reference) + (kind == tipo_referencia::kPercentual ? "%" : "");
 }
 
+std::string MontarTipoData(TipoData type, std::string_view typed) {
+  if (type == TipoData::Plain) return std::string(typed);
+
+  const std::size_t colon = typed.find(':');
+  const auto hours = TryStrToFloat(typed.substr(0, colon));
+  const auto minutes = colon == std::string_view::npos ? 0 : TryStrToInt(typed.substr(colon + 1));
+  if (!hours || !minutes || *minutes < 0 || *minutes >= kMinutesPerHour || Trim(typed).starts_with('-')) {
+    throw EConvertError("'" + std::string(typed) + "' não é uma quantidade de horas válida.");
+  }
+  return FloatToStr(RoundValor(*hours * kMinutesPerHour + *minutes, 0));
+}
+
 int TpylOMascEvento::GetReferEventExMask(int event) {
   if (const auto known = kinds_.find(event); known != kinds_.end()) return known->second;
   const int kind =

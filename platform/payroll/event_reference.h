@@ -24,6 +24,13 @@ std::string GetValueFormatted(double minutes, HourStyle style);
 /// A reference by its kind (`tipo_referencia`): "220:00", "7,50%", or two decimals without a unit.
 std::string GetReferEvent(int kind, double reference, HourStyle style);
 
+/// How a reference is typed.
+enum class TipoData { Plain = 0, Hours = 4 };
+
+/// A typed reference as the text of the number that is stored: the hours "10:30" and "10,5" are "630".
+/// Throws EConvertError for hours that cannot be read.
+std::string MontarTipoData(TipoData type, std::string_view typed);
+
 /// Formats references knowing only the codes; it reads each event's and company's settings once.
 class TpylOMascEvento {
  public:

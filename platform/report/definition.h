@@ -94,7 +94,7 @@ struct Listing {
   std::vector<int> detail;
   std::vector<int> footer;
   std::vector<int> summary;
-  bool pagePerGroup = false;
+  std::optional<Condition> pagePerGroup;
   std::string copiesParam;
 };
 

@@ -27,6 +27,7 @@ int LastOfGroup(TnClientDataSet& rows, int first, const std::vector<std::string>
 void PrintListing(TnrwReport& report) {
   const Listing& listing = report.Definition().listing;
   const int copies = std::max(StrToIntDef(report.GetParams().GetValues(listing.copiesParam), 1), 1);
+  const bool pagePerGroup = listing.pagePerGroup && report.Holds(*listing.pagePerGroup);
   const bool hasQuery = !report.Definition().queries.empty();
   TnClientDataSet& rows = report.GetQueries(0);
   const int count = hasQuery ? rows.RecordCount() : 1;
@@ -34,7 +35,7 @@ void PrintListing(TnrwReport& report) {
   for (int first = 1; first <= count;) {
     const int last = hasQuery ? LastOfGroup(rows, first, listing.groupColumns) : first;
     for (int copy = 0; copy < copies; ++copy) {
-      if (listing.pagePerGroup) report.SetCSLIsPageEnd(true);
+      if (pagePerGroup) report.SetCSLIsPageEnd(true);
       for (int row = first; row <= last; ++row) {
         if (hasQuery) rows.SetRecNo(row);
         if (row == first) PrintSections(report, listing.header);

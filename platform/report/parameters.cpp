@@ -117,6 +117,10 @@ void TnpqPowerParam::SetValues(std::string_view name, std::string_view text) {
   }
 }
 
+void TnpqPowerParam::SetValues(std::initializer_list<std::pair<std::string_view, std::string_view>> values) {
+  for (const auto& [name, text] : values) SetValues(name, text);
+}
+
 TnFraControle* TnpqPowerParam::FindEditor(std::string_view name) {
   const auto found =
       std::ranges::find_if(editors_, [&](const auto& editor) { return editor.Item().Is(name); });

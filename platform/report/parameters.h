@@ -2,9 +2,11 @@
 
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/error.h"
@@ -133,6 +135,8 @@ class TnpqPowerParam {
   const std::string& GetValues(std::string_view name) const;
   /// Sets a parameter or variable without running a hook. Any name is taken.
   void SetValues(std::string_view name, std::string_view text);
+  /// The same for several names with their texts, in that order.
+  void SetValues(std::initializer_list<std::pair<std::string_view, std::string_view>> values);
 
   /// The parameters of the form, in its order.
   int GetCount() const { return static_cast<int>(editors_.size()); }

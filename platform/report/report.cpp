@@ -101,7 +101,7 @@ void TnrwReport::BeginRun() {
     dataSet.ClearFilter();
     dataSet.SetIndexFieldNames(query.index);
   }
-  paper_ = definition_.landscape && definition_.landscape->Holds(Reader()) ? kLandscape : kPortrait;
+  paper_ = definition_.landscape && Holds(*definition_.landscape) ? kLandscape : kPortrait;
   pageNo_ = 0;
   pageEnd_ = true;
 }

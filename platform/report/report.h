@@ -91,6 +91,9 @@ class TnrwReport : public TObject, public MessageArea {
   void SetZebrado(bool on) { zebrado_ = on; }
   void ShadeNextSection() { shadeNext_ = true; }
 
+  /// Tests a condition over the parameters, the variables and the current rows.
+  bool Holds(const Condition& condition) { return condition.Holds(Reader()); }
+
   Layout& GetLayout() { return layout_; }
   /// Null when the layout has no object of that name.
   ReportObject* LabelByName(std::string_view name);

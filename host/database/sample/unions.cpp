@@ -22,8 +22,9 @@ void AddUnions() {
              {{kCommerceUnion, "Sindicato dos Comerciários do Planalto", "005.158.91234-7", Cnpj("61583927")},
               {kTeachersUnion, "Sindicato dos Professores do Planalto", "027.412.90876-2", Cnpj("52719384")},
               {kIndustryUnion, "Sindicato dos Metalúrgicos da Serra", "004.237.88140-5", Cnpj("48361052")}});
-  InsertRows("SINDCONVENCAO", "CODIGOSIND, DATAINICIAL",
-             {{kCommerceUnion, since}, {kTeachersUnion, since}, {kIndustryUnion, since}});
+  InsertRows(
+      "SINDCONVENCAO", "CODIGOSIND, DATAINICIAL, SALARIONORMATIVO",
+      {{kCommerceUnion, since, 1850.0}, {kTeachersUnion, since, 0.0}, {kIndustryUnion, since, 2100.0}});
   AddNoticeTable(kCommerceUnion);
 
   // Those who work in commerce may have their averages taken over the last six months, where that pays more.
