@@ -9,6 +9,7 @@
 #include "host/cli/installation.h"
 #include "host/cli/output_set.h"
 #include "host/cli/plugin_library.h"
+#include "host/modules/file_cloud_service.h"
 #include "platform/data/connection_module.h"
 #include "platform/report/report_module.h"
 
@@ -41,6 +42,8 @@ class Application {
   Document document_{outputs_};
   std::map<std::string, PluginLibrary> plugins_;
   std::deque<ModuleRegistration> registrations_;
+  TContainerDependencia::Registration cloudService_{FileCloudService::kGuid,
+                                                    std::make_unique<FileCloudService>};
 };
 
 }  // namespace folha::host

@@ -50,7 +50,8 @@ struct ModuleInfo {
   std::string order;
   bool keyChangeable = true;
   bool readOnly = false;
-  bool confirmsDelete = true;  ///< Its form asks before it deletes a record.
+  bool confirmsDelete = true;     ///< Its form asks before it deletes a record.
+  NameMap<ValueType> formFields;  ///< What its form holds besides the table's columns.
   std::vector<DetailInfo> details;
   std::vector<DetailTool> tools;
   CloudLayout cloudLayout;

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/form/record_form.h"
 
@@ -20,9 +21,17 @@ struct EventTotals {
   std::array<std::string, 5> Formatted() const;
 };
 
-/// Totals all the rows in view. `structureOfEvent` gives the structure code of the current row's event.
-EventTotals AcumularTotalizadores(TnClientDataSet& events,
-                                  const std::function<std::string()>& structureOfEvent);
+/// The captions of the totals, in the same order.
+inline constexpr std::array<std::string_view, 5> kTotalCaptions{"Base IRRF", "Base INSS", "Proventos",
+                                                                "Descontos", "Líquido"};
+
+/// What the receipt of the current row takes off its income-tax base: the simplified deduction, and that
+/// for each dependant. Throws when the receipt has no payment date.
+double CalcularDeducoesIRRF(TnClientDataSet& events);
+
+/// Totals all the rows in view. The functions are asked about the current row.
+EventTotals AcumularTotalizadores(TnClientDataSet& events, const std::function<std::string()>& structureCode,
+                                  const std::function<double()>& incomeTaxDeductions);
 
 /// Adds the panel of totals to the foot of a form, and fills it.
 void CreateTotalsPanel(RecordForm& form);

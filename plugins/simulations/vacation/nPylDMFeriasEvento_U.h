@@ -4,13 +4,14 @@
 #include <string>
 #include <string_view>
 
-#include "platform/form/form_module.h"
+#include "platform/payroll/esocial_module.h"
 #include "plugins/simulations/vacation/event_totals.h"
+#include "plugins/simulations/vacation/link_lookup.h"
 
 namespace folha::vacation {
 
 /// The events of a vacation receipt, shown as its detail over a panel of totals.
-class TnPylDMFeriasEvento : public FormModule {
+class TnPylDMFeriasEvento : public TnDMClientDataSetRescisao {
  public:
   TnPylDMFeriasEvento();
   ~TnPylDMFeriasEvento() override;
@@ -38,7 +39,6 @@ class TnPylDMFeriasEvento : public FormModule {
                                               std::string_view column);
 
  protected:
-  void AntesConfigurar(RecordForm& form) override;
   void DepoisConfigurar(RecordForm& form) override;
   void DoFormDestroy() override;
   std::string PrepararSQL(const TParams& selection) const override;
@@ -47,13 +47,16 @@ class TnPylDMFeriasEvento : public FormModule {
   void AfterInsert() override;
 
  private:
-  Value AmountInColumn(bool deductions) const;
+  /// The current event's value if it is an item of that side of the receipt, else null.
+  Value AmountAs(bool deduction) const;
+  static TableDef EventsTable(const TnPylDMFeriasEvento& module);
+  void DescribeFields();
   void RestoreMasterScroll();
   void AlternarDetalheProfessores();
 
   std::optional<TnClientDataSet::Handler> masterScroll_;
   ModuleHandle<FormModule> teachers_;
-  ModuleHandle<TnDMClientDataSet> eventLookup_;
+  LinkLookup eventLookup_;
   bool showingTeachers_ = false;
 };
 

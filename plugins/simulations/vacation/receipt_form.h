@@ -40,7 +40,9 @@ class ReceiptForm {
 
  private:
   void CreateToolButtons(RecordForm& form);
+  void OfferMovementAsTool();
   void AbrirMovimentoFerias();
+  void OpenWebMovement();
   void AbrirCalculoFeriasColetivas();
   void DepoisAplicarMovimento();
 
@@ -50,6 +52,7 @@ class ReceiptForm {
   TnAction* movement_ = nullptr;
   TnAction* calculate_ = nullptr;
   std::optional<TnControleMemCalc> memory_;
+  std::unique_ptr<RecordForm> webMovementForm_;
   std::function<void()> keptAfterApply_;
   bool movementChanged_ = false;
 };

@@ -1,0 +1,154 @@
+#include "host/modules/vacation_processes.h"
+
+#include <algorithm>
+
+#include "platform/data/data_module.h"
+#include "platform/data/sql.h"
+#include "platform/data/transaction.h"
+#include "platform/payroll/codes.h"
+#include "platform/payroll/payroll_calculation.h"
+
+namespace folha::host {
+namespace {
+
+constexpr int kMostInstalments = 12;
+
+constexpr std::string_view kOpenPeriods = R"(
+    SELECT DATAINICIAL, DATAFINAL FROM PERIODOAQUIS
+     WHERE CODIGOEMPRESA = :Company AND CODIGOFUNCCONTR = :Contract AND SITPERIODO = :Situation
+     ORDER BY DATAINICIAL)";
+
+constexpr std::string_view kEndedLeaves = R"(
+    SELECT A.DATAAFAST, A.DATATERMINO
+      FROM AFASTAMENTO A
+      JOIN SITUACAO S ON S.CODIGOSIT = A.CODIGOSIT
+     WHERE A.CODIGOEMPRESA = :Company AND A.CODIGOFUNCCONTR = :Contract AND A.DATATERMINO IS NOT NULL
+       AND CAST(S.TIPOSIT AS INTEGER) = :Kind
+     ORDER BY A.DATAAFAST)";
+
+constexpr std::string_view kMovePeriod = R"(
+    UPDATE PERIODOAQUIS SET DATAINICIAL = :NewStart, DATAFINAL = :NewEnd
+     WHERE CODIGOEMPRESA = :Company AND CODIGOFUNCCONTR = :Contract AND DATAINICIAL = :PeriodStart)";
+
+constexpr std::string_view kOldestOpenPeriods = R"(
+    SELECT P.CODIGOFUNCCONTR, MIN(P.DATAINICIAL) AS DATAINICIAL
+      FROM PERIODOAQUIS P
+      JOIN FUNCCONTRATO C ON C.CODIGOEMPRESA = P.CODIGOEMPRESA AND C.CODIGOFUNCCONTR = P.CODIGOFUNCCONTR
+     WHERE P.CODIGOEMPRESA = :Company AND P.SITPERIODO = :Situation AND C.DATADEM IS NULL %s
+     GROUP BY P.CODIGOFUNCCONTR
+     ORDER BY P.CODIGOFUNCCONTR)";
+
+constexpr std::string_view kMainReceipt = R"(
+    CODIGOEMPRESA = :Company AND CODIGOFUNCCONTR = :Contract AND DATAINICIALFERIAS = :VacationStart
+    AND SEQRECIBOFERIAS = 1)";
+
+constexpr std::string_view kAddInstalment = R"(
+    INSERT INTO RECIBOFERIAS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, DATAFINALFERIAS,
+                              DIASFERIAS, DIASABONO, TIPORECIBO, CODIGOUSUARIO, DATAHORALCTO,
+                              SEQRECIBOFERIAS, DATAPGTO, PERCENTUALRECIBOFERIAS)
+    SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, DATAFINALFERIAS,
+           DIASFERIAS, DIASABONO, TIPORECIBO, CODIGOUSUARIO, DATAHORALCTO, :Sequence, :Payment, :Share
+      FROM RECIBOFERIAS
+     WHERE %s)";
+
+/// A year from `start`, and as much longer as the suspensions that begin within it last.
+Date PeriodEnd(Date start, TnClientDataSet& suspensions) {
+  Date end = start.AddYears(1) - 1;
+  for (const auto& leave : suspensions) {
+    const Date from = leave["DataAfast"].AsDate();
+    if (start <= from && from <= end) end = end + (leave["DataTermino"].AsDate() - from + 1);
+  }
+  return end;
+}
+
+}  // namespace
+
+void TnPylDPCorrecaoPerAquisSuspensao::Executar() {
+  const int company = Param("pCodigoEmpresa").AsInteger();
+  const int contract = Param("pCodigoFuncContr").AsInteger();
+  const Cursor suspensions =
+      ExecutarSQL(kEndedLeaves, {company, contract, tipo_situacao::kLicencaSemRemuneracao});
+  if (suspensions->IsEmpty()) return;
+
+  Transaction transaction;
+  const Cursor periods = ExecutarSQL(kOpenPeriods, {company, contract, sit_periodo::kAberto});
+  Date previousEnd;
+  for (const auto& period : *periods) {
+    const Date stored = period["DataInicial"].AsDate();
+    // Receipts refer to a period by its first day, so one that has any keeps it.
+    const bool referred = PegarTemRegistro(
+        "RECIBOFERIAS",
+        "CODIGOEMPRESA = :Company AND CODIGOFUNCCONTR = :Contract AND DATAINICIAL = :PeriodStart",
+        {company, contract, stored});
+    const Date start = referred ? stored : std::max(stored, previousEnd + 1);
+    previousEnd = PeriodEnd(start, *suspensions);
+    ExecutarSQLDireto(kMovePeriod, {start, previousEnd, company, contract, stored});
+  }
+  transaction.Commit();
+}
+
+void TnPylDPCalcFerColet::Executar() {
+  const int company = Param("pCodigoEmpresa").AsInteger();
+  const Date start = Param("pDataInicialFerias").AsDate();
+  const int days = Param("pDiasFerias").AsInteger();
+  const Date payment = Param("pDataPgto").AsDate();
+  const std::string chosen = FilterInterval("P.CODIGOFUNCCONTR", Param("pCodigoFuncContr").AsString());
+  const Cursor periods = ExecutarSQL(Format(kOldestOpenPeriods, {chosen}), {company, sit_periodo::kAberto});
+
+  const auto receipts = CriarDM<TnDMClientDataSet>("TnPylDMReciboFerias", "Coletivas");
+  receipts->Flags() = {.importing = true, .processingImport = true};
+  receipts->Open();
+  Transaction transaction;
+  for (const auto& period : *periods) {
+    receipts->DataSet().Append();
+    for (const auto& [column, value] : TParams{{"TIPORECIBO", tipo_recibo::kColetivas},
+                                               {"CODIGOEMPRESA", company},
+                                               {"CODIGOFUNCCONTR", period["CodigoFuncContr"]},
+                                               {"DATAINICIAL", period["DataInicial"]},
+                                               {"DATAINICIALFERIAS", start},
+                                               {"DIASFERIAS", days},
+                                               {"DATAPGTO", payment}}) {
+      receipts->DataSet().Set(column, value);
+    }
+    if (receipts->ApplyUpdates() > 0) throw EDatabaseError(receipts->ErrorText());
+
+    TCalculoFolha({.type = tipo_calculo::kFeriasColetivas,
+                   .competence = start.FirstOfMonth(),
+                   .start = start,
+                   .end = receipts->DataSet()["DATAFINALFERIAS"].AsDate(),
+                   .payment = payment,
+                   .companies = std::to_string(company),
+                   .contracts = period["CodigoFuncContr"].AsString(),
+                   .description = "Férias Coletivas",
+                   .scheduled = true})
+        .ExecutarCalculo();
+  }
+  transaction.Commit();
+  AtualizarDM("TnPylDMReciboFerias");
+}
+
+void TnPylDPFeriasMultiplosPagamentos::Executar() {
+  const int company = Param("pCodigoEmpresa").AsInteger();
+  const int contract = Param("pCodigoFuncContr").AsInteger();
+  const Date start = Param("pDataInicialFerias").AsDate();
+  const int count = Param("pParcelas").AsInteger();
+  if (count < 2 || count > kMostInstalments) {
+    throw Exception(Format("O número de parcelas deve ficar entre 2 e %d.", {kMostInstalments}));
+  }
+  const Value firstPayment =
+      PegarValorCampo("RECIBOFERIAS", "DATAPGTO", kMainReceipt, {company, contract, start});
+  if (firstPayment.IsNull()) throw Exception("Não há recibo de férias com pagamento único nesta data.");
+
+  Transaction transaction;
+  for (int paid = 0; paid < count; ++paid) {
+    ExecutarSQLDireto(
+        Format(kAddInstalment, {kMainReceipt}),
+        {paid + 2, firstPayment.AsDate().AddMonths(paid), 100.0 / count, company, contract, start});
+  }
+  ExecutarSQLDireto("UPDATE RECIBOFERIAS SET DATAPGTO = NULL WHERE " + std::string(kMainReceipt),
+                    {company, contract, start});
+  transaction.Commit();
+  AtualizarDM("TnPylDMReciboFerias");
+}
+
+}  // namespace folha::host

@@ -1,0 +1,84 @@
+#include "plugins/simulations/vacation/simulated_vacation.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/payroll/codes.h"
+#include "platform/payroll/contract_facts.h"
+
+namespace folha::vacation {
+namespace {
+
+constexpr std::array kDisregardedParams{"pDataDescon1", "pDataDescon2", "pDataDescon3", "pDataDescon4"};
+
+/// The 13th salary is advanced from February to November (Lei 4.749, art. 2).
+bool AllowsAdvanceOf13th(Date start) { return start.Month() != 1 && start.Month() != 12; }
+
+bool DatasDesconsiderarVazias(TnpqPowerParam& form) {
+  return std::ranges::all_of(kDisregardedParams, [&](const char* name) { return form.Param(name).IsNull(); });
+}
+
+int PegarSindicatoFuncionario(TnpqPowerParam& form, Date start) {
+  return UnionAt(form.EdFindFieldControl("pCodigoEmpresa").GetAsInteger(),
+                 form.EdFindFieldControl("pCodigoFuncContr").GetAsInteger(), start);
+}
+
+}  // namespace
+
+int SimulatedVacation::Concession() const {
+  return soldFirst && soldDays > 0 ? concessao_abono::kInicio : PegarConcessaodoAbono(soldDays);
+}
+
+Date SimulatedVacation::DataInicioAbono() const {
+  if (soldDays <= 0) return {};
+  return soldFirst ? start : PegarDataFinalAbono(start, days, disregarded);
+}
+
+Date SimulatedVacation::CalcularFimFeriasSimulado() const {
+  const Date dayAfterDaysTaken = start + (soldFirst ? soldDays : 0) + days;
+  for (const Date date : disregarded) {
+    if (date < start || date > dayAfterDaysTaken) {
+      throw Exception("Data a Desconsiderar " + DateToStr(date) + " fora do Período de Férias!");
+    }
+  }
+  return start + days + soldDays + PegarDiasDesconsiderar(disregarded) - 1;
+}
+
+SimulatedVacation LerParametrosSimulacao(TnpqPowerParam& params) {
+  const Date start = params.Param("pDataInicialFerias").GetAsDate();
+  SimulatedVacation vacation{
+      .start = start,
+      .payment = params.Param("pDataPgto").GetAsDate(),
+      .days = params.Param("pDiasFerias").GetAsInteger(),
+      .soldDays = params.Param("pDiasAbono").GetAsInteger(),
+      .premiumDays = params.Param("pDiasPremio").GetAsInteger(),
+      .soldFirst = params.Param("pAbonoInicio").GetAsString() == "1",
+      .advanceOf13th = AllowsAdvanceOf13th(start) ? params.Param("pPagaAdto13").GetAsString() : "0",
+      .deductsUnionFees = params.Param("pDescTaxaSind").GetAsString(),
+      .deductsAdvances = params.Param("pDescAdto").GetAsString()};
+  for (const char* name : kDisregardedParams) {
+    // A day can only be disregarded once.
+    const Date date = params.Param(name).GetAsDate();
+    if (!date.IsZero() && std::ranges::count(vacation.disregarded, date) == 0)
+      vacation.disregarded.push_back(date);
+  }
+  return vacation;
+}
+
+void SugerirDatasDesconsiderar(TnpqPowerParam& form) {
+  const bool soldFirst = form.EdFindFieldControl("pAbonoInicio").GetAsString() == "1";
+  const VacationSpan vacation{.concession = soldFirst ? concessao_abono::kInicio : concessao_abono::kFim,
+                              .start = form.EdFindFieldControl("pDataInicialFerias").GetAsDate(),
+                              .days = 1.0 * form.EdFindFieldControl("pDiasFerias").GetAsInteger(),
+                              .soldDays = 1.0 * form.EdFindFieldControl("pDiasAbono").GetAsInteger()};
+  if (vacation.start.IsZero() || vacation.days <= 0 || !DatasDesconsiderarVazias(form)) return;
+  const int unionCode = PegarSindicatoFuncionario(form, vacation.start);
+  if (unionCode <= 0) return;
+
+  const TnDateTimeArray dates = PegarDatasDesconsiderarSindicato(unionCode, vacation);
+  for (std::size_t i = 0; i < std::min(dates.size(), kDisregardedParams.size()); ++i) {
+    form.EdFindFieldControl(kDisregardedParams[i]).SetAsDate(dates[i]);
+  }
+}
+
+}  // namespace folha::vacation

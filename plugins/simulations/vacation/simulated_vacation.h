@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/payroll/vacation_dates.h"
+#include "platform/report/parameters.h"
+
+namespace folha::vacation {
+
+/// The vacation that the user asks about.
+struct SimulatedVacation {
+  Date start;
+  Date payment;
+  int days = 0;
+  int soldDays = 0;
+  int premiumDays = 0;
+  bool soldFirst = false;
+  TnDateTimeArray disregarded;
+  // Yes or no, as a receipt stores them.
+  std::string advanceOf13th;
+  std::string deductsUnionFees;
+  std::string deductsAdvances;
+
+  /// Where the sold days lie: a `concessao_abono`.
+  int Concession() const;
+  /// The first sold day; zero without any.
+  Date DataInicioAbono() const;
+  /// The final date. Throws for a date to disregard that lies outside the vacation.
+  Date CalcularFimFeriasSimulado() const;
+};
+
+SimulatedVacation LerParametrosSimulacao(TnpqPowerParam& params);
+
+/// Fills the form's dates to disregard with the union's, unless the user has typed any.
+void SugerirDatasDesconsiderar(TnpqPowerParam& form);
+
+}  // namespace folha::vacation
