@@ -12,7 +12,7 @@
 
 namespace folha {
 
-enum class ObjectKind { Process = 0, Record = 1 };
+enum class ModuleKind { Process = 0, Record = 1 };
 
 /// A module whose rows belong to a record of another, and the columns that they share.
 struct DetailInfo {
@@ -73,7 +73,7 @@ class FormModule : public TnDMClientDataSet {
   /// The names of the selection that the module is opened with, separated by ";".
   virtual std::string PegarVerificaSelecao() const { return {}; }
   virtual std::string CamposPesquisaChave() const { return ChavePrimaria(); }
-  virtual ObjectKind PegarTipoObjeto() const { return ObjectKind::Process; }
+  virtual ModuleKind PegarTipoObjeto() const { return ModuleKind::Process; }
   /// The names and values, in turn, that a report printed from the form starts with.
   virtual std::vector<std::string> PegarParamRelatorios(std::string_view /*report*/) const { return {}; }
 

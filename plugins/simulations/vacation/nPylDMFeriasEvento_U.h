@@ -18,7 +18,7 @@ class TnPylDMFeriasEvento : public TnDMClientDataSetRescisao {
 
   std::string ChavePrimaria() const override;
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa;DataDem_MAIORIGUAL"; }
-  ObjectKind PegarTipoObjeto() const override { return ObjectKind::Record; }
+  ModuleKind PegarTipoObjeto() const override { return ModuleKind::Record; }
   void GerarPrincAction(TnActionList& actions, const SuiteModules& modules,
                         const std::function<void()>& onExecute) override;
   void Refresh() override;

@@ -13,7 +13,7 @@ class TnPylDMFuncEstabil : public TnPylDMCDSDataInicial {
   std::string PegarVerificaSelecao() const override {
     return "CodigoEmpresa;DataDem_MAIORIGUAL;DataInicial_MAIORIGUAL";
   }
-  ObjectKind PegarTipoObjeto() const override { return ObjectKind::Record; }
+  ModuleKind PegarTipoObjeto() const override { return ModuleKind::Record; }
   void GerarPrincAction(TnActionList& actions, const SuiteModules& modules,
                         const std::function<void()>& onExecute) override;
   void ConfigurarCampo(TField* sender) override;

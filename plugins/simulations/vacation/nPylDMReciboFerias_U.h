@@ -28,7 +28,7 @@ class TnPylDMReciboFerias : public TnPylDMReciboFeriasBase {
   std::string ChavePrimaria() const override { return std::string(kReceiptKey); }
   std::string CamposPesquisaChave() const override { return "CODIGOEMPRESA;CODIGOFUNCCONTR"; }
   std::string PegarVerificaSelecao() const override { return "CODIGOEMPRESA;DATAFINALFERIAS_MAIORIGUAL"; }
-  ObjectKind PegarTipoObjeto() const override { return ObjectKind::Record; }
+  ModuleKind PegarTipoObjeto() const override { return ModuleKind::Record; }
   std::vector<std::string> PegarParamRelatorios(std::string_view report) const override;
   void GerarPrincAction(TnActionList& actions, const SuiteModules& modules,
                         const std::function<void()>& onExecute) override;
