@@ -19,6 +19,9 @@ auto CalculationOf(int type) -> int (*)(const Job&) {
     case tipo_calculo::kMensal:
     case tipo_calculo::kParticipacaoLucros:
     case tipo_calculo::kAdiantamento13: return calculation::CalculatePayrolls;
+    case tipo_calculo::kFerias:
+    case tipo_calculo::kFeriasColetivas: return calculation::CalculateVacations;
+    case tipo_calculo::kRescisao: return calculation::CalculateTerminations;
     default: throw Exception(Format("O tipo de cálculo %d não é suportado.", {type}));
   }
 }

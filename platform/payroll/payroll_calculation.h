@@ -12,8 +12,8 @@ namespace folha {
 struct CalculationRequest {
   int type = 0;  ///< Of `tipo_calculo`: 1, 12 or 20 a payroll, 50 or 52 a vacation, 60 a termination.
   Date competence;
-  Date start;             ///< A vacation's first day.
-  Date end;               ///< A vacation's last day; the date of a termination.
+  Date start;             ///< A vacation's first day; zero for all that start in the competence.
+  Date end;               ///< A vacation's last day. A termination's date; zero for all of the competence.
   Date payment;           ///< Chooses the income-tax table; the stored payment date when zero.
   std::string companies;  ///< A code list; blank for all.
   std::string contracts;  ///< A code list; blank for all.

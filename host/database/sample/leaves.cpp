@@ -34,7 +34,6 @@ void AddSituations() {
 }  // namespace
 
 std::vector<Date> AbsencesOf(const Employee& employee) {
-  constexpr int kTuesday = 3;
   std::vector<Date> days;
   for (Date month = FirstMonth(); employee.Has(kAbsences) && month <= LastMonth();
        month = month.AddMonths(3)) {

@@ -4,13 +4,13 @@ namespace folha::host::sample {
 namespace {
 
 constexpr int kMinutesADay = 440;
-constexpr int kFriday = 6;
 
 // On the 5th of the next month, or on the Friday before it.
-Date PayDay(Date competence) {
-  const Date fifth = competence.AddMonths(1) + 4;
-  const int weekday = fifth.DayOfWeek();
-  return weekday == 1 ? fifth - 2 : weekday > kFriday ? fifth - 1 : fifth;
+Date PayDay(Date competence) { return WeekdayOnOrBefore(competence.AddMonths(1) + 4); }
+
+bool AsksFor13thAdvance(const Employee& employee) {
+  const bool variablePay = employee.Has(kOvertime) || employee.Has(kNightWork) || employee.Has(kCommission);
+  return variablePay && employee.dismissal.IsZero() && employee.role != Role::VacationAdvance;
 }
 
 void AddPeriods() {
@@ -63,9 +63,14 @@ void AddPayrolls(const Staff& staff) {
     for (Date month = FirstMonth(); month <= LastMonth(); month = month.AddMonths(1)) {
       if (!employee.IsEmployedOn(month.LastOfMonth()) || IsMostlyOnVacation(employee, month)) continue;
       for (const TypedEvent& event : VariablePayOf(employee, month)) {
-        typed.push_back(
-            {employee.company, employee.contract, PeriodCode(month), event.code, event.minutes, event.value});
+        typed.push_back({employee.company, employee.contract, PeriodCode(month), event.code, event.reference,
+                         event.value});
       }
+    }
+    if (AsksFor13thAdvance(employee)) {
+      typed.push_back({employee.company, employee.contract,
+                       PeriodCode(LastMonth(), tipo_calculo::kAdiantamento13), evento::kAdiantamento13, 50,
+                       Value()});
     }
     if (employee.role == Role::ProfitSharing) {
       typed.push_back({employee.company, employee.contract,

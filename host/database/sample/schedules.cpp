@@ -4,7 +4,6 @@ namespace folha::host::sample {
 namespace {
 
 enum DayType { kWorked = 1, kCompensated = 4, kWeeklyRest = 5 };
-enum Weekday { kSunday = 1, kMonday = 2, kFriday = 6, kSaturday = 7 };
 
 constexpr int At(int hour, int minute = 0) { return hour * 60 + minute; }
 

@@ -104,7 +104,7 @@ Casting CastOrdinary(int contract) {
   const JobCode job = CompanyOf(contract) == 2 ? kOperator : kChoices[contract % kChoices.size()];
   const unsigned traits = job == kSeller ? kCommission : job == kWatchman ? kNightWork : 0u;
   Date admission(2016 + Pick(contract, 1, 8), 1 + Pick(contract, 2, 12), 1 + Pick(contract, 3, 21));
-  while (admission.DayOfWeek() != 2) ++admission;
+  while (admission.DayOfWeek() != kMonday) ++admission;
   return {Role::Ordinary, job, traits, admission, Pick(contract, 4, 3)};
 }
 
@@ -153,6 +153,11 @@ Staff GenerateStaff(int count) {
                      .schedule = job.schedule});
   }
   return staff;
+}
+
+Date WeekdayOnOrBefore(Date day) {
+  while (day.DayOfWeek() == kSunday || day.DayOfWeek() == kSaturday) day = day - 1;
+  return day;
 }
 
 double BeforeRaise(double wage) { return RoundValor(wage / kRaise); }

@@ -130,6 +130,11 @@ inline int PeriodCode(Date competence, int type = tipo_calculo::kMensal) {
          competence.Month();
 }
 
+enum Weekday { kSunday = 1, kMonday = 2, kTuesday = 3, kFriday = 6, kSaturday = 7 };
+
+/// The day itself, or the Friday before a weekend.
+Date WeekdayOnOrBefore(Date day);
+
 /// The day of the yearly raise, and what was earned before it.
 inline Date RaiseDate() { return {2025, 5, 1}; }
 double BeforeRaise(double wage);

@@ -39,7 +39,7 @@ Values Termination(const Employee& employee, Date day, Batch batch) {
           day - worked,
           worked,
           day,
-          day + 7,
+          WeekdayOnOrBefore(day + 7),
           RoundValor(BeforeRaise(employee.salary) * 0.08 * monthsDeposited),
           batch};
 }
@@ -61,7 +61,7 @@ void AddTerminations(const Staff& staff) {
     } else if (!employee.dismissal.IsZero() && employee.role != Role::Mutual) {
       real.push_back(Termination(employee, employee.dismissal, kRealBatch));
       for (const TypedEvent& event : VariablePayOf(employee, LastMonth())) {
-        typed.push_back({employee.company, employee.contract, event.code, event.minutes, event.value});
+        typed.push_back({employee.company, employee.contract, event.code, event.reference, event.value});
       }
     }
   }

@@ -56,15 +56,10 @@ Values Period(const Employee& employee, Date start, int taken, int sold) {
           end.AddYears(1) - (kDaysOfRight - 1)};
 }
 
-Date WeekdayOnOrBefore(Date day) {
-  while (day.DayOfWeek() == 1 || day.DayOfWeek() == 7) day = day - 1;
-  return day;
-}
-
 Values Receipt(const Employee& employee, Date period, const Vacation& vacation) {
   const bool sold = vacation.sold > 0;
   Date back = vacation.LastDayTaken() + 1;
-  if (back.DayOfWeek() == 1) ++back;
+  if (back.DayOfWeek() == kSunday) ++back;
   return {employee.company,
           employee.contract,
           period,

@@ -13,6 +13,13 @@ struct Job {
   const EventCatalogue& events;
   TnAviso& notices;
 
+  /// The selection, with `:since` and `:until` spanning one day, or the whole competence for the zero date.
+  TParams OnDayOrInMonth(Date day) const {
+    const Date month = request.competence;
+    return selection.With(
+        {{"since", day.IsZero() ? month : day}, {"until", day.IsZero() ? month.LastOfMonth() : day}});
+  }
+
   /// The request's payment date, or the stored one when it has none.
   Date PaymentDate(const Value& stored) const {
     return request.payment.IsZero() ? stored.AsDate() : request.payment;

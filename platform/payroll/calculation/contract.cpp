@@ -1,7 +1,7 @@
 #include "platform/payroll/calculation/contract.h"
 
 #include "platform/core/number.h"
-#include "platform/payroll/codes.h"
+#include "platform/payroll/hourly_wage.h"
 
 namespace folha::calculation {
 namespace {
@@ -84,9 +84,11 @@ Contract ReadContract(int company, const TnClientDataSet& row, Date day) {
     throw Exception(
         Format("O contrato %d da empresa %d não tem salário em %s.", {contract.code, company, day}));
   }
-  const bool hourly = tipo_salario::IsHourly(row["TIPOSALARIO"].AsInteger());
-  contract.monthlySalary =
-      hourly ? RoundValor(contract.salary * contract.monthlyMinutes / 60) : contract.salary;
+  const int type = row["TIPOSALARIO"].AsInteger();
+  contract.hourlyWage = HourlyWage(type, contract.salary, contract.monthlyMinutes);
+  contract.monthlySalary = tipo_salario::IsHourly(type)
+                               ? RoundValor(contract.salary * contract.monthlyMinutes / kMinutesPerHour)
+                               : contract.salary;
   return contract;
 }
 
@@ -108,6 +110,7 @@ void AddLessons(Contract& teacher, const TnClientDataSet& row) {
                         .wage = row["VALORAULA"].AsFloat()};
   if (teacher.lessons.empty()) teacher.monthlySalary = 0;
   teacher.monthlySalary += RoundValor((lessons.taught + lessons.rested) * lessons.wage);
+  teacher.hourlyWage = HourlyWage(tipo_salario::kMensalista, teacher.monthlySalary, teacher.monthlyMinutes);
   teacher.lessons.push_back(lessons);
 }
 
@@ -120,7 +123,7 @@ TParams Selection::With(TParams more) const {
   return more;
 }
 
-double Contract::HourlyWage() const { return Dividir(monthlySalary, monthlyMinutes) * 60; }
+Selection Selection::Of(const Contract& contract) { return {contract.company, contract.code, contract.code}; }
 
 std::map<int, Contract> LoadContracts(const Selection& selection, Date day) {
   const TParams params = selection.With({{"day", day}});

@@ -11,13 +11,16 @@ namespace folha::calculation {
 
 /// A month of salary has thirty days, whatever the calendar says.
 inline constexpr int kDaysOfPay = 30;
-inline constexpr int kTwelfths = 12;
+
+struct Contract;
 
 /// A run of contracts of one company. In a statement it is `:company`, `:first` and `:last`.
 struct Selection {
   int company = 0;
   int first = 0;
   int last = 0;
+
+  static Selection Of(const Contract& contract);
 
   /// Its three values, and more.
   TParams With(TParams more) const;
@@ -56,14 +59,13 @@ struct Contract {
   int dependants = 0;
   double salary = 0;  ///< As agreed: by the month or by the hour.
   double monthlySalary = 0;
+  double hourlyWage = 0;
   int monthlyMinutes = 0;
   Values history;  ///< The history rows in force, as kHistoryColumns lists them.
   std::vector<Lessons> lessons;
   std::vector<Alimony> alimonies;
   std::vector<PlanFee> planFees;
   std::vector<TakerShare> takers;
-
-  double HourlyWage() const;
 };
 
 /// The columns of FUNCPERCALCULO that point into an employee's histories.

@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "platform/core/number.h"
-#include "platform/payroll/codes.h"
+#include "platform/payroll/hourly_wage.h"
+#include "platform/payroll/vacation_days.h"
 
 namespace folha::calculation {
 namespace {
 
 constexpr std::string_view kVacationEvents = R"(
-    SELECT R.CODIGOFUNCCONTR, R.DATAINICIALFERIAS, R.DATAFINALFERIAS, R.DIASABONO, R.CONCESSAOABONO,
+    SELECT R.CODIGOFUNCCONTR, R.DATAINICIALFERIAS, R.DATAFINALFERIAS, R.DIASFERIAS, R.DATAABONO, R.DIASABONO,
            R.SEQRECIBOFERIAS, E.CODIGOEVENTO, E.REFEREVENTO, E.VALOREVENTO
       FROM RECIBOFERIAS R
       JOIN FERIASEVENTO E ON E.CODIGOEMPRESA = R.CODIGOEMPRESA AND E.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR
@@ -35,16 +36,13 @@ VacationsInMonth::VacationsInMonth(const Selection& selection, Date from, Date t
       kVacationEvents,
       selection.With({{"atTermination", tipo_recibo::kRescisao}, {"since", from}, {"until", to}}));
   for (const auto& row : *rows) {
-    // Sold days are paid but not taken.
-    const int sold = row["DIASABONO"].AsInteger();
-    const bool soldFirst = row["CONCESSAOABONO"].AsInteger() == concessao_abono::kInicio;
-    const Date first = row["DATAINICIALFERIAS"].AsDate() + (soldFirst ? sold : 0);
-    const Date last = row["DATAFINALFERIAS"].AsDate() - (soldFirst ? 0 : sold);
-    const auto takenBefore = [&](Date day) {
-      return std::clamp(Dividir(day - first, last - first + 1), 0.0, 1.0);
-    };
-    const double start = takenBefore(from);
-    const double end = takenBefore(to + 1);
+    const TControleFerias vacation{.start = row["DATAINICIALFERIAS"].AsDate(),
+                                   .end = row["DATAFINALFERIAS"].AsDate(),
+                                   .days = row["DIASFERIAS"].AsFloat(),
+                                   .firstSoldDay = row["DATAABONO"].AsDate(),
+                                   .soldDays = row["DIASABONO"].AsFloat()};
+    const double start = Dividir(vacation.DaysTakenBetween(vacation.start, from - 1), vacation.DaysTaken());
+    const double end = Dividir(vacation.DaysTakenBetween(vacation.start, to), vacation.DaysTaken());
 
     // An instalment pays the same days as its main receipt.
     const double days = row["SEQRECIBOFERIAS"].AsInteger() == 1 ? row["REFEREVENTO"].AsFloat() : 0;
@@ -86,8 +84,10 @@ void AddSalary(PaySheet& sheet, int event, int days) {
     sheet.Add(event, {contract.monthlySalary * share, hours ? contract.monthlyMinutes * share : days});
   }
   for (const Lessons& lessons : contract.lessons) {
-    sheet.Add(evento::kHorasAula, {lessons.taught * lessons.wage * share, lessons.taught * 60 * share});
-    sheet.Add(evento::kDsrProfessor, {lessons.rested * lessons.wage * share, lessons.rested * 60 * share});
+    sheet.Add(evento::kHorasAula,
+              {lessons.taught * lessons.wage * share, lessons.taught * kMinutesPerHour * share});
+    sheet.Add(evento::kDsrProfessor,
+              {lessons.rested * lessons.wage * share, lessons.rested * kMinutesPerHour * share});
   }
 }
 

@@ -1,7 +1,7 @@
 #include "platform/payroll/calculation/pay_sheet.h"
 
 #include "platform/core/number.h"
-#include "platform/payroll/codes.h"
+#include "platform/payroll/hourly_wage.h"
 
 namespace folha::calculation {
 namespace {
@@ -10,7 +10,7 @@ double WorthOfReference(const EventKind& event, double reference, const Contract
   switch (event.referenceKind) {
     case tipo_referencia::kHoras: {
       const double percent = event.procedure == proced::kAdicionalHoras ? event.rate : 100 + event.rate;
-      return reference / 60 * contract.HourlyWage() * percent / 100;
+      return reference / kMinutesPerHour * contract.hourlyWage * percent / 100;
     }
     case tipo_referencia::kDias: return contract.monthlySalary * reference / kDaysOfPay;
     case tipo_referencia::kPercentual: return contract.monthlySalary * reference / 100;

@@ -3,6 +3,7 @@
 #include "platform/core/number.h"
 #include "platform/payroll/calculation/calculations.h"
 #include "platform/payroll/calculation/month_pay.h"
+#include "platform/payroll/calculation/remuneration.h"
 #include "platform/payroll/calculation/result_tables.h"
 #include "platform/payroll/calculation/withholding.h"
 #include "platform/payroll/codes.h"
@@ -73,6 +74,15 @@ class PayrollTables {
   DetailTables details_;
 };
 
+// A 13th-salary advance that is asked for as a percentage takes the year's averages along.
+void AddTyped(PaySheet& sheet, const TnClientDataSet& row, Date day) {
+  if (row["CODIGOEVENTO"] == evento::kAdiantamento13 && row["VALOREVENTO"].AsFloat() == 0) {
+    Remuneration(sheet.Employee(), day).Advance13th(sheet, row["REFEREVENTO"].AsFloat());
+  } else {
+    sheet.AddTyped(row);
+  }
+}
+
 void CalculatePayroll(const Job& job, const TnClientDataSet& period) {
   const Value& code = period["CODIGOPERCALCULO"];
   const Date last = period["DATAFINALFOLHA"].AsDate();
@@ -94,7 +104,7 @@ void CalculatePayroll(const Job& job, const TnClientDataSet& period) {
       DeductHealthPlan(sheet);
     }
     typed->SetRange({contractCode});
-    for (const auto& row : *typed) sheet.AddTyped(row);
+    for (const auto& row : *typed) AddTyped(sheet, row, last);
     if (sheet.Lines().empty()) continue;
 
     WithholdOnMonth(sheet, tables);

@@ -111,8 +111,12 @@ void WithholdOnProfitShare(PaySheet& sheet, const TaxTables& tables) {
 
 void DepositFgts(PaySheet& sheet) {
   AddAtItsRate(sheet, evento::kFgts, sheet.Base(tributacao::kMensal) + sheet.Base(tributacao::kFerias));
-  AddAtItsRate(sheet, evento::kFgts13, sheet.Base(tributacao::k13) + sheet.Base(tributacao::kAdiantamento13));
+  DepositFgtsOn13thSalary(sheet);
   AddAtItsRate(sheet, evento::kFgtsAviso, sheet.Base(tributacao::kAviso));
+}
+
+void DepositFgtsOn13thSalary(PaySheet& sheet) {
+  AddAtItsRate(sheet, evento::kFgts13, sheet.Base(tributacao::k13) + sheet.Base(tributacao::kAdiantamento13));
 }
 
 void AddFgtsFine(PaySheet& sheet, double balance) {

@@ -17,6 +17,7 @@ void WithholdOnProfitShare(PaySheet& sheet, const TaxTables& tables);
 
 /// The employer's deposits, which are shown but not deducted.
 void DepositFgts(PaySheet& sheet);
+void DepositFgtsOn13thSalary(PaySheet& sheet);
 /// The fine of a dismissal without cause, on the account's balance and the sheet's own deposits.
 void AddFgtsFine(PaySheet& sheet, double balance);
 

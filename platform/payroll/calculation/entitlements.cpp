@@ -1,0 +1,88 @@
+#include "platform/payroll/calculation/entitlements.h"
+
+#include <algorithm>
+
+#include "platform/payroll/codes.h"
+#include "platform/payroll/contract_facts.h"
+#include "platform/payroll/vacation_rules.h"
+
+namespace folha::calculation {
+namespace {
+
+constexpr std::string_view kPeriods = R"(
+    SELECT DATAINICIAL, DATAFINAL, SITPERIODO, DIASJAPAGOS, DIASABONO
+      FROM PERIODOAQUIS
+     WHERE CODIGOEMPRESA = :company AND CODIGOFUNCCONTR = :contract AND DATAINICIAL <= :day
+     ORDER BY DATAINICIAL)";
+
+constexpr std::string_view kCountingRules = R"(
+    SELECT CONTRPERAQUIS, DIASAVOFERIAS
+      FROM SINDCONVENCAO
+     WHERE CODIGOSIND = :labourUnion AND DATAINICIAL <= :day
+     ORDER BY DATAINICIAL DESC)";
+
+ServedPeriod CountingRules(const Contract& contract, Date day) {
+  const Cursor rules = ExecutarSQL(kCountingRules, {UnionAt(contract.company, contract.code, day), day});
+  if (rules->IsEmpty()) return {};
+  return {.counting = (*rules)["CONTRPERAQUIS"].AsInteger(),
+          .daysPerTwelfth = (*rules)["DIASAVOFERIAS"].AsInteger()};
+}
+
+/// The twelfths from `first` through `last`, when counting starts afresh on `next`.
+int Twelfths(ServedPeriod rules, Date first, Date next, Date last) {
+  const auto between = [&](Date from, Date to) {
+    rules.first = from;
+    rules.last = to;
+    return from <= to ? CalcularAvosFerias(rules) : 0;
+  };
+  return between(first, std::min(last, next - 1)) + between(next, last);
+}
+
+/// The periods still to be settled, each with the days already had as a negative balance.
+std::vector<PeriodDue> OpenPeriods(const Contract& contract, Date termination) {
+  std::vector<PeriodDue> periods;
+  Date next = contract.admission.AddYears(TimeStampDiff(TimeUnit::Years, contract.admission, termination));
+  const Cursor rows = ExecutarSQL(kPeriods, {contract.company, contract.code, termination});
+  for (const auto& row : *rows) {
+    next = row["DATAFINAL"].AsDate() + 1;
+    // Those that an earlier calculation of this termination settled are settled again.
+    if (row["SITPERIODO"] != sit_periodo::kAberto && row["SITPERIODO"] != sit_periodo::kQuitadoRescisao)
+      continue;
+    periods.push_back({.first = row["DATAINICIAL"].AsDate(),
+                       .last = next - 1,
+
+                       .days = -row["DIASJAPAGOS"].AsFloat() - row["DIASABONO"].AsFloat()});
+  }
+  for (; next <= termination; next = next.AddYears(1)) periods.push_back({next, next.AddYears(1) - 1});
+  return periods;
+}
+
+}  // namespace
+
+VacationsDue::VacationsDue(const Contract& contract, Date termination, Date noticeEnd)
+    : periods(OpenPeriods(contract, termination)) {
+  const ServedPeriod rules = CountingRules(contract, termination);
+  for (PeriodDue& period : periods) {
+    const Date served = std::min(period.last, termination);
+    period.overdue = period.last <= termination;
+    period.absences = DiasAfastamento(contract.company, contract.code, period.first, served).absences;
+    period.twelfths = Twelfths(rules, period.first, period.last + 1, served);
+
+    const VacationRight right = DiasDirFerias(contract.company, contract.code, period.absences, period.first);
+    const double earned = period.overdue ? right.grantedDays : PegarDiasDireitoFerias(right, period.twelfths);
+    period.days = std::max(0.0, period.days + earned);
+    if (!period.overdue) proportionalTwelfths = period.twelfths;
+    if (period.last >= termination) {
+      daysOfNotice = (Twelfths(rules, period.first, period.last + 1, noticeEnd) - period.twelfths) *
+                     right.daysPerTwelfth;
+    }
+  }
+}
+
+int TwelfthsOf13thSalary(const Contract& contract, Date termination, Date last) {
+  const Date january(termination.Year(), 1, 1);
+  return Twelfths({.counting = contagem_avos::kCalendario}, std::max(january, contract.admission),
+                  january.AddYears(1), last);
+}
+
+}  // namespace folha::calculation

@@ -1,0 +1,125 @@
+#include "platform/payroll/calculation/settlement.h"
+
+#include <algorithm>
+
+#include "platform/payroll/calculation/month_pay.h"
+#include "platform/payroll/calculation/remuneration.h"
+#include "platform/payroll/calculation/withholding.h"
+#include "platform/payroll/codes.h"
+#include "platform/payroll/vacation_rules.h"
+
+namespace folha::calculation {
+namespace {
+
+constexpr int kBasicNotice = 30;
+constexpr int kNoticePerYear = 3;
+constexpr int kLongestNotice = 90;
+
+constexpr PayEvents kNotice{evento::kAvisoIndenizado, evento::kMediaHorasAviso, evento::kMediaValorAviso};
+constexpr PayEvents k13th{evento::k13Proporcional, evento::kMediaHoras13, evento::kMediaValor13};
+constexpr PayEvents kOverdue{evento::kFeriasVencidas, evento::kMediaHorasFeriasVencidas,
+                             evento::kMediaValorFeriasVencidas};
+constexpr PayEvents kProportional{evento::kFeriasProporcionais, evento::kMediaHorasFeriasProporcionais,
+                                  evento::kMediaValorFeriasProporcionais};
+
+/// The days of notice that were due and not worked: those stored, or else the law's. Only an employer owes
+/// more than thirty.
+int UnworkedNotice(const Contract& contract, const Termination& termination) {
+  if (termination.noticeType == aviso_previo::kDispensado) return 0;
+  int days = termination.noticeDays;
+  if (days == 0 && termination.noticeType == aviso_previo::kIndenizado) {
+    const int years = TimeStampDiff(TimeUnit::Years, contract.admission, termination.date);
+    days = std::min(kBasicNotice + kNoticePerYear * years, kLongestNotice);
+  }
+  return termination.initiative == iniciativa::kEmpregador ? days : std::min(days, kBasicNotice);
+}
+
+void AddLastMonth(Settlement& settlement, Date last) {
+  const Contract& contract = settlement.sheet.Employee();
+  const VacationsInMonth vacations(Selection::Of(contract), last.FirstOfMonth(), last);
+  settlement.salaryDays = std::max(0, DaysOfSalary(contract, last) - vacations.CarryInto(settlement.sheet));
+  AddSalary(settlement.sheet, evento::kSaldoSalario, settlement.salaryDays);
+  DeductHealthPlan(settlement.sheet);
+}
+
+void AddNotice(Settlement& settlement, const Remuneration& remuneration, const Termination& termination) {
+  PaySheet& sheet = settlement.sheet;
+  const int days = UnworkedNotice(sheet.Employee(), termination);
+  settlement.remuneration = remuneration.Monthly(kNotice);
+  if (termination.initiative == iniciativa::kEmpregador) {
+    settlement.noticeDays = days;
+    remuneration.PayDays(sheet, kNotice, days);
+  } else if (termination.initiative == iniciativa::kEmpregado) {
+    const double owed = days;
+    sheet.Add(evento::kAvisoDescontado, {sheet.Employee().monthlySalary * owed / kDaysOfPay, owed});
+  }
+}
+
+void Add13thSalary(Settlement& settlement, const Remuneration& remuneration, Date last) {
+  PaySheet& sheet = settlement.sheet;
+  const Contract& contract = sheet.Employee();
+  settlement.twelfthsOf13th = TwelfthsOf13thSalary(contract, last, last);
+  const double served = settlement.twelfthsOf13th;
+  const double ofNotice = TwelfthsOf13thSalary(contract, last, last + settlement.noticeDays) - served;
+  remuneration.Pay(sheet, k13th, served / kTwelfthsInAYear, served);
+  sheet.Add(evento::k13SobreAviso, {remuneration.Monthly(k13th) * ofNotice / kTwelfthsInAYear, ofNotice});
+  sheet.Add(evento::kDescontoAdiantamento13, {Advanced13th(contract, last)});
+}
+
+void AddVacations(const Job& job, Settlement& settlement, const Remuneration& remuneration, Date last) {
+  PaySheet& sheet = settlement.sheet;
+  const Contract& contract = sheet.Employee();
+  const VacationsDue due(contract, last, last + settlement.noticeDays);
+  settlement.vacationTwelfths = due.proportionalTwelfths;
+
+  double total = 0;
+  for (const PeriodDue& period : due.periods) {
+    PaySheet events(job.events, contract);
+    total +=
+        remuneration.PayDays(events, period.overdue ? kOverdue : kProportional, period.days, period.first);
+    for (const auto& [code, line] : events.Lines()) sheet.Add(code, line);
+    settlement.vacations.push_back({period, std::move(events)});
+    if (period.days > 0 && period.last.AddYears(1) < last) {
+      job.notices.AddAviso(Format("A dobra das férias vencidas em %s não foi calculada.", {period.last}),
+                           contract.company, contract.code);
+    }
+  }
+  if (due.daysOfNotice > 0) {
+    const double monthly = remuneration.Monthly(kProportional, due.periods.back().first);
+    sheet.Add(evento::kFeriasSobreAviso, {monthly * due.daysOfNotice / kDaysOfPay, due.daysOfNotice});
+    total += sheet[evento::kFeriasSobreAviso].value;
+  }
+  sheet.Add(evento::kTercoFeriasRescisao, {total / 3});
+}
+
+}  // namespace
+
+Settlement Settle(const Job& job, const Contract& contract, const Termination& termination,
+                  TnClientDataSet& typed) {
+  Settlement settlement{PaySheet(job.events, contract)};
+  // A complement pays only what is typed for it.
+  if (termination.complement == 1) {
+    const Remuneration remuneration(contract, termination.date);
+    AddLastMonth(settlement, termination.date);
+    AddNotice(settlement, remuneration, termination);
+    Add13thSalary(settlement, remuneration, termination.date);
+    AddVacations(job, settlement, remuneration, termination.date);
+  }
+  if (termination.initiative == iniciativa::kOutra) {
+    job.notices.AddAviso("O aviso prévio e a multa do FGTS não são calculados para esta causa.",
+                         contract.company, contract.code);
+  }
+
+  PaySheet& sheet = settlement.sheet;
+  for (const auto& row : typed) sheet.AddTyped(row);
+  const TaxTables tables(termination.date.FirstOfMonth(), job.PaymentDate(termination.payment));
+  WithholdOnMonth(sheet, tables);
+  WithholdOn13thSalary(sheet, tables);
+  WithholdOnProfitShare(sheet, tables);
+  DepositFgts(sheet);
+  if (termination.initiative == iniciativa::kEmpregador) AddFgtsFine(sheet, termination.fgtsBalance);
+  sheet.Close();
+  return settlement;
+}
+
+}  // namespace folha::calculation

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/payroll/calculation/calculations.h"
+#include "platform/payroll/calculation/entitlements.h"
+#include "platform/payroll/calculation/pay_sheet.h"
+
+namespace folha::calculation {
+
+/// A stored termination.
+struct Termination {
+  int complement = 0;
+  Date date;
+  Date payment;
+  int initiative = 0;
+  int noticeType = 0;
+  int noticeDays = 0;  ///< Those not worked.
+  double fgtsBalance = 0;
+};
+
+/// One acquisition period as the termination pays it.
+struct VacationPaid {
+  PeriodDue period;
+  PaySheet events;
+};
+
+/// What a termination pays, and what that was based on.
+struct Settlement {
+  PaySheet sheet;
+  std::vector<VacationPaid> vacations;
+  int salaryDays = 0;
+  int noticeDays = 0;
+  int vacationTwelfths = 0;
+  int twelfthsOf13th = 0;
+  double remuneration = 0;
+};
+
+/// Works out a termination with its typed events. The job and the contract must outlive the result.
+Settlement Settle(const Job& job, const Contract& contract, const Termination& termination,
+                  TnClientDataSet& typed);
+
+}  // namespace folha::calculation
