@@ -18,6 +18,7 @@ void CreateSample(int employees) {
   Transaction transaction;
 
   AddTaxTables();
+  AddFormFields();
   AddEventCatalogue();
   AddCompanies();
   AddUnions();

@@ -10,7 +10,7 @@ namespace folha::host::sample {
 /// An event as it is typed: hours to be priced, or a value.
 struct TypedEvent {
   int code;
-  Value reference;
+  Value minutes;
   Value value;
 };
 
@@ -19,8 +19,12 @@ std::vector<TypedEvent> VariablePayOf(const Employee& employee, Date month);
 std::vector<Date> AbsencesOf(const Employee& employee);
 bool IsMostlyOnVacation(const Employee& employee, Date month);
 
+/// A field of the termination form has this plus its number as its code.
+inline constexpr int kHomologNetOffset = 30000;
+
 // What the calculation reads.
 void AddTaxTables();
+void AddFormFields();
 void AddEventCatalogue();
 void AddCompanies();
 void AddUnions();
