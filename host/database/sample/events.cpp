@@ -103,7 +103,7 @@ std::vector<Family> NoticeAnd13thSalary() {
          proced::kMediaValorAviso},
       }},
       {kProvento, tributacao::kAdiantamento13, classif_rescisao::k13Salario, {
-        {kAdiantamento13, "Adiantamento de 13º Salário", "04.03.01.01", 95},
+        {kAdiantamento13, "Adiantamento de 13º Salário", "04.03.01.01", 95, kPercentual},
         {kMediaHorasAdiantamento13, "Média de Horas no Adto. de 13º", "04.03.02.01", 95, kHoras,
          proced::kMediaHoras13},
         {kMediaValorAdiantamento13, "Média de Comissões no Adto. de 13º", "04.03.03.01", 95, kNumero,

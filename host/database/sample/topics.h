@@ -10,7 +10,7 @@ namespace folha::host::sample {
 /// An event as it is typed: hours to be priced, or a value.
 struct TypedEvent {
   int code;
-  Value minutes;
+  Value reference;
   Value value;
 };
 
