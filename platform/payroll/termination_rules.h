@@ -22,6 +22,9 @@ int PegarCargaHoraDiaria(int company, int contract, Date date);
 /// decimals. The data set is left on the row where it stood.
 double PegarDiasFaltas(TnClientDataSet& events, int unit, int dailyMinutes);
 
+/// The first of the days that a termination itself pays: that of its month, or a later admission.
+Date CalcularDataInicialRescisao(Date termination, Date admission);
+
 /// The twelfths of that year's 13th salary, up to the termination, that were earned on maternity leave.
 int AvosLicMat(int company, int contract, Date termination);
 /// Those of them that the employer recovers from social security, which leaves out the leave's extension.
