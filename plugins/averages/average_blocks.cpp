@@ -1,0 +1,111 @@
+#include "plugins/averages/average_blocks.h"
+
+#include <set>
+
+#include "platform/core/number.h"
+#include "platform/core/text.h"
+#include "plugins/averages/queries.h"
+
+namespace folha::averages {
+namespace {
+
+constexpr std::size_t kQuotationWidth = 10;
+
+}  // namespace
+
+AverageBlocks::AverageBlocks(const Context& context)
+    : context_(context), line_(context.report), exceptions_(ExecutarSQL(sql::kUnionExceptions)) {
+  exceptions_->SetIndexFieldNames("CodigoSind;CodigoEvento");
+}
+
+void AverageBlocks::ImprimirCompetencias(const TnMediaCalculo& average) {
+  const AveragesTraits& traits = context_.traits;
+  Sheet& sheet = context_.sheet;
+  if (traits.spacesBeforeMonths && !BlockFits()) {
+    sheet.PrintIfFits(Section::Spacer);
+    sheet.EndPage();
+    sheet.Print(Section::Spacer);
+  }
+
+  money_ = average.InMoney();
+  DescribeAverage(average);
+  const TRecMedia key{.Divisor = average.divisor,
+                      .Evento = average.averagedEvent,
+                      .CodigoProfTipoAula = traits.sumsClassTypesApart ? average.classType : 0};
+  const HourStyle style{.hundredths = context_.options.hundredths, .rounded = true};
+  const bool showUnused = context_.options.showDiscarded || !traits.unusedMonthsOptional;
+  for (const MonthGrid& grid : BuildMonthGrids(average, sums_.PegarMediaAtual(key), style, showUnused)) {
+    ImprimirLinhasMedia(grid, average);
+    sums_.SomarTotalGeral(key);
+  }
+}
+
+void AverageBlocks::PrintGrandTotal() {
+  Sheet& sheet = context_.sheet;
+  if (!sheet.Fits({{Section::Spacer}, {Section::GridLine, 2}})) {
+    if (!context_.traits.spacesBeforeMonths) sheet.PrintIfFits(Section::Spacer);
+    sheet.EndPage();
+  }
+  sheet.Print(Section::Spacer);
+
+  const TnMedia total = sums_.TotalGeral();
+  line_.FillGrandTotal("Total", "Original", Total(total.ValorOriginal));
+  sheet.Print(Section::GridLine);
+  line_.FillGrandTotal("", "Corr %", Total(total.ValorCorrigido));
+  sheet.Print(Section::GridLine);
+}
+
+int AverageBlocks::DivisorCount() const {
+  std::set<int> divisors;
+  for (const auto& [key, sums] : sums_.All()) {
+    if (sums.ValorOriginal > 0) divisors.insert(key.Divisor);
+  }
+  return static_cast<int>(divisors.size());
+}
+
+void AverageBlocks::DescribeAverage(const TnMediaCalculo& average) {
+  Sheet& sheet = context_.sheet;
+  sheet.Set("E1", HasUnionException(average.receivingEvent) ? "Sim" : "Não");
+  sheet.Set("E3", std::to_string(average.monthCount));
+  sheet.Set("E4", std::to_string(average.monthsWithPay));
+  sheet.Set("E5", std::to_string(average.divisor));
+  sheet.Set("E6", DateToStr(average.windowStart));
+  sheet.Set("E7", DateToStr(average.windowEnd));
+
+  const Value description = QueryValue(sql::kEventDescription, {average.averagedEvent});
+  sheet.Set("R2", description.IsNull()
+                      ? ""
+                      : FormatFloat("0000", average.averagedEvent) + " - " + description.AsString());
+}
+
+void AverageBlocks::ImprimirLinhasMedia(const MonthGrid& grid, const TnMediaCalculo& average) {
+  Sheet& sheet = context_.sheet;
+  const auto print = [&](GridRow row, std::string_view caption, std::string_view total) {
+    line_.Fill(grid, row, caption, total);
+    sheet.Print(Section::GridLine);
+  };
+
+  if (!BlockFits()) sheet.EndPage();
+  sheet.Print(Section::BlockHead);
+  print(&GridColumn::month, "Referencia", "Total");
+  print(&GridColumn::original, "Original", Total(grid.sums.ValorOriginal));
+  if (money_ && grid.HasFactors())
+    print(&GridColumn::factor, Substring(average.quotation, 0, kQuotationWidth), "");
+  print(&GridColumn::corrected, "Corr %", Total(grid.sums.ValorCorrigido));
+}
+
+/// An exception that lists no event holds for all.
+bool AverageBlocks::HasUnionException(int event) {
+  const Value& tradeUnion = context_.row.tradeUnion.GetValue();
+  return exceptions_->FindKey({tradeUnion, event}) || exceptions_->FindKey({tradeUnion, Value()});
+}
+
+bool AverageBlocks::BlockFits() const {
+  return context_.sheet.Fits({{Section::BlockHead}, {Section::Spacer}, {Section::GridLine, 4}});
+}
+
+std::string AverageBlocks::Total(double amount) const {
+  return FormatAverageTotal(amount, money_, context_.options.hundredths);
+}
+
+}  // namespace folha::averages

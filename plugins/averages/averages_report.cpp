@@ -1,0 +1,80 @@
+#include "plugins/averages/averages_report.h"
+
+#include <exception>
+#include <utility>
+
+#include "plugins/averages/break_levels.h"
+#include "plugins/averages/context.h"
+#include "plugins/averages/event_printer.h"
+#include "plugins/averages/sorted_walk.h"
+#include "plugins/common/mapping.h"
+
+namespace folha::averages {
+namespace {
+
+/// Opens the levels at which the current row breaks.
+void FollowBreaks(const Context& context, BreakLevels& breaks) {
+  const auto level = breaks.Advance();
+  if (!level) return;
+
+  context.sheet.Set("RQUEBRA", breaks.Title());
+  if (*level == kCompanyLevel && context.traits.numbersPagesByCompany) context.report.Report().SetPageNo(0);
+  if (*level <= context.options.pageBreakLevel) context.sheet.EndPage();
+}
+
+AveragesByEvent QueryAverages(const Context& context) {
+  AveragesRequest request = context.traits.request(context.report.MainDataSet());
+  request.company = context.row.company.AsInteger();
+  request.contract = context.row.contract.AsInteger();
+  return TpylOConsultaMedia().Executar(request);
+}
+
+/// A payment may have several rows, and is printed whole at the first.
+void PrintPayments(const Context& context, SortedWalk& walk, BreakLevels& breaks, EventPrinter& events) {
+  Values payment;
+  while (walk.HasRow()) {
+    FollowBreaks(context, breaks);
+    if (Values key = context.ContractAnd(context.traits.paymentColumn); key != payment) {
+      payment = std::move(key);
+      events.PrintPayment(QueryAverages(context));
+    }
+    walk.Next();
+    if (context.report.RepShowProgress(walk.Done(), walk.Total())) break;
+  }
+}
+
+}  // namespace
+
+void AveragesReport::ImprimirInterno() {
+  try {
+    Run();
+  } catch (const std::exception& error) {
+    Report().MsgConfigurar(traits_.errorCaption);
+    Report().MsgMensagem(std::string(step_) + ": " + error.what());
+  }
+}
+
+void AveragesReport::Run() {
+  TnClientDataSet& rows = MainDataSet();
+  if (rows.IsEmpty()) return;
+
+  const Options options = ReadOptions(*this, traits_);
+  Sheet sheet(*this);
+  const Context context{*this, traits_, options, ObterMapeamento<MainRow>(rows), sheet};
+  // A column that is missing stops the run here, and not halfway down a page.
+  rows.FieldValues("NomeFunc;DescrOrgan;DataPgto;PercAdto;" + std::string(traits_.columns));
+
+  step_ = "2";
+  SortedWalk walk(rows, options, traits_);
+  EventPrinter events(context);
+  step_ = "2.1";
+  BreakLevels breaks(context.row, options);
+  step_ = "2.2";
+  breaks.AddUnitLevels();
+  step_ = "2.3";
+  PrintPayments(context, walk, breaks, events);
+
+  if (events.PrintedAny() && sheet.Fits({{Section::Title}})) sheet.PrintTitle(kUnusedMonthsNote);
+}
+
+}  // namespace folha::averages

@@ -1,0 +1,44 @@
+#include "plugins/averages/employee_header.h"
+
+#include <utility>
+
+#include "platform/core/number.h"
+#include "platform/payroll/event_reference.h"
+#include "platform/payroll/hourly_wage.h"
+
+namespace folha::averages {
+
+Wage WageOf(const MainRow& row, const TnMediaCalculo& average) {
+  if (average.classType > 0) return {average.hourValue, RoundValor(average.hourValue)};
+
+  const int workload = row.workload.AsInteger();
+  const double hourly = HourlyWage(row.salaryType.AsInteger(), row.salary.AsFloat(), workload);
+  return {workload * hourly / kMinutesPerHour, RoundValor(hourly)};
+}
+
+void EmployeeHeader::Print(const TnMediaCalculo& average) {
+  Values key = context_.ContractAnd(context_.traits.headerColumn);
+  if (key == printedFor_) return;
+
+  Sheet& sheet = context_.sheet;
+  const Wage wage = WageOf(context_.row, average);
+  sheet.Set("R1", FormatMoney(wage.monthly));
+  sheet.Set("R2", FormatMoney(wage.hourly));
+  sheet.Set("R3", FormatTime(context_.row.workload.AsInteger(), context_.options.hundredths, "0") + " hs");
+
+  using enum Section;
+  if (!printedFor_.empty()) {
+    if (context_.options.pagePerEmployee) {
+      sheet.EndPage();
+    } else {
+      sheet.PrintIfFits(EmployeeSeparator);
+    }
+  }
+  // The name goes to the next page together with what follows it, and is never left alone at the foot.
+  sheet.KeepTogether({{Employee}, {EmployeePay}, {EventHeader}, {BlockHead}, {Spacer}, {GridLine, 4}});
+  sheet.Print(Employee);
+  sheet.Print(EmployeePay);
+  printedFor_ = std::move(key);
+}
+
+}  // namespace folha::averages

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/payroll/averages/average.h"
+#include "plugins/averages/average_blocks.h"
+#include "plugins/averages/context.h"
+
+namespace folha::averages {
+
+/// Closes the blocks of an event with what it pays for that class type, the arithmetic behind that and,
+/// for hours, the hourly wage without and with the average.
+void PrintFooters(const Context& context, const AverageBlocks& blocks, const Averages& averages,
+                  int classType);
+
+}  // namespace folha::averages

@@ -1,0 +1,129 @@
+#include "plugins/averages/event_printer.h"
+
+#include <algorithm>
+#include <ranges>
+#include <utility>
+
+#include "platform/payroll/codes.h"
+#include "platform/payroll/value_mask.h"
+#include "plugins/averages/event_footers.h"
+#include "plugins/averages/queries.h"
+
+namespace folha::averages {
+namespace {
+
+constexpr int kAllClassTypes = 0;
+constexpr std::string_view kTitleLabel = "Etiqueta17";
+
+}  // namespace
+
+void EventPrinter::PrintPayment(const AveragesByEvent& result) {
+  const bool teacher = context_.row.calculationForm.AsInteger() == forma_calculo::kProfessor;
+  switch (teacher ? context_.options.teacherDetail : TeacherDetail::None) {
+    case TeacherDetail::ByEvent: return PrintByEvent(result);
+    case TeacherDetail::ByClassType: return PrintByClassType(result);
+    default: return PrintUnsplit(result);
+  }
+}
+
+std::vector<EventPrinter::ClassType> EventPrinter::ClassTypes() const {
+  std::vector<ClassType> types;
+  const Cursor rows = ExecutarSQL(sql::kClassTypes, {context_.row.company.GetValue()});
+  for (const auto& row : *rows)
+    types.push_back({row["CodigoProfTipoAula"].AsInteger(), row["DescrProfTipoAula"].AsString()});
+  return types;
+}
+
+void EventPrinter::PrintUnsplit(const AveragesByEvent& result) {
+  for (const Averages& averages : result | std::views::values) {
+    const TnMediaCalculo& first = averages.front();
+    header_.Print(first);
+    PrintEventHeader(first, first.eventValue);
+    PrintAverages(averages, kAllClassTypes);
+  }
+}
+
+void EventPrinter::PrintByEvent(const AveragesByEvent& result) {
+  const std::vector<ClassType> types = ClassTypes();
+  for (const Averages& averages : result | std::views::values) {
+    bool eventOpened = false;
+    for (const ClassType& type : types) {
+      const TnMediaCalculo* first = LocalizarMediaTipoAula(averages, type.code);
+      if (!first) continue;
+
+      header_.Print(*first);
+      if (!std::exchange(eventOpened, true)) PrintEventHeader(*first, first->eventValue);
+      PrintClassTitle(type);
+      PrintAverages(averages, type.code);
+    }
+  }
+}
+
+void EventPrinter::PrintByClassType(const AveragesByEvent& result) {
+  for (const ClassType& type : ClassTypes()) {
+    bool typeOpened = false;
+    for (const Averages& averages : result | std::views::values) {
+      const TnMediaCalculo* first = LocalizarMediaTipoAula(averages, type.code);
+      if (!first) continue;
+
+      header_.Print(*first);
+      if (!std::exchange(typeOpened, true)) PrintClassTitle(type);
+      PrintEventHeader(*first, first->classValue);
+      PrintAverages(averages, type.code);
+    }
+  }
+}
+
+void EventPrinter::PrintEventHeader(const TnMediaCalculo& average, double value) {
+  Sheet& sheet = context_.sheet;
+  sheet.Set("E6", std::to_string(average.receivingEvent));
+  sheet.Set("E7", average.receivingDescription);
+  sheet.Set("E8", nFormatStr(kMascFloat, value));
+
+  using enum Section;
+  sheet.KeepTogether({{EventHeader}, {BlockHead}, {Spacer}, {GridLine, 2}});
+  sheet.Print(EventHeader);
+}
+
+void EventPrinter::PrintClassTitle(const ClassType& type) {
+  Sheet& sheet = context_.sheet;
+  const bool bold = context_.traits.boldClassTitle;
+  sheet.Print(Section::Spacer);
+  if (bold) sheet.SetBold(kTitleLabel, true);
+  sheet.PrintTitle(Format("Detalhamento Tipo Aula : %d-%s", {type.code, type.name}));
+  if (bold) sheet.SetBold(kTitleLabel, false);
+}
+
+void EventPrinter::PrintAverages(const Averages& averages, int classType) {
+  if (context_.options.showDiscarded) PrintDiscarded(averages, classType);
+
+  blocks_.LimparMedias();
+  for (const TnMediaCalculo& average : averages) {
+    if (!average.used || !IsOfClassType(average, classType)) continue;
+    blocks_.ImprimirCompetencias(average);
+    printedAny_ = true;
+  }
+  blocks_.PrintGrandTotal();
+  PrintFooters(context_, blocks_, averages, classType);
+}
+
+void EventPrinter::PrintDiscarded(const Averages& averages, int classType) {
+  std::vector<const TnMediaCalculo*> discarded;
+  for (const TnMediaCalculo& average : averages) {
+    if (!average.used && IsOfClassType(average, classType)) discarded.push_back(&average);
+  }
+  if (discarded.empty()) return;
+  std::ranges::stable_sort(discarded, {}, &TnMediaCalculo::averagedEvent);
+
+  Sheet& sheet = context_.sheet;
+  sheet.PrintTitle(kDiscardedOptionsTitle);
+  for (const TnMediaCalculo* average : discarded) {
+    // Discarded options are alternatives to each other, and never add up.
+    blocks_.LimparMedias();
+    blocks_.ImprimirCompetencias(*average);
+  }
+  sheet.PrintIfFits(Section::Spacer);
+  sheet.PrintTitle(kUsedOptionsTitle);
+}
+
+}  // namespace folha::averages

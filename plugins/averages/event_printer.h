@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/payroll/averages/averages_query.h"
+#include "plugins/averages/average_blocks.h"
+#include "plugins/averages/context.h"
+#include "plugins/averages/employee_header.h"
+
+namespace folha::averages {
+
+/// Prints the averages of one payment after another: event by event, and a teacher's by class type too.
+class EventPrinter {
+ public:
+  explicit EventPrinter(const Context& context) : context_(context), header_(context), blocks_(context) {}
+
+  /// Prints the result of the averages query for the current row.
+  void PrintPayment(const AveragesByEvent& result);
+  bool PrintedAny() const { return printedAny_; }
+
+ private:
+  struct ClassType {
+    int code = 0;
+    std::string name;
+  };
+
+  std::vector<ClassType> ClassTypes() const;
+  void PrintUnsplit(const AveragesByEvent& result);
+  void PrintByEvent(const AveragesByEvent& result);
+  void PrintByClassType(const AveragesByEvent& result);
+
+  void PrintEventHeader(const TnMediaCalculo& average, double value);
+  void PrintClassTitle(const ClassType& type);
+  void PrintAverages(const Averages& averages, int classType);
+  void PrintDiscarded(const Averages& averages, int classType);
+
+  Context context_;
+  EmployeeHeader header_;
+  AverageBlocks blocks_;
+  bool printedAny_ = false;
+};
+
+}  // namespace folha::averages

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/report/base_dll.h"
+#include "plugins/averages/traits.h"
+
+namespace folha::averages {
+
+// The break levels. Each organisational level is a break level of its own, from the first on.
+inline constexpr int kCompanyLevel = 3;
+inline constexpr int kEstablishmentLevel = 4;
+inline constexpr int kFirstUnitLevel = 5;
+
+/// How a teacher's averages are split by class type.
+enum class TeacherDetail { None = 0, ByEvent = 1, ByClassType = 2 };
+
+/// What the user asked for.
+struct Options {
+  int lastLevel = 0;       ///< The innermost break level.
+  int unitLevels = 0;      ///< The levels to which a unit's code is cut; 0 leaves it whole.
+  int pageBreakLevel = 0;  ///< A break at this level, or at an outer one, ends the page.
+  bool byName = false;
+  bool pagePerEmployee = false;
+  bool showDiscarded = false;
+  bool hundredths = false;
+  TeacherDetail teacherDetail = TeacherDetail::None;
+};
+
+Options ReadOptions(const TnrwBaseDll& report, const AveragesTraits& traits);
+
+}  // namespace folha::averages

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+
+namespace folha::averages::sql {
+
+inline constexpr std::string_view kUnionExceptions = R"sql(
+  SELECT SM.CODIGOSIND, E.CODIGOEVENTO
+    FROM SINDEXCECAOMEDIA SM
+    LEFT JOIN SINDEXCECAOMEDIAEVENTO SE
+      ON SE.CODIGOSIND = SM.CODIGOSIND
+     AND SE.SEQEXCECAOMEDIA = SM.SEQEXCECAOMEDIA
+    LEFT JOIN EVENTO E
+      ON E.CODIGOEVENTO = SE.CODIGOEVENTO
+     AND E.CODIGOPROCED IN (89, 23, 24, 48, 49, 25, 26, 92)
+   ORDER BY 1, 2)sql";
+
+inline constexpr std::string_view kClassTypes = R"sql(
+  select CodigoEmpresa, CodigoProfTipoAula, DescrProfTipoAula
+    from PROFTIPOAULA
+   where CodigoEmpresa = :CodigoEmpresa
+   order by CodigoProfTipoAula)sql";
+
+// Statements of the repository.
+inline constexpr std::string_view kEventDescription = "Evento10";
+inline constexpr std::string_view kUnitDescription = "CalculoEvento19";
+
+}  // namespace folha::averages::sql

@@ -1,0 +1,43 @@
+#include "plugins/averages/averages_report.h"
+#include "plugins/frame/nrwBaseDllReg.h"
+
+namespace folha::averages {
+namespace {
+
+constexpr int kReportTag = 60;
+
+AveragesRequest PayrollOf(const TnClientDataSet& row) {
+  return {.period = row["CodigoPerCalculo"].AsInteger(),
+          .type = row["CodigoTipoCalc"].AsInteger(),
+          .start = row["DataInicialFolha"].AsDate(),
+          .end = row["DataFinalFolha"].AsDate(),
+          .payment = row["DataPgto"].AsDate()};
+}
+
+constexpr AveragesTraits kRegularAverages{
+    .errorCaption = "Erro",
+    .columns = "CodigoPerCalculo;CodigoTipoCalc;Compet;DataInicialFolha;DataFinalFolha;Datapgtodiret",
+    .sortAfterCompany = "CodigoPerCalculo",
+    .paymentColumn = "CodigoPerCalculo",
+    .headerColumn = "Compet",
+    .request = PayrollOf,
+    .sumsClassTypesApart = true,
+    .unusedMonthsOptional = true,
+    .spacesBeforeMonths = true,
+    .footers = FooterStyle::PerEvent};
+
+/// The averages that enter each payroll, such as that of the 13th salary.
+class TRegularAveragesReport final : public AveragesReport {
+ public:
+  explicit TRegularAveragesReport(TnrwReport& report) : AveragesReport(report, kRegularAverages) {}
+
+  void ImprimirInterno() override {
+    Report().tag = kReportTag;
+    AveragesReport::ImprimirInterno();
+  }
+};
+
+const Startup<TRegularAveragesReport> startup;
+
+}  // namespace
+}  // namespace folha::averages
