@@ -127,7 +127,10 @@ TextSource TnrwReport::Bind(std::string_view name, std::string_view format) {
   if (SameText(name, "Page")) return [this] { return std::to_string(pageNo_); };
   if (SameText(name, "Today")) return [format = std::string(format)] { return ShownText(Now(), format); };
   if (SameText(name, "Title")) return [this] { return definition_.title; };
-  return [&item = params_.DeclareVariable(name)] { return item.GetAsString(); };
+
+  const TnpqParamItem& item = params_.DeclareVariable(name);
+  if (format == "lines") return [&item] { return ReplaceAll(item.GetAsString(), "\\", "\n"); };
+  return [&item] { return item.GetAsString(); };
 }
 
 Condition::Reader TnrwReport::Reader() {

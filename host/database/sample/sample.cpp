@@ -22,6 +22,7 @@ void CreateSample(int employees) {
   AddEventCatalogue();
   AddCompanies();
   AddUnions();
+  AddAveragesIndex();
   AddSchedules();
   AddPeople(staff);
   AddBenefits(staff);

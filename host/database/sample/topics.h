@@ -28,6 +28,7 @@ void AddFormFields();
 void AddEventCatalogue();
 void AddCompanies();
 void AddUnions();
+void AddAveragesIndex();
 void AddSchedules();
 void AddPeople(const Staff& staff);
 void AddBenefits(const Staff& staff);
