@@ -1,0 +1,184 @@
+#include "plugins/termination_term/item_builder.h"
+
+#include <utility>
+
+#include "platform/core/number.h"
+#include "plugins/common/form_fields.h"
+
+namespace folha::term {
+namespace {
+
+constexpr int kEmployerEndedEarly = 61;
+constexpr int kVacationOnNotice = 71;
+constexpr int kEmployeeEndedEarly = 104;
+constexpr int kPayrollLoan = 105;
+
+bool IsRare(int field) {
+  return field == kEmployerEndedEarly || field == kEmployeeEndedEarly || field == kPayrollLoan;
+}
+
+bool IsPaid(int eventType) {
+  return eventType == tipo_evento::kProvento || eventType == tipo_evento::kVantagem ||
+         eventType == tipo_evento::kDesconto;
+}
+
+/// The form always shows the withholdings of the month and those of the 13th salary, in this order.
+void PrepararRubrica13(TRubricaItem& item) {
+  if (item.Campo() != campo_trct::kPrevidencia && item.Campo() != campo_trct::kIrrf) return;
+  item.Armazenar("", 0, 0);
+  item.Armazenar(kOn13thSalary, 0, 0);
+}
+
+}  // namespace
+
+/// An item while it is being filled.
+class ItemBuilder::Draft {
+ public:
+  Draft(const ItemBuilder& builder, const FormField& field)
+      : item(field.number), builder_(builder), field_(field) {
+    item.caption = field.caption;
+    PrepararRubrica13(item);
+    builder_.log_.BeginItem();
+  }
+
+  /// Stores `amount`, which is the event's value times `sign` or a share of that.
+  void Store(const TermEvent& event, double amount, int sign, std::string_view period = {}) {
+    const double reference = ValorReferenciaCampoTRCT(
+        field_.number, {.structure = event.structure, .base = event.base, .reference = event.reference},
+        builder_.termination_.unit, twelfths_);
+    const std::string text = builder_.wording_.MontarReferenciaRubrica(field_.number, event, period);
+    builder_.log_.GravarLogEvento(field_, item.Armazenar(text, amount, reference), event, sign);
+  }
+
+  TRubricaItem item;
+
+ private:
+  const ItemBuilder& builder_;
+  const FormField& field_;
+  double twelfths_ = 0;
+};
+
+ItemBuilder::ItemBuilder(const Termination& termination, const std::vector<FormField>& fields,
+                         const TermOptions& options, const ItemRules& rules, TermLog& log)
+    : termination_(termination),
+      fields_(fields),
+      options_(options),
+      rules_(rules),
+      log_(log),
+      wording_(termination, options) {}
+
+Items ItemBuilder::MontarVerbas() const {
+  return MontarListaRubricas(campo_trct::kPrimeiraVerba, campo_trct::kAjusteSaldoDevedor - 1);
+}
+
+Items ItemBuilder::MontarAjuste() const {
+  return MontarListaRubricas(campo_trct::kAjusteSaldoDevedor, campo_trct::kAjusteSaldoDevedor);
+}
+
+Items ItemBuilder::MontarDeducoes() const {
+  return MontarListaRubricas(campo_trct::kPrimeiraDeducao, campo_trct::kUltimaDeducao);
+}
+
+Items ItemBuilder::MontarListaRubricas(int firstField, int lastField) const {
+  Items items;
+  for (const FormField& field : fields_) {
+    if (field.number < firstField || field.number > lastField) continue;
+
+    if (auto item = MontarRubrica(field)) items.push_back(std::move(*item));
+    if (campo_trct::IsOther(field.number) && !termination_.differences.empty()) {
+      items.push_back(MontarRubricaDissidio(field));
+    }
+  }
+  return items;
+}
+
+std::optional<TRubricaItem> ItemBuilder::MontarRubrica(const FormField& field) const {
+  Draft draft(*this, field);
+  TRubricaItem& item = draft.item;
+  item.separateOvertime = field.number == campo_trct::kHorasExtras && options_.separateOvertime;
+
+  if (options_.blank) {
+    item.Armazenar(wording_.BlankReference(field.number), 0, 0);
+  } else if (UsarFeriasVencidas(field.number)) {
+    for (const OverdueEvent& event : termination_.overdue) draft.Store(event, event.value, 1, event.period);
+  } else {
+    AddEvents(draft);
+  }
+
+  if (item.Count() == 0) {
+    if (!ManterRubricaZerada(field.number) || (rules_.dropsRareFields && IsRare(field.number))) return {};
+    item.Armazenar("", 0, 0);
+  }
+  return std::move(item);
+}
+
+void ItemBuilder::AddEvents(Draft& draft) const {
+  const int field = draft.item.Campo();
+  const bool deductions = rules_.collectsOtherDeductions && field >= campo_trct::kPrimeiraDeducao;
+  for (const TermEvent& event : termination_.events) {
+    const int sign = CampoTRCTDoEvento(event.homolognet, field, event.type, deductions);
+    if (sign == 0) continue;
+    const double amount = rules_.roundsAmounts ? RoundValor(event.value * sign) : event.value * sign;
+    if (amount == 0 && !ManterRubricaZerada(field)) continue;
+
+    if (event.homolognet == campo_trct::kBaseHomolognet + campo_trct::kAdicionalNoturno &&
+        event.structure == estrut::kAdicionalNoturno) {
+      draft.item.referenceKind = event.referenceKind;
+    }
+    if (field == campo_trct::kFeriasVencidas) {
+      AddOverdueEvent(draft, event, amount, sign);
+    } else {
+      draft.Store(event, amount, sign);
+    }
+  }
+}
+
+// A complement pays on vacations that were settled before: it is shared among their periods as the receipts
+// were, and the latest period takes what the rounding leaves.
+void ItemBuilder::AddOverdueEvent(Draft& draft, const TermEvent& event, double amount, int sign) const {
+  double rest = amount;
+  if (const double settled = SomarFeriasVencidas(event.code); settled > 0) {
+    for (const OverdueEvent& overdue : termination_.overdue) {
+      if (overdue.code != event.code) continue;
+      const double part = RoundValor(Dividir(overdue.value, settled) * amount);
+      draft.Store(event, part, sign, overdue.period);
+      rest -= part;
+    }
+  }
+  draft.Store(event, rest, sign, termination_.overdue.empty() ? "" : termination_.overdue.back().period);
+}
+
+double ItemBuilder::SomarFeriasVencidas(int eventCode) const {
+  double sum = 0;
+  for (const OverdueEvent& overdue : termination_.overdue) {
+    if (overdue.code == eventCode) sum += overdue.value;
+  }
+  return sum;
+}
+
+TRubricaItem ItemBuilder::MontarRubricaDissidio(const FormField& field) const {
+  Draft draft(*this, field);
+  for (const Difference& difference : termination_.differences) {
+    draft.item.caption = DescricaoTipoInstrumento(difference.instrument);
+    const int sign = CampoTRCTDoEvento(campo_trct::kBaseHomolognet + field.number, field.number,
+                                       difference.type, field.number >= campo_trct::kPrimeiraDeducao);
+    const double amount = RoundValor(difference.value * sign);
+    if (amount != 0 && IsPaid(difference.type)) draft.Store(difference, amount, sign);
+  }
+  return std::move(draft.item);
+}
+
+bool ItemBuilder::UsarFeriasVencidas(int field) const {
+  return field == campo_trct::kFeriasVencidas && termination_.overdueFromReceipts;
+}
+
+bool ItemBuilder::ManterRubricaZerada(int field) const {
+  if (options_.layout == FormLayout::Compact) {
+    return field == campo_trct::kSaldoSalario || field == campo_trct::kAjusteSaldoDevedor;
+  }
+  return (field >= campo_trct::kSaldoSalario && field <= kVacationOnNotice &&
+          field != campo_trct::kFeriasEmDobro) ||
+         (field >= campo_trct::kAjusteSaldoDevedor && field <= kPayrollLoan);
+}
+
+}  // namespace folha::term

@@ -1,0 +1,38 @@
+#include "plugins/frame/nrwBaseDllReg.h"
+#include "plugins/termination_term/term_report.h"
+
+namespace folha::term {
+namespace {
+
+constexpr TermTraits kMutualTerm{
+    .tables = {.events = "RESILICAOEVENTO", .movement = "RESILICAOMOVIM", .sequence = "Seq", .date = "DataResilicao"},
+    .items = {.roundsAmounts = false, .dropsRareFields = false, .collectsOtherDeductions = false},
+    .requiresClassification = false,
+    .netCheck = NetCheck::NamesContract,
+    .netCheckTitle =
+        "ATENÇÃO: O valor líquido da rescisão não está igual ao demonstrado na listagem dos eventos.",
+    .logName = "TermoResilicaoTRCT_Log.txt",
+};
+
+/// The form of a termination by mutual agreement. It has one layout, and is signed on the form itself.
+class TMutualTerminationTermReport final : public TermReport {
+ public:
+  explicit TMutualTerminationTermReport(TnrwReport& report) : TermReport(report, kMutualTerm) {}
+
+ private:
+  TermOptions ReadOptions() const override {
+    TermOptions options = TermReport::ReadOptions();
+    options.layout = FormLayout::AllFields;
+    options.separateEvents = true;
+    return options;
+  }
+
+  void ReadSettlement(Termination& termination) override {
+    termination.balanceDays = MainDataSet()["DiasTrab"].AsFloat();
+  }
+};
+
+const Startup<TMutualTerminationTermReport> startup;
+
+}  // namespace
+}  // namespace folha::term

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "plugins/termination_term/term_queries.h"
+
+namespace folha::term {
+
+/// The cursors of one run. Every answer is about the termination on which the main data set stands.
+class TermData {
+ public:
+  TermData(const TermTraits& traits, const TnpqPowerParam& params, const TnClientDataSet& main);
+
+  /// The fields of the form, by number.
+  const std::vector<FormField>& Fields() const { return fields_; }
+
+  /// Fills in the termination's events and the days of absence that they show.
+  void LoadEvents(Termination& termination);
+  /// Fills in its overdue vacations and agreement differences.
+  void LoadArrears(Termination& termination);
+  bool HasTypedAlimony(const Termination& termination) const;
+
+  /// The net value that the calculation stored; 0 when it stored none.
+  double NetValue();
+  /// The events that are misfiled in that way, each as "code - description".
+  std::vector<std::string> MisfiledEvents(Misfiling kind);
+
+ private:
+  void AbrirConsultas();
+  Values Key() const { return main_.FieldValues(queries_.TerminationKey()); }
+  std::string PeriodText(const Termination& termination, const TnClientDataSet& overdueEvent);
+  double CalcularAvosPeriodoAquisitivo(const Termination& termination, const TnClientDataSet& period);
+
+  const TermTraits& traits_;
+  const TnClientDataSet& main_;
+  TermQueries queries_;
+  std::vector<FormField> fields_;
+  Cursor misfiled_;
+  Cursor netValues_;
+  Cursor differences_;
+  Cursor events_;
+  Cursor periods_;
+  Cursor overdue_;
+  Cursor union_;
+  Cursor contractType_;
+};
+
+}  // namespace folha::term

@@ -1,0 +1,149 @@
+#include "plugins/termination_term/term_grid.h"
+
+#include <algorithm>
+
+#include "platform/core/number.h"
+#include "plugins/termination_term/term_sections.h"
+
+namespace folha::term {
+namespace {
+
+constexpr int kColumns = 3;
+constexpr int kAdjustmentColumn = 2;
+constexpr BlockLines kRoom{.earnings = 10, .deductions = 4};
+
+int ContarSubItens(const Items& items) {
+  std::size_t cells = 0;
+  for (const TRubricaItem& item : items) cells += item.Count();
+  return static_cast<int>(cells);
+}
+
+int CalcularLinhas(int cells) { return (cells + kColumns - 1) / kColumns; }
+
+}  // namespace
+
+struct TermGrid::BlockTitles {
+  std::string_view heading;
+  std::string_view block;
+  std::string_view column;
+};
+
+BlockLines CalcularLinhasEmBranco(BlockLines used) {
+  const int earnings = kRoom.earnings - used.earnings;
+  const int deductions = kRoom.deductions - used.deductions;
+  return {.earnings = std::max(0, earnings + std::min(0, deductions)),
+          .deductions = std::max(0, deductions + std::min(0, earnings))};
+}
+
+double TermGrid::Print() {
+  const Items earnings = builder_.MontarVerbas();
+  const Items deductions = builder_.MontarDeducoes();
+  const BlockLines fillers = CalcularLinhasEmBranco({.earnings = CalcularLinhas(ContarSubItens(earnings)),
+                                                     .deductions = CalcularLinhas(ContarSubItens(deductions))});
+
+  const double gross = ImprimirVerbas(earnings, fillers.earnings);
+  return ImprimirLiquido(gross, ImprimirDeducoes(deductions, fillers.deductions));
+}
+
+double TermGrid::ImprimirVerbas(const Items& items, int fillers) {
+  double total =
+      PrintBlock({"DISCRIMINAÇÃO DAS VERBAS RESCISÓRIAS", "VERBAS RESCISÓRIAS", "Rubrica"}, items, fillers);
+  total += ImprimirCampo99();
+  ImprimirTotal("TOTAL BRUTO", total);
+  return total;
+}
+
+double TermGrid::ImprimirDeducoes(const Items& items, int fillers) {
+  BreakPageFor({{Section::BlockHeader}, {Section::Line}});
+  const double total = PrintBlock({"DISCRIMINAÇÃO DAS DEDUÇÕES", "DEDUÇÕES", "Desconto"}, items, fillers);
+  ImprimirTotal("TOTAL DEDUÇÕES", total);
+  return total;
+}
+
+double TermGrid::ImprimirLiquido(double gross, double deductions) {
+  const double net = gross - deductions;
+  ImprimirTotal("VALOR LÍQUIDO", net);
+  log_.AddRule();
+  return net;
+}
+
+double TermGrid::PrintBlock(const BlockTitles& titles, const Items& items, int fillers) {
+  LimparColunas();
+  report_.RepParam("CAB1", titles.heading);
+  report_.RepParam("CAB2", titles.block);
+  report_.RepParam("CAB3", titles.column);
+  report_.RepPrintSection(Section::BlockHeader);
+
+  const double total = GravarRubricas(items);
+  ImprimirLinhasEmBranco(fillers);
+  return total;
+}
+
+double TermGrid::ImprimirCampo99() {
+  column_ = kAdjustmentColumn;
+  return GravarRubricas(builder_.MontarAjuste());
+}
+
+void TermGrid::ImprimirLinhasEmBranco(int count) {
+  if (column_ > 1) NovaLinha();
+  if (!options_.HasFullGrid()) return;
+  for (int line = 0; line < count; ++line) NovaLinha();
+}
+
+void TermGrid::ImprimirTotal(std::string_view caption, double total) {
+  BreakPageFor({{Section::Total}});
+  SetCell(kColumns, caption, AmountText(total));
+  report_.RepPrintSection(Section::Total);
+}
+
+double TermGrid::GravarRubricas(const Items& items) {
+  double total = 0;
+  for (const TRubricaItem& item : items) {
+    for (std::size_t index = 0; index < item.Count(); ++index) {
+      GravaRubrica(item, index);
+      const double amount = item.SubItems()[index].value;
+      log_.GravarLogTotal(index, amount);
+      total += amount;
+    }
+  }
+  return total;
+}
+
+void TermGrid::GravaRubrica(const TRubricaItem& item, std::size_t index) {
+  SetCell(column_, builder_.Wording().MontarDescricaoRubrica(item, index),
+          AmountText(item.SubItems()[index].value));
+  AvancarColuna();
+}
+
+void TermGrid::SetCell(int column, std::string_view caption, std::string_view amount) {
+  report_.RepParam("C" + std::to_string(column), caption);
+  report_.RepParam("C" + std::to_string(column + kColumns), amount);
+}
+
+std::string TermGrid::AmountText(double amount) const {
+  return options_.blank || (options_.hideZeros && RoundValor(amount) == 0) ? "" : FormatMoney(amount);
+}
+
+void TermGrid::AvancarColuna() {
+  if (++column_ > kColumns) NovaLinha();
+}
+
+void TermGrid::NovaLinha() {
+  if (BreakPageFor({{Section::Line}})) report_.RepPrintSection(Section::BlockHeader);
+  report_.RepPrintSection(Section::Line);
+  LimparColunas();
+}
+
+void TermGrid::LimparColunas() {
+  column_ = 1;
+  for (int column = 1; column <= kColumns; ++column) SetCell(column, "", "");
+}
+
+bool TermGrid::BreakPageFor(std::initializer_list<SectionCount> sections) {
+  if (report_.Report().CanPrintSections(sections)) return false;
+  report_.RepEndOfPage(true);
+  report_.RepPrintSection(Section::Continuation);
+  return true;
+}
+
+}  // namespace folha::term

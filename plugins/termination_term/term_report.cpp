@@ -1,0 +1,149 @@
+#include "plugins/termination_term/term_report.h"
+
+#include <optional>
+
+#include "platform/core/environment.h"
+#include "platform/data/transaction.h"
+#include "plugins/termination_term/term_checks.h"
+#include "plugins/termination_term/term_grid.h"
+#include "plugins/termination_term/term_head.h"
+#include "plugins/termination_term/term_sections.h"
+
+namespace folha::term {
+namespace {
+
+/// The `TIPORESCISAO` of a termination that is no complement.
+constexpr int kNormalTermination = 1;
+
+double BalanceDays(const TnClientDataSet& row) {
+  try {
+    return row["DiasSaldoSalario"].AsFloat();
+  } catch (const EConvertError&) {
+    return row["DiasTrab"].AsFloat();
+  }
+}
+
+}  // namespace
+
+struct TermReport::Run {
+  TermOptions options;
+  TermData data;
+  TermChecks checks;
+  TermLog log;
+};
+
+TermReport::TermReport(TnrwReport& report, const TermTraits& traits) : TnrwBaseDll(report), traits_(traits) {
+  if (TnpqParamItem* withBatch = Params().ParamUnCheck("pComLote")) {
+    withBatch->SetVisible(false);
+    withBatch->SetEnabled(false);
+  }
+}
+
+void TermReport::ImprimirInterno() {
+  std::optional<Transaction> transaction;
+  if (traits_.commits && nDMConexao()) {
+    nDMConexao()->CommitAll();
+    transaction.emplace();
+  }
+  Report().MsgConfigurar("Mensagem");
+
+  TnAviso notices;
+  const auto finish = [&] {
+    notices.Listar(Report());
+    if (transaction) transaction->Commit();
+  };
+  try {
+    PrintSelection(notices);
+  } catch (...) {
+    finish();
+    throw;
+  }
+  finish();
+}
+
+TermOptions TermReport::ReadOptions() const { return ReadTermOptions(Params(), traits_.defaultCopies); }
+
+void TermReport::PrintSelection(TnAviso& notices) {
+  const TermOptions options = ReadOptions();
+  CriarRelatoriosAnexos();
+  Run run{options, TermData(traits_, Params(), MainDataSet()), TermChecks(traits_, notices),
+          TermLog(options.log)};
+  RepObjProperty("EtiCabecalho", "Alignment", options.HasFullGrid() ? "npqaLeftJustify" : "npqaCenter");
+
+  PrintForms(run);
+  if (options.log) DeliverLog(run.log, traits_.logName);
+}
+
+void TermReport::PrintForms(Run& run) {
+  int done = 0;
+  for (const auto& row : MainDataSet()) {
+    const Termination termination = PrepararRegistro(run);
+    const bool printable = run.options.blank || run.checks.RegistroImprimivel(row, termination);
+    for (int left = run.options.copies; left > 0; --left) {
+      const bool last = left == 1;
+      if (printable) PrintCopy(run, termination, last);
+      if (last) ++done;
+      if (!ProximoRegistroCopia(done)) return;
+    }
+  }
+}
+
+Termination TermReport::PrepararRegistro(Run& run) {
+  const TnClientDataSet& row = MainDataSet();
+  Termination termination{.company = row["CodigoEmpresa"].AsInteger(),
+                          .contract = row["CodigoFuncContr"].AsInteger(),
+                          .date = row[traits_.tables.date].AsDate(),
+                          .vacationTwelfths = row["AvosFeriasProp"].AsString()};
+  ReadSettlement(termination);
+  // A blank form shows no amounts, but its head still tells the alimony that was withheld.
+  run.data.LoadEvents(termination);
+  if (!run.options.blank) run.data.LoadArrears(termination);
+
+  FillUnion(*this);
+  InformarPensaoJudicial(*this, termination, run.data.HasTypedAlimony(termination));
+  return termination;
+}
+
+void TermReport::ReadSettlement(Termination& termination) {
+  const TnClientDataSet& row = MainDataSet();
+  termination.unit = PegarFolhaHoraDia(row["FolhaHoraDia"].AsInteger(), row["TipoSalario"].AsInteger());
+  termination.balanceDays = BalanceDays(row);
+  termination.noticeDays = row["DiasAvInden"].AsFloat();
+  termination.premiums = TermQueries::LoadPremiums(termination.company, termination.contract);
+  termination.overdueFromReceipts = row["TipoRescisao"].AsInteger() == kNormalTermination;
+  FillWithdrawalCode(*this);
+}
+
+void TermReport::PrintCopy(Run& run, const Termination& termination, bool last) {
+  ImprimirCabecalho();
+  run.log.BeginForm(MainDataSet());
+
+  const ItemBuilder builder(termination, run.data.Fields(), run.options, traits_.items, run.log);
+  const double net = TermGrid(*this, builder, run.options, run.log).Print();
+  if (run.options.HasSignatures()) ImprimirAssinatura();
+  if (last) ImprimirTermosAnexos();
+  run.checks.CheckNetValue(net, termination, run.data);
+}
+
+void TermReport::ImprimirCabecalho() {
+  FillEmployer(*this);
+  RepPrintSection(Section::Head);
+}
+
+void TermReport::ImprimirAssinatura() {
+  RepObjProperty("EtqAssinaturaFunc", "Enabled", RepParam("pPreencherNomeFunc") == "1" ? "True" : "False");
+  RepPrintSection(Section::Signatures);
+}
+
+bool TermReport::ProximoRegistroCopia(int done) {
+  const bool cancelled = RepShowProgress(done, MainDataSet().RecordCount());
+  RepEndOfPage(true);
+  return !cancelled;
+}
+
+void TermReport::DeliverLog(const TermLog& log, const std::filesystem::path& name) {
+  log.Save(name);
+  User().OpenFile(std::filesystem::absolute(name));
+}
+
+}  // namespace folha::term
