@@ -93,7 +93,12 @@ double TermData::CalcularAvosPeriodoAquisitivo(const Termination& termination,
   const auto& contractType = OpenOrRefresh(contractType_, "TipoContrato03", {main_["CodigoTipoContr"]});
   if (agreement.IsEmpty() || contractType.IsEmpty()) return 0;
 
-  return AVOS;
+  return CalcularAvosFerias({.first = period["DataInicial"].AsDate(),
+ .last = period["DataFinal"].AsDate(),
+ .counting = agreement["ContrPerAquis"].AsInteger(),
+ .daysPerTwelfth = agreement["DiasAvoFerias"].AsInteger(),
+ .proportionalByDay = contractType["ProporcCalculoFeriasDia"].AsBoolean(),
+ .militaryServiceDays = period["DiasServMilit"].AsInteger()});
 }
 
 bool TermData::HasTypedAlimony(const Termination& termination) const {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/core/number.h"
+#include "platform/payroll/alimony.h"
 #include "plugins/termination_term/term_queries.h"
 
 namespace folha::term {
@@ -58,13 +59,12 @@ void FillWithdrawalCode(TnrwBaseDll& report) {
 }
 
 void InformarPensaoJudicial(TnrwBaseDll& report, const Termination& termination, bool typed) {
-  const auto percentage = [&](bool ofFgts) {
-    return PegarPensaoJudicialPercentual(termination.company, termination.contract, termination.date, ofFgts);
-  };
-  const double ofPay = typed ? 0 : percentage(false);
+  const AlimonyPercentages due =
+      PegarPensaoJudicialPercentual(termination.company, termination.contract, termination.date);
+  const double ofPay = typed ? 0 : due.ofPay;
   report.RepParam("RPensaoJudicial", ofPay != 0 ? FormatFloat(kPercentageMask, ofPay) + "%"
                                                 : FormatMoney(WithheldAlimony(termination)));
-  report.RepParam("RPensaoJudicialFGTS", FormatFloat(kPercentageMask, percentage(true)));
+  report.RepParam("RPensaoJudicialFGTS", FormatFloat(kPercentageMask, due.ofFgts));
 }
 
 void FillUnion(TnrwBaseDll& report) {

@@ -98,7 +98,7 @@ constexpr std::string_view kDifferencesSql = R"(
 
 // 0 the key columns, 1 the table of receipts, 2 the selection.
 constexpr std::string_view kOverduePeriodsSql = R"(
-    SELECT %0:s, P.DATAINICIAL, P.DATAFINAL, P.DIASFALTAS, P.DIASSERVMILIT
+    SELECT %0:s, P.DATAINICIAL, P.DATAFINAL, P.DIASSERVMILIT
       FROM %1:s R
       JOIN PERIODOAQUIS P ON P.CODIGOEMPRESA = R.CODIGOEMPRESA
                          AND P.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR
@@ -190,7 +190,7 @@ Cursor TermQueries::AbrirDissidio() const {
 }
 
 std::string TermQueries::MontarSQLDissidio() const {
-  return Format(kDifferencesSql, {selection_, PegarTipoCon() == DatabaseType::PostgreSQL ? "(27,9)" : "(18,9)"});
+  return Format(kDifferencesSql, {selection_, PegarTipoCon() == DatabaseType::PostgreSql ? "(27,9)" : "(18,9)"});
 }
 
 Cursor TermQueries::OpenOverduePeriods() const {

@@ -1,0 +1,8 @@
+-- name: Sindicato02
+-- The union's agreement in force on a date.
+SELECT C.CONTRPERAQUIS, C.DIASAVOFERIAS
+  FROM SINDCONVENCAO C
+ WHERE C.DATAINICIAL <= :pData
+   AND C.CODIGOSIND = :pCodigoSind
+ ORDER BY C.DATAINICIAL DESC
+ LIMIT 1;

@@ -1,0 +1,23 @@
+#include "platform/payroll/alimony.h"
+
+#include "platform/data/sql.h"
+
+namespace folha {
+namespace {
+
+constexpr std::string_view kPercentagesSql = R"(
+    SELECT SUM(CASE WHEN TIPOPGTO = 1 THEN PERCVALOR ELSE 0 END) AS PERCPENSAO, SUM(PERCFGTS) AS PERCFGTS
+      FROM PENSAOJUD
+     WHERE CODIGOEMPRESA = :pCodigoEmpresa
+       AND CODIGOFUNCCONTR = :pCodigoFuncContr
+       AND DATAINICIAL <= :pData
+       AND (DATAFINAL IS NULL OR DATAFINAL >= :pData))";
+
+}  // namespace
+
+AlimonyPercentages PegarPensaoJudicialPercentual(int company, int contract, Date date) {
+  const Cursor sums = ExecutarSQL(kPercentagesSql, {company, contract, date});
+  return {.ofPay = (*sums)["PercPensao"].AsFloat(), .ofFgts = (*sums)["PercFgts"].AsFloat()};
+}
+
+}  // namespace folha
