@@ -16,10 +16,9 @@ struct Renamed {
   std::string_view inTerm;
 };
 
-constexpr std::string_view kCommonParams[] = {"pLote",           "pDataInicial",  "pDataFinal",
-                                              "pData",           "pLocal",        "pInfoCaixa",
-                                              "pOrgaoHomolog",   "pCampo27",      "pPreencherNomeFunc",
-                                              "pImpRazaoSocial", "oStep_1"};
+constexpr std::string_view kCommonParams[] = {
+    "pLote",         "pDataInicial", "pDataFinal",         "pData",           "pLocal", "pInfoCaixa",
+    "pOrgaoHomolog", "pCampo27",     "pPreencherNomeFunc", "pImpRazaoSocial", "oStep_1"};
 
 ModuleHandle<TnDMReport> PrepareTerm(const TnpqPowerParam& form, std::string_view name,
                                      std::initializer_list<Renamed> ownParams) {

@@ -13,39 +13,29 @@ std::string Percentage(double value) { return FormatMoney(value) + "%"; }
 std::string ItemWording::MontarReferenciaRubrica(int field, const TermEvent& event,
                                                  std::string_view period) const {
   switch (field) {
-    case campo_trct::kHorasExtras:
-      return FloatToStr(event.rate) + "%";
+    case campo_trct::kHorasExtras: return FloatToStr(event.rate) + "%";
     case campo_trct::k13Proporcional:
       return termination_.twelfths13 ? Format("%d/12 avos ", {*termination_.twelfths13}) : "";
     case campo_trct::k13Exercicio:
-    case campo_trct::kFeriasEmDobro:
-      return options_.separateEvents ? event.description : "";
-    case campo_trct::kFeriasProporcionais:
-      return termination_.vacationTwelfths + "/12 avos";
+    case campo_trct::kFeriasEmDobro: return options_.separateEvents ? event.description : "";
+    case campo_trct::kFeriasProporcionais: return termination_.vacationTwelfths + "/12 avos";
     case campo_trct::kFeriasVencidas:
       return (options_.separateEvents ? event.description + " " : "").append(period);
     case campo_trct::kAvisoIndenizado:
       return termination_.noticeDays ? FloatToStr(*termination_.noticeDays) + " dias" : "";
     case campo_trct::kOutrasVerbas:
-    case campo_trct::kOutrosDescontos:
-      return OtherReference(event) + event.description;
-    default:
-      return std::string(WithholdingText(field, event.structure));
+    case campo_trct::kOutrosDescontos: return OtherReference(event) + event.description;
+    default: return std::string(WithholdingText(field, event.structure));
   }
 }
 
 std::string ItemWording::BlankReference(int field) const {
   switch (field) {
-    case campo_trct::kHorasExtras:
-      return "____%";
-    case campo_trct::k13Proporcional:
-      return termination_.twelfths13 ? "___/12 avos " : "";
-    case campo_trct::kFeriasProporcionais:
-      return "___/12 avos";
-    case campo_trct::kAvisoIndenizado:
-      return " ___ dias";
-    default:
-      return "";
+    case campo_trct::kHorasExtras: return "____%";
+    case campo_trct::k13Proporcional: return termination_.twelfths13 ? "___/12 avos " : "";
+    case campo_trct::kFeriasProporcionais: return "___/12 avos";
+    case campo_trct::kAvisoIndenizado: return " ___ dias";
+    default: return "";
   }
 }
 
@@ -55,12 +45,9 @@ std::string ItemWording::OtherReference(const TermEvent& event) const {
   switch (event.referenceKind) {
     case tipo_referencia::kHoras:
       return ConverteMinutoEmHoraStr(RoundToInt(event.reference), options_.hundredths, "%hhh:%mm") + " Hs - ";
-    case tipo_referencia::kPercentual:
-      return Percentage(event.reference) + " - ";
-    case tipo_referencia::kDias:
-      return FormatMoney(event.reference) + " Dias - ";
-    default:
-      return "";
+    case tipo_referencia::kPercentual: return Percentage(event.reference) + " - ";
+    case tipo_referencia::kDias: return FormatMoney(event.reference) + " Dias - ";
+    default: return "";
   }
 }
 
@@ -86,10 +73,8 @@ std::string ItemWording::Caption(const TRubricaItem& item, const TSubItem& cell)
         return "Adicional Noturno " + FloatToStr(cell.reference) + "% " + cell.text;
       }
       return HoursCaption("Adicional Noturno ", cell, options_.hundredths);
-    case campo_trct::kHorasExtras:
-      return HoursCaption("Horas-Extras ", cell, options_.hundredths);
-    case campo_trct::k13Proporcional:
-      return Caption13th(item, cell);
+    case campo_trct::kHorasExtras: return HoursCaption("Horas-Extras ", cell, options_.hundredths);
+    case campo_trct::k13Proporcional: return Caption13th(item, cell);
     case campo_trct::kOutrasVerbas:
     case campo_trct::kOutrosDescontos:
       if (ExisteDissidio()) return "Diferença " + CaptionWithText(item.caption, cell.text);

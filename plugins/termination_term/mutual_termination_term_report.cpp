@@ -5,7 +5,10 @@ namespace folha::term {
 namespace {
 
 constexpr TermTraits kMutualTerm{
-    .tables = {.events = "RESILICAOEVENTO", .movement = "RESILICAOMOVIM", .sequence = "Seq", .date = "DataResilicao"},
+    .tables = {.events = "RESILICAOEVENTO",
+               .movement = "RESILICAOMOVIM",
+               .sequence = "Seq",
+               .date = "DataResilicao"},
     .items = {.roundsAmounts = false, .dropsRareFields = false, .collectsOtherDeductions = false},
     .requiresClassification = false,
     .netCheck = NetCheck::NamesContract,

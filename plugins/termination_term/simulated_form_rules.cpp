@@ -17,13 +17,34 @@ constexpr int kTermItems[] = {1, 2};
 /// One for the employer, and three for the worker, who leaves one with the bank and one with the state.
 constexpr int kOfficialCopies = 4;
 
-constexpr std::string_view kTermParams[] = {
-    "pRelatorios", "pCopiasHomologacao", "pCopiasQuitacao", "pListarLiquidoHomolog", "pListarLiquidoQuit", "pLocal", "pData", "pInfoCaixa"};
+constexpr std::string_view kTermParams[] = {"pRelatorios",
+                                            "pCopiasHomologacao",
+                                            "pCopiasQuitacao",
+                                            "pListarLiquidoHomolog",
+                                            "pListarLiquidoQuit",
+                                            "pLocal",
+                                            "pData",
+                                            "pInfoCaixa"};
 
-constexpr std::string_view kKeptWithBatch[] = {
-    "pLote", "pPreencherNomeFunc", "pEmpresaAtiva", "oStep_1", "pOrgaoHomolog", "pSepararEv64_66_67",
-    "pListarEmBranco", "pExibir", "pGerarLog", "pCampo27", "pRelatorios", "pInfoCaixa", "pData", "pLocal",
-    "pCopias", "pCopiasHomologacao", "pListarLiquidoHomolog", "pCopiasQuitacao", "pListarLiquidoQuit"};
+constexpr std::string_view kKeptWithBatch[] = {"pLote",
+                                               "pPreencherNomeFunc",
+                                               "pEmpresaAtiva",
+                                               "oStep_1",
+                                               "pOrgaoHomolog",
+                                               "pSepararEv64_66_67",
+                                               "pListarEmBranco",
+                                               "pExibir",
+                                               "pGerarLog",
+                                               "pCampo27",
+                                               "pRelatorios",
+                                               "pInfoCaixa",
+                                               "pData",
+                                               "pLocal",
+                                               "pCopias",
+                                               "pCopiasHomologacao",
+                                               "pListarLiquidoHomolog",
+                                               "pCopiasQuitacao",
+                                               "pListarLiquidoQuit"};
 
 /// Only the official layout has terms attached.
 void OfferTerms(TnpqPowerParam& form, bool official) {

@@ -7,7 +7,8 @@
 
 namespace folha::term {
 
-/// The form of a simulated termination. Nobody signs it, so an analytic summary follows in place of the terms.
+/// The form of a simulated termination. Nobody signs it, so an analytic summary follows in place of the
+/// terms.
 class SimulatedTerm : public TermReport {
  public:
   void DoParamChange(TnpqParamItem& param) override;

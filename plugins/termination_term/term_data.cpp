@@ -94,11 +94,11 @@ double TermData::CalcularAvosPeriodoAquisitivo(const Termination& termination,
   if (agreement.IsEmpty() || contractType.IsEmpty()) return 0;
 
   return CalcularAvosFerias({.first = period["DataInicial"].AsDate(),
- .last = period["DataFinal"].AsDate(),
- .counting = agreement["ContrPerAquis"].AsInteger(),
- .daysPerTwelfth = agreement["DiasAvoFerias"].AsInteger(),
- .proportionalByDay = contractType["ProporcCalculoFeriasDia"].AsBoolean(),
- .militaryServiceDays = period["DiasServMilit"].AsInteger()});
+                             .last = period["DataFinal"].AsDate(),
+                             .counting = agreement["ContrPerAquis"].AsInteger(),
+                             .daysPerTwelfth = agreement["DiasAvoFerias"].AsInteger(),
+                             .proportionalByDay = contractType["ProporcCalculoFeriasDia"].AsBoolean(),
+                             .militaryServiceDays = period["DiasServMilit"].AsInteger()});
 }
 
 bool TermData::HasTypedAlimony(const Termination& termination) const {

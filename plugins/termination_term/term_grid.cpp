@@ -38,8 +38,9 @@ BlockLines CalcularLinhasEmBranco(BlockLines used) {
 double TermGrid::Print() {
   const Items earnings = builder_.MontarVerbas();
   const Items deductions = builder_.MontarDeducoes();
-  const BlockLines fillers = CalcularLinhasEmBranco({.earnings = CalcularLinhas(ContarSubItens(earnings)),
-                                                     .deductions = CalcularLinhas(ContarSubItens(deductions))});
+  const BlockLines fillers =
+      CalcularLinhasEmBranco({.earnings = CalcularLinhas(ContarSubItens(earnings)),
+                              .deductions = CalcularLinhas(ContarSubItens(deductions))});
 
   const double gross = ImprimirVerbas(earnings, fillers.earnings);
   return ImprimirLiquido(gross, ImprimirDeducoes(deductions, fillers.deductions));

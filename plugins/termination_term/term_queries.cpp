@@ -190,7 +190,8 @@ Cursor TermQueries::AbrirDissidio() const {
 }
 
 std::string TermQueries::MontarSQLDissidio() const {
-  return Format(kDifferencesSql, {selection_, PegarTipoCon() == DatabaseType::PostgreSql ? "(27,9)" : "(18,9)"});
+  return Format(kDifferencesSql,
+                {selection_, PegarTipoCon() == DatabaseType::PostgreSql ? "(27,9)" : "(18,9)"});
 }
 
 Cursor TermQueries::OpenOverduePeriods() const {
