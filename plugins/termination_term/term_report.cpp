@@ -143,7 +143,7 @@ bool TermReport::ProximoRegistroCopia(int done) {
 
 void TermReport::DeliverLog(const TermLog& log, const std::filesystem::path& name) {
   log.Save(name);
-  User().OpenFile(std::filesystem::absolute(name));
+  User().OpenFile(name);
 }
 
 }  // namespace folha::term

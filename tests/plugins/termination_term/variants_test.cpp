@@ -1,0 +1,185 @@
+#include "platform/data/transaction.h"
+#include "tests/plugins/termination_term/term_fixture.h"
+
+namespace folha::test {
+namespace {
+
+using namespace evento;
+using host::ExitCode;
+using ::testing::AllOf;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsSupersetOf;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+/// The plug-ins that printed, one entry for each turn that they took.
+Texts Turns(const Printout& printout) {
+  Texts turns;
+  for (const SectionRecord& section : printout.sections) {
+    if (turns.empty() || turns.back() != section.report) turns.push_back(section.report);
+  }
+  return turns;
+}
+
+using MutualTerm = TermTest;
+
+TEST_F(MutualTerm, HasItsOwnWordingAndOneSignedLayout) {
+  Sql("UPDATE CFGEMPRESAPYL SET PORTEEMP = NULL");
+  AddOverdueVacation(2024, kFeriasVencidas, 3000);
+  Pay({{kSaldoSalario, 1900},
+       {kInsalubridade, 300},
+       {k13Proporcional, 2500, 10},
+       {kFeriasVencidas, 3000},
+       {kAvisoIndenizado, 1800},
+       {kLiquido, 9500}});
+  MakeMutual();
+
+  const Printout form = Form(kMutual, {"pCopias="});
+
+  EXPECT_EQ(form.exit, ExitCode::Done) << form.Said();
+  EXPECT_THAT(
+      Cells(form, kMutual),
+      IsSupersetOf({"50 Saldo de 19/dias Salário (líquido de 0/faltas acrescidas do DSR)=1.900,00",
+                    "53 Adicional de Insalubridade=300,00", "61 Multa Art. 479/CLT=0,00",
+                    "63 13º Salário Proporcional 10/12 avos=2.500,00",
+                    "66 Férias Vencidas - Férias Vencidas Per. Aquis. 10/01/2024 à 09/01/2025 12/12=3.000,00",
+                    "69 Aviso-Prévio Indenizado=1.800,00"}));
+  EXPECT_EQ(form.Of(kLine).size(), 7u + 4u) << "21 earnings and 10 deductions, without fillers";
+  EXPECT_EQ(form.Of(kSignatures).size(), 1u);
+}
+
+TEST_F(MutualTerm, DeductionWithoutAFieldIsLeftOutAndNoticed) {
+  AddEvent(700, "Farmácia", tipo_evento::kDesconto, 40);
+  Pay({{kSaldoSalario, 2000}, {700, 80}, {kLiquido, 1920}});
+  EXPECT_THAT(Cells(Form(kTrct)), Contains("115 Outros Descontos - Farmácia=80,00"));
+  MakeMutual();
+
+  const Printout form = Form(kMutual);
+
+  EXPECT_THAT(Totals(form, kMutual), ElementsAre("2.000,00", "0,00", "2.000,00"));
+  ASSERT_EQ(form.messages.size(), 2u) << form.Said();
+  EXPECT_THAT(form.messages[0].text, StartsWith("ATENÇÃO: O valor líquido da rescisão não está igual"));
+  EXPECT_THAT(form.messages[1].text, HasSubstr("empresa 1, contrato 1"));
+}
+
+using SimulatedTerms = TermTest;
+
+TEST_F(SimulatedTerms, ProcessCountsEachReceiptAndEachSimulationOnce) {
+  AddOverdueVacation(2024, kFeriasVencidas, 3000);
+  Sql(R"(INSERT INTO RECIBOFERIAS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS,
+                                   SEQRECIBOFERIAS, DATAFINALFERIAS, TIPORECIBO)
+         VALUES (1, 1, '2024-01-10', '2025-10-20', 2, '2025-10-20', 3))");
+  Pay({{kFeriasVencidas, 3000}, {k13Proporcional, 2250, 9}, {kLiquido, 5250}});
+  Simulate({2025, 10, 20});
+  Pay({{kFeriasVencidas, 3000}, {k13Proporcional, 2750, 11}, {kLiquido, 5750}});
+  Simulate({2025, 11, 20});
+
+  const Printout forms = Form(kSimulatedProcess, {"pCopias=2"});
+
+  EXPECT_THAT(forms.Said(), Not(HasSubstr("Inconcistência")));
+  EXPECT_THAT(Cells(forms, kSimulatedProcess),
+              IsSupersetOf({"63 13º Salário Proporcional 9/12 avos=2.250,00",
+                            "63 13º Salário Proporcional 11/12 avos=2.750,00",
+                            "66 Férias Vencidas - Per. Aquis. 10/01/2024 à 09/01/2025 12/12=3.000,00"}));
+  const std::string summary = "SimulatedTerminationSummaryReport";
+  EXPECT_THAT(Turns(forms), ElementsAre(kSimulatedProcess, summary, kSimulatedProcess, summary));
+}
+
+TEST_F(SimulatedTerms, OnlyTheProcessChecksTheNetValue) {
+  AddEvent(700, "Sem Campo", tipo_evento::kProvento, {});
+  Pay({{kSaldoSalario, 2000}, {700, 10}, {kLiquido, 2010}, {kTotalProventos, 2010}});
+  Simulate({2025, 10, 20});
+
+  EXPECT_THAT(Form(kSimulatedProcess).Said(),
+              AllOf(HasSubstr("ATENÇÃO: Inconcistência no relatório!"), HasSubstr("700 - Sem Campo")));
+  EXPECT_THAT(Form(kSimulatedProcess, {"pCodigoFuncContr=21"}).Said(), "");
+  EXPECT_THAT(Form(kSimulated).Said(), "");
+}
+
+TEST_F(SimulatedTerms, SummaryCoversTheTerminationJustPrinted) {
+  const Printout forms = Form(kSimulated, {"pCodigoEmpresa=1,2", "pCodigoFuncContr=15,30"});
+
+  const std::string summary = "TerminationSummaryReport";
+  EXPECT_THAT(Turns(forms), ElementsAre(kSimulated, summary, kSimulated, summary));
+  EXPECT_EQ(forms.Lines(kHead, {"Step_1.NomeFunc"}, summary),
+            forms.Lines(kHead, {"Step_1.NomeFunc"}, kSimulated));
+}
+
+TEST_F(SimulatedTerms, OnlyTheSimulationsFormLeavesPendingWorkUncommitted) {
+  const struct {
+    std::string report;
+    bool commits;
+  } kCases[] = {{kSimulated, false}, {kTrct, true}, {kMutual, true}, {kSimulatedProcess, true}};
+  for (const auto& [report, commits] : kCases) {
+    Printout pages;
+    const auto module = OpenForm(report, {"pCodigoEmpresa=1"});
+    {
+      const Transaction pending;
+      ExecutarSQLDireto("UPDATE EMPRESA SET NOMEEMPRESA = :name", Values{report});
+      module->Print();
+    }
+    EXPECT_EQ(Scalar("SELECT MAX(NOMEEMPRESA) FROM EMPRESA") == report, commits) << report;
+    EXPECT_FALSE(SharedConnection().InTransaction()) << report;
+  }
+}
+
+class SimulatedForm : public HostTest {
+ protected:
+  void Type(std::string_view name, std::string_view text) { TypeParam(form_, name, text); }
+  /// Which of these can be typed into.
+  Texts Enabled(Texts names) {
+    std::erase_if(names, [&](const std::string& name) { return !form_.Param(name).Enabled(); });
+    return names;
+  }
+  Texts EnabledForTerms() {
+    return Enabled({"pRelatorios", "pCopiasHomologacao", "pListarLiquidoHomolog", "pCopiasQuitacao",
+                    "pListarLiquidoQuit", "pLocal", "pSepararEv64_66_67"});
+  }
+
+  std::unique_ptr<TnDMReport> module_ = OpenForm(kSimulatedProcess);
+  TnpqPowerParam& form_ = module_->GetParams();
+};
+
+TEST_F(SimulatedForm, OnlyTheOfficialLayoutOffersTerms) {
+  Type("pRelatorios", "2");
+  EXPECT_THAT(EnabledForTerms(),
+              ElementsAre("pRelatorios", "pCopiasHomologacao", "pListarLiquidoHomolog", "pLocal"));
+
+  Type("pExibir", "3");
+  EXPECT_THAT(EnabledForTerms(), ElementsAre("pSepararEv64_66_67"));
+  EXPECT_EQ(form_.GetValues("pRelatorios"), "");
+
+  Type("pSepararEv64_66_67", "1");
+  Type("pExibir", "4");
+  EXPECT_THAT(EnabledForTerms(), ElementsAre("pRelatorios"));
+  EXPECT_EQ(form_.GetValues("pSepararEv64_66_67"), "0");
+}
+
+TEST_F(SimulatedForm, AutomaticChoiceReplacesTheOtherTwo) {
+  Type("pRelatorios", "1;3");
+
+  EXPECT_EQ(form_.GetValues("pRelatorios"), "1");
+  EXPECT_EQ(form_.GetValues("pCopiasHomologacao") + form_.GetValues("pCopiasQuitacao"), "44");
+  EXPECT_THAT(EnabledForTerms(),
+              ElementsAre("pRelatorios", "pCopiasHomologacao", "pCopiasQuitacao", "pLocal"));
+  EXPECT_THROW(Type("pRelatorios", "2"), EParamRefused);
+}
+
+TEST_F(SimulatedForm, BatchAndBlankFormDisableWhatTheyReplace) {
+  const Texts watched{"pCodigoFuncContr", "pListarZerados", "pCopias"};
+  Type("pLote", "2");
+  EXPECT_THAT(Enabled(watched), ElementsAre("pCopias"));
+  EXPECT_EQ(form_.GetValues("pComLote"), "1");
+
+  Type("pLote", "");
+  EXPECT_EQ(Enabled(watched), watched);
+  EXPECT_EQ(form_.GetValues("pComLote"), "0");
+
+  Type("pListarEmBranco", "1");
+  EXPECT_THAT(Enabled(watched), ElementsAre("pCodigoFuncContr", "pCopias"));
+}
+
+}  // namespace
+}  // namespace folha::test
