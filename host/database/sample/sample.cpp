@@ -33,6 +33,7 @@ void CreateSample(int employees) {
 
   GatherStatistics();
   CalculateHistory();
+  MoveMutualTerminations();
 
   GatherStatistics();
   transaction.Commit();

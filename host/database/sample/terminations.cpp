@@ -30,11 +30,13 @@ Values Termination(const Employee& employee, Date day, Batch batch) {
   const Role role = employee.role;
   const bool resigned =
       role == Role::Resigned || role == Role::ResignedOverdue || role == Role::SimulatedResignation;
-  const int worked = role == Role::Resigned || role == Role::SimulatedResignation ? kDaysOfNotice : 0;
+  const bool mutual = role == Role::Mutual;
+  const int worked =
+      role == Role::Resigned || role == Role::SimulatedResignation || mutual ? kDaysOfNotice : 0;
   const int monthsDeposited = TimeStampDiff(TimeUnit::Months, employee.admission, day);
   return {employee.company,
           employee.contract,
-          resigned ? kResignation : kDismissal,
+          mutual ? kMutualAgreement : (resigned ? kResignation : kDismissal),
           worked > 0 ? aviso_previo::kTrabalhado : aviso_previo::kIndenizado,
           day - worked,
           worked,
@@ -58,7 +60,7 @@ void AddTerminations(const Staff& staff) {
   for (const Employee& employee : staff) {
     if (employee.role == Role::SimulatedDismissal || employee.role == Role::SimulatedResignation) {
       simulated.push_back(Termination(employee, Date(2025, 10, 17), kSimulatedBatch));
-    } else if (!employee.dismissal.IsZero() && employee.role != Role::Mutual) {
+    } else if (!employee.dismissal.IsZero()) {
       real.push_back(Termination(employee, employee.dismissal, kRealBatch));
       for (const TypedEvent& event : VariablePayOf(employee, LastMonth())) {
         typed.push_back({employee.company, employee.contract, event.code, event.reference, event.value});

@@ -39,5 +39,7 @@ void AddTerminations(const Staff& staff);
 
 /// Calculates every payroll, vacation and termination, in the order in which they happened.
 void CalculateHistory();
+/// Terminations by agreement are calculated among the others, and then go to their own tables.
+void MoveMutualTerminations();
 
 }  // namespace folha::host::sample
