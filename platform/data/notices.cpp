@@ -34,7 +34,7 @@ void TnAviso::AddInconsistencia(std::string_view text, int company, int contract
 
 void TnAviso::Add(std::string_view kind, std::string_view text, int company, int contract) {
   Group& group = groups_[current_];
-  std::string notice = Format("%s%s: %s", {kind, Subject(company, contract), text});
+  std::string notice = Format(text.empty() ? "%s%s" : "%s%s: %s", {kind, Subject(company, contract), text});
   if (seen_.insert(group.title + '\n' + notice).second) group.notices.push_back(std::move(notice));
 }
 
