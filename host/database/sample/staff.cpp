@@ -96,6 +96,7 @@ std::vector<Casting> Cast() {
       {Role::SecondCompanyDismissed, kOperator, kOvertime, {2023, 2, 6}, 1, 24},
       {Role::NewHire, kCashier, 0, {2025, 9, 10}},
       {Role::Transferred, kStockKeeper, 0, {2020, 11, 9}, 1},
+      {Role::LateVacation, kClerk, kOvertime, {2022, 4, 4}},
   };
 }
 

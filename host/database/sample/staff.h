@@ -44,8 +44,9 @@ enum class Role {
   Hourly = 28,
   SocialName = 29,
   SecondCompanyDismissed = 30,
-  NewHire = 31,      ///< Admitted on 10/09/2025.
-  Transferred = 32,  ///< Moved from establishment 1 to 2 on 01/04/2025.
+  NewHire = 31,       ///< Admitted on 10/09/2025.
+  Transferred = 32,   ///< Moved from establishment 1 to 2 on 01/04/2025.
+  LateVacation = 33,  ///< From 14/07/2025, for a period older than the first payroll; overtime.
 };
 
 inline constexpr int kCastSize = 40;

@@ -24,6 +24,7 @@ std::optional<Vacation> VacationOf(const Employee& employee) {
     case Role::VacationSoldDays: return Vacation{.start = {2025, 7, 7}, .sold = 10};
     case Role::VacationAdvance: return Vacation{.start = {2025, 8, 4}, .advance13 = true};
     case Role::TeacherVacation: return Vacation{{2025, 7, 1}};
+    case Role::LateVacation: return Vacation{{2025, 7, 14}};
     case Role::SecondCompanyVacation: return Vacation{{2025, 9, 1}};
     default: return std::nullopt;
   }

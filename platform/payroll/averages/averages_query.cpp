@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "platform/core/number.h"
 #include "platform/core/value.h"
 #include "platform/payroll/averages/stored_payment.h"
 #include "platform/payroll/averages/variable_pay.h"
@@ -10,21 +11,39 @@
 namespace folha {
 namespace {
 
-void AppendTerminationDays(TnMediaCalculo& option, const StoredPayment& payment) {
+void AppendTerminationDays(TnMediaCalculo& option, const PayHistory& history, const StoredPayment& payment) {
   const MonthlyPay pay = payment.PayOf(option.averagedEvent, option.classType);
-  const double amount = option.InMoney() ? pay.value : pay.minutes;
-  if (amount != 0)
-    option.months.push_back({.money = option.InMoney(), .original = amount, .corrected = amount});
+  for (const AverageSource& source : history.SourcesOf(option.receivingEvent)) {
+    const double amount = source.money ? pay.value : pay.minutes;
+    if (source.event != option.averagedEvent || amount == 0) continue;
+    option.months.push_back({.money = source.money,
+                             .original = amount,
+                             .corrected = source.money ? amount : source.WithPremium(amount)});
+  }
 }
 
-/// A document explains an event once, so each used option tells of all those of its class type.
+/// A document explains an event once, so each used option tells of all those of its class type, and of the
+/// share of them that is paid: twenty days of vacation get two thirds.
 void ShareNotes(Averages& options) {
-  std::map<int, std::vector<std::string>> byClassType;
+  struct Explanation {
+    std::vector<std::string> notes;
+    double worth = 0;
+  };
+  std::map<int, Explanation> byClassType;
   for (const TnMediaCalculo& option : options) {
-    if (option.used) std::ranges::copy(option.notes, std::back_inserter(byClassType[option.classType]));
+    if (!option.used) continue;
+    Explanation& explanation = byClassType[option.classType];
+    std::ranges::copy(option.notes, std::back_inserter(explanation.notes));
+    explanation.worth += option.monthlyWorth;
   }
   for (TnMediaCalculo& option : options) {
-    if (option.used) option.notes = byClassType[option.classType];
+    if (!option.used) continue;
+    const auto& [notes, worth] = byClassType[option.classType];
+    option.notes = notes;
+    if (RoundValor(option.classValue - worth) == 0) continue;
+    option.notes.push_back(
+        Format("O valor pago é %s de %s",
+               {FormatFloat("#,##0.00%", Dividir(option.classValue, worth) * 100), FormatMoney(worth)}));
   }
 }
 
@@ -50,17 +69,18 @@ AveragesByEvent TpylOConsultaMedia::Executar(const AveragesRequest& request) con
       std::ranges::move(pay.Options(event, period), std::back_inserter(options));
     if (options.empty()) continue;
 
-    ShareNotes(options);
     for (TnMediaCalculo& option : options) {
       option.eventValue = payment.PayOf(event, 0).value;
       option.classValue = payment.PayOf(event, option.classType).value;
-      if (IsTermination(request) && option.windowEnd + 1 == date.FirstOfMonth())
-        AppendTerminationDays(option, payment);
+      if (IsTermination(request) && option.windowEnd + 1 == request.start.FirstOfMonth()) {
+        AppendTerminationDays(option, pay.History(), payment);
+      }
       if (notices_ && LacksQuotation(option)) {
         notices_->AddAviso(Format("Falta cotação de %s para corrigir a média.", {option.quotation}),
                            request.company, request.contract);
       }
     }
+    ShareNotes(options);
     result.emplace(TKeyMediaComparer::GetHashCode({request.company, request.contract, event}),
                    std::move(options));
   }

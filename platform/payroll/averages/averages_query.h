@@ -12,7 +12,7 @@ namespace folha {
 struct AveragesRequest {
   int period = 0;  ///< A payroll's `CodigoPerCalculo`.
   int type = 0;    ///< Of `tipo_calculo`: 50 or 52 a vacation, 60 or 61 a termination, else a payroll.
-  Date start;      ///< A vacation's first day.
+  Date start;      ///< The first of the days that it pays.
   Date end;        ///< A payroll's last day; the date of a termination.
   Date payment;    ///< Tells one simulation of a termination from another.
   int company = 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/date.h"
+#include "platform/core/number.h"
 
 namespace folha {
 
@@ -28,6 +29,9 @@ struct AverageSource {
   std::string description;
   bool money = false;
   double percent = 0;  ///< The share of the hourly wage that an hour of it is worth.
+
+  /// The whole minutes at the plain wage that minutes of it are worth.
+  double WithPremium(double minutes) const { return RoundValor(minutes * percent / 100, 0); }
 };
 
 /// What a month paid of one event.

@@ -67,7 +67,7 @@ TnMediaCompetencia MonthOf(const PayHistory& history, const AverageSource& sourc
     month.corrected = RoundValor(month.factor > 0 ? pay.value * month.factor : pay.value);
   } else {
     month.original = RoundValor(pay.minutes, 0);
-    month.corrected = RoundValor(month.original * source.percent / 100, 0);
+    month.corrected = source.WithPremium(month.original);
   }
   return month;
 }

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+
+#include "plugins/averages/sheet.h"
+#include "tests/support/variable_pay_test.h"
+
+namespace folha::averages {
+
+inline const Date kJanuary2024(2024, 1, 1);
+
+class AveragesReportTest : public test::VariablePayTest {
+ protected:
+  static auto Of(const test::Printout& printout, Section section) {
+    return printout.Of(static_cast<int>(section));
+  }
+
+  static test::Texts Lines(const test::Printout& printout, Section section, const test::Texts& names) {
+    return printout.Lines(static_cast<int>(section), names);
+  }
+
+  /// For each line of months, its months; an italic one is in parentheses.
+  static test::Texts Months(const test::Printout& printout) {
+    test::Texts lines;
+    for (const auto& line : Of(printout, Section::GridLine)) {
+      if (line["C0"] != "Referencia") continue;
+      test::Texts months;
+      for (int column = 1; column <= 13; ++column) {
+        const std::string month = line[Format("C%d", {column})].substr(0, 2);
+        const bool italic = line.styles.at(Format("Etq%d", {column})).italic;
+        if (!month.empty()) months.push_back(italic ? "(" + month + ")" : month);
+      }
+      lines.push_back(Join(months, " "));
+    }
+    return lines;
+  }
+
+  /// The original grand total of each event.
+  static test::Texts GrandTotals(const test::Printout& printout) {
+    test::Texts totals;
+    for (const auto& line : Of(printout, Section::GridLine)) {
+      if (line["C0"] == "Total") totals.push_back(line["C14"]);
+    }
+    return totals;
+  }
+
+  /// "contract@page" for each employee header, with the number that its page shows.
+  static test::Texts Pages(const test::Printout& printout) {
+    test::Texts pages;
+    std::string number;
+    for (const auto& record : printout.sections) {
+      if (record.section == kPageHeaderSection) {
+        const std::string rest = record.text.substr(record.text.find("Página "));
+        number = Split(rest, ' ').at(1);
+      } else if (record.section == static_cast<int>(Section::Employee)) {
+        pages.push_back(record["Step_1.CodigoFuncContr"] + "@" + number);
+      }
+    }
+    return pages;
+  }
+};
+
+}  // namespace folha::averages

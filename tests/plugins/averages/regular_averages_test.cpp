@@ -1,0 +1,97 @@
+#include "tests/plugins/averages/averages_report_test.h"
+
+namespace folha::averages {
+namespace {
+
+using namespace evento;
+using host::ExitCode;
+using test::Printout;
+using test::Texts;
+using ::testing::ElementsAre;
+using ::testing::StartsWith;
+
+const Date kNovember(2024, 11, 1);
+
+class RegularAverages : public AveragesReportTest {
+ protected:
+  Printout Run(Texts params = {}) {
+    params.insert(params.begin(), {"pCodigoEmpresa=90,91", "pCodigoPerCalculo=1-99999999"});
+    return Print("RegularAveragesReport", params);
+  }
+
+  /// Ten hours of overtime a month from January to October, and November's advance of the 13th salary.
+  Employee WithAdvance(const Employee& employee = {}) {
+    PayMonths(Hire(employee), kJanuary2024, 10, {kHorasExtras50, 10});
+    PayInPayroll(employee, kNovember, tipo_calculo::kAdiantamento13, {kMediaHorasAdiantamento13, 75});
+    return employee;
+  }
+};
+
+TEST_F(RegularAverages, AnEventHasOneFooterWhateverItsDivisors) {
+  PayMonths(WithAdvance(), {2024, 8, 1}, 3, {kHorasExtras100, 5});
+  AddException(3);
+  const Printout printout = Run();
+
+  EXPECT_EQ(printout.exit, ExitCode::Done) << printout.Said();
+  EXPECT_THAT(Lines(printout, Section::BlockHead, {"E5"}), ElementsAre("3", "10", "10", "3"));
+  EXPECT_THAT(GrandTotals(printout), ElementsAre("115:00"));
+  // 150,00 and 100,00 a month, over 220 hours.
+  EXPECT_THAT(Lines(printout, Section::Footer, {"C1", "C2", "C3", "C8"}),
+              ElementsAre("10,00|1,14|11,14|75,00"));
+}
+
+TEST_F(RegularAverages, UnusedMonthsShowOnlyWithTheDiscardedAverages) {
+  WithAdvance({.admission = {2024, 8, 20}});
+  EXPECT_THAT(Months(Run({"pMediasNaoUtilizadas=1"})), ElementsAre("(08) 09 10"));
+  EXPECT_THAT(Months(Run({"pMediasNaoUtilizadas=0"})), ElementsAre("09 10"));
+}
+
+TEST_F(RegularAverages, AnEmployeesSecondPeriodIsNotLost) {
+  const Employee ana = WithAdvance();
+  PayMonths(ana, kNovember, 1, {kHorasExtras50, 21});
+  PayInPayroll(ana, {2024, 12, 1}, tipo_calculo::k13Salario, {kMediaHoras13, 165});
+  const Printout printout = Run();
+
+  EXPECT_THAT(Lines(printout, Section::Employee, {"Step_1.Compet"}), ElementsAre("11/2024", "12/2024"));
+  EXPECT_THAT(GrandTotals(printout), ElementsAre("100:00", "121:00"));
+}
+
+TEST_F(RegularAverages, EachClassTypeHasItsOwnSums) {
+  const Employee teacher = WithAdvance({.teacher = true});
+  PayMonths(teacher, kJanuary2024, 10, {kHorasExtras50, 4, 1});
+  PayMonths(teacher, kJanuary2024, 10, {kHorasExtras50, 2, 2});
+
+  EXPECT_THAT(Lines(Run({"pDetalharEventosProfessores=0"}), Section::GridLine, {"C0", "C14"}),
+              ::testing::IsSupersetOf({"Original|040:00", "Original|020:00", "Total|060:00"}));
+}
+
+TEST_F(RegularAverages, ABreakEndsThePageAndTheNumbersRunOn) {
+  WithAdvance({.contract = 1, .establishment = 2});
+  WithAdvance({.contract = 2});
+  WithAdvance({.contract = 3, .company = kOtherCompany});
+
+  EXPECT_THAT(Pages(Run({"pQuebraFunc=0"})), ElementsAre("1@1", "2@1", "3@2"));
+  EXPECT_THAT(Pages(Run({"pQuebraFunc=0", "pQuebra=2", "pQuebraPagina=2"})),
+              ElementsAre("2@1", "1@2", "3@3"));
+}
+
+TEST_F(RegularAverages, AFailureIsPostedWithItsStep) {
+  WithAdvance();
+  Sql("DROP TABLE SINDEXCECAOMEDIADET");
+  const Printout printout = Run();
+
+  ASSERT_EQ(printout.messages.size(), 1);
+  EXPECT_EQ(printout.messages[0].caption, "Erro");
+  EXPECT_THAT(printout.messages[0].text, StartsWith("2.3: "));
+}
+
+TEST_F(RegularAverages, TheExamplesAdvancePaysHalfOfEachAverage) {
+  const Printout printout = PrintExample("RegularAveragesReport", {"pCodigoFuncContr=2,4"});
+
+  EXPECT_EQ(printout.exit, ExitCode::Done) << printout.Said();
+  const auto half = ::testing::HasSubstr("O valor pago é 50,00%");
+  EXPECT_THAT(Lines(printout, Section::Footer, {"C4"}), ElementsAre(half, half));
+}
+
+}  // namespace
+}  // namespace folha::averages
