@@ -7,7 +7,7 @@
 namespace folha::host {
 namespace {
 
-// Without statistics a database may scan where it has an index.
+// Without statistics a database may scan where it has an index. One word alone would name a stored statement.
 void GatherStatistics() { ExecutarSQLDireto("ANALYZE /* every table */"); }
 
 }  // namespace

@@ -98,7 +98,7 @@ Settlement Settle(const Job& job, const Contract& contract, const Termination& t
                   TnClientDataSet& typed) {
   Settlement settlement{PaySheet(job.events, contract)};
   // A complement pays only what is typed for it.
-  if (termination.complement == 1) {
+  if (termination.complement == kRescisaoOriginal) {
     const Remuneration remuneration(contract, termination.date);
     AddLastMonth(settlement, termination.date);
     AddNotice(settlement, remuneration, termination);

@@ -115,20 +115,20 @@ void StoreBasis(const Job& job, const Termination& termination, const Settlement
   const Value lastMonth =
       QueryValue(kMonthsEarnings, {contract.company, contract.code, evento::kTotalProventos,
                                    tipo_calculo::kMensal, termination.date.FirstOfMonth().AddMonths(-1)});
+  const int notice =
+      termination.initiative == iniciativa::kEmpregador ? settlement.noticeDays : termination.noticeDays;
   ExecutarSQLDireto(
       Format(kUpdateTermination, {Suffix(job)}),
-      Selection::Of(contract).With(
-          {{"days", settlement.salaryDays},
-           {"notice", termination.initiative == iniciativa::kEmpregador ? settlement.noticeDays
-                                                                        : termination.noticeDays},
-           {"vacation", settlement.vacationTwelfths},
-           {"thirteenth", settlement.twelfthsOf13th},
-           {"salary", contract.salary},
-           {"remuneration", settlement.remuneration},
-           {"lastMonth", lastMonth.IsNull() ? contract.monthlySalary : lastMonth},
-           {"complement", termination.complement},
-           {"date", termination.date},
-           {"payment", termination.payment}}));
+      Selection::Of(contract).With({{"days", settlement.salaryDays},
+                                    {"notice", notice},
+                                    {"vacation", settlement.vacationTwelfths},
+                                    {"thirteenth", settlement.twelfthsOf13th},
+                                    {"salary", contract.salary},
+                                    {"remuneration", settlement.remuneration},
+                                    {"lastMonth", lastMonth.IsNull() ? contract.monthlySalary : lastMonth},
+                                    {"complement", termination.complement},
+                                    {"date", termination.date},
+                                    {"payment", termination.payment}}));
 }
 
 void CalculateTermination(const Job& job, const TnClientDataSet& row) {
@@ -146,7 +146,7 @@ void CalculateTermination(const Job& job, const TnClientDataSet& row) {
 
   StoreEvents(job, termination, settlement.sheet);
   StoreBasis(job, termination, settlement);
-  if (termination.complement > 1) return;
+  if (termination.complement != kRescisaoOriginal) return;
   SettlePeriods(job, termination, settlement);
   StoreReceipts(job, termination, settlement);
 }

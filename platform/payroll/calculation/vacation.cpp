@@ -23,6 +23,14 @@ constexpr std::string_view kTypedEvents = R"(
      WHERE CODIGOEMPRESA = :company AND CODIGOFUNCCONTR = :first AND DATAINICIAL = :DATAINICIAL
        AND DATAINICIALFERIAS = :DATAINICIALFERIAS AND SEQRECIBOFERIAS = :SEQRECIBOFERIAS)";
 
+// A debit that has been settled stays so.
+constexpr std::string_view kSetDebit = R"(
+    INSERT INTO DEBITOFOLHA (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS,
+                             VALORDEBITO)
+    VALUES (:company, :first, :DATAINICIAL, :DATAINICIALFERIAS, :SEQRECIBOFERIAS, :net)
+        ON CONFLICT (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS)
+        DO UPDATE SET VALORDEBITO = EXCLUDED.VALORDEBITO)";
+
 constexpr PayEvents kDaysTaken{evento::kFerias, evento::kMediaHorasFerias, evento::kMediaValorFerias};
 constexpr PayEvents kDaysSold{evento::kAbono, evento::kMediaHorasAbono, evento::kMediaValorAbono};
 constexpr double kAdvancePercent = 50;
@@ -63,7 +71,7 @@ void CalculateReceipt(const Job& job, const TnClientDataSet& receipt) {
                         {"SEQRECIBOFERIAS", receipt["SEQRECIBOFERIAS"]}};
   ResultTable events("FERIASEVENTO", employee, key, kEventColumns);
   ResultTable taxWithheld("IRRFFOLHA", employee, key, "VALORIRRF");
-  ResultTable toPay("DEBITOFOLHA", employee, key, "VALORDEBITO");
+
   DetailTables details(employee, key, start.FirstOfMonth(), payment, job.request.keepMemory);
 
   PaySheet sheet(job.events, contract);
@@ -85,10 +93,14 @@ void CalculateReceipt(const Job& job, const TnClientDataSet& receipt) {
 
   AddEventRows(events, sheet);
   taxWithheld.Add(contract.code, {sheet[evento::kIrrfFerias].value});
-  toPay.Add(contract.code, {sheet[evento::kLiquido].value});
   details.Add(sheet);
-  for (ResultTable* table : {&events, &taxWithheld, &toPay}) table->Write();
+  events.Write();
+  taxWithheld.Write();
   details.Write();
+
+  TParams debit = employee.With(key);
+  debit.Set("net", sheet[evento::kLiquido].value);
+  ExecutarSQLDireto(kSetDebit, debit);
 }
 
 }  // namespace
