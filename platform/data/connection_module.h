@@ -30,6 +30,7 @@ class TnDMConexao {
   TnDMConexao& operator=(const TnDMConexao&) = delete;
 
   DatabaseType Type() const { return connection_.Type(); }
+  std::vector<std::string> TableNames() const { return connection_.TableNames(); }
   const SqlRepository& Repository() const { return repository_; }
   /// The user whose code is stamped on the rows that are written.
   int CodigoUsuario() const { return kOperatorCode; }

@@ -7,8 +7,11 @@
 namespace folha::host {
 namespace {
 
-// Without statistics a database may scan where it has an index. One word alone would name a stored statement.
-void GatherStatistics() { ExecutarSQLDireto("ANALYZE /* every table */"); }
+// Without statistics a database may scan where it has an index. It goes table by table, since PostgreSQL
+// would otherwise lock the catalogues that all of a server's databases share until the sample is complete.
+void GatherStatistics() {
+  for (const std::string& table : SharedConnection().TableNames()) ExecutarSQLDireto("ANALYZE " + table);
+}
 
 }  // namespace
 

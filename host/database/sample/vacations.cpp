@@ -2,11 +2,11 @@
 #include <optional>
 
 #include "host/database/sample/topics.h"
+#include "platform/payroll/vacation_rules.h"
 
 namespace folha::host::sample {
 namespace {
 
-constexpr int kDaysOfRight = 30;
 constexpr int kDaysOfNotice = 30;
 
 struct Vacation {
@@ -14,7 +14,7 @@ struct Vacation {
   int sold = 0;
   bool advance13 = false;
 
-  int Taken() const { return kDaysOfRight - sold; }
+  int Taken() const { return kFullVacationDays - sold; }
   Date LastDayTaken() const { return start + (Taken() - 1); }
 };
 
@@ -54,7 +54,7 @@ Values Period(const Employee& employee, Date start, int taken, int sold) {
           taken,
           sold,
           absences,
-          end.AddYears(1) - (kDaysOfRight - 1)};
+          end.AddYears(1) - (kFullVacationDays - 1)};
 }
 
 Values Receipt(const Employee& employee, Date period, const Vacation& vacation) {
@@ -65,7 +65,7 @@ Values Receipt(const Employee& employee, Date period, const Vacation& vacation) 
           employee.contract,
           period,
           vacation.start,
-          vacation.start + (kDaysOfRight - 1),
+          vacation.start + (kFullVacationDays - 1),
           vacation.Taken(),
           vacation.sold,
           sold ? concessao_abono::kFim : concessao_abono::kSemAbono,

@@ -20,7 +20,8 @@ constexpr std::string_view kPeriods = R"(
 constexpr std::string_view kTypedEvents = R"(
     SELECT CODIGOFUNCCONTR, CODIGOEVENTO, REFEREVENTO, VALOREVENTO
       FROM MOVIMENTO
-     WHERE CODIGOEMPRESA = :company AND CODIGOPERCALCULO = :period AND CODIGOFUNCCONTR BETWEEN :first AND :last)";
+     WHERE CODIGOEMPRESA = :company AND CODIGOPERCALCULO = :period
+       AND CODIGOFUNCCONTR BETWEEN :first AND :last)";
 
 constexpr int kNoTaker = 0;
 

@@ -18,9 +18,11 @@ constexpr std::string_view kAdvancedInPayrolls = R"(
 constexpr std::string_view kAdvancedInVacations = R"(
     SELECT SUM(E.VALOREVENTO)
       FROM RECIBOFERIAS R
-      JOIN FERIASEVENTO E USING (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS)
+      JOIN FERIASEVENTO E
+     USING (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS)
      WHERE R.CODIGOEMPRESA = :company AND R.CODIGOFUNCCONTR = :contract
-       AND R.DATAINICIALFERIAS >= :january AND R.DATAPGTO <= :day AND E.CODIGOEVENTO IN (:salary, :hours, :money))";
+       AND R.DATAINICIALFERIAS >= :january AND R.DATAPGTO <= :day
+       AND E.CODIGOEVENTO IN (:salary, :hours, :money))";
 
 }  // namespace
 
