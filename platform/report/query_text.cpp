@@ -77,4 +77,16 @@ std::string ExpandQuery(std::string_view sql, const NameMap<std::string>& fragme
   return Expander(fragments, params).Expand(sql, 0);
 }
 
+TParams QueryValues(TnpqPowerParam& params) {
+  TParams values;
+  for (int index = 0; index < params.GetCount(); ++index) {
+    const TnpqParamItem& item = params.GetParams(index);
+    values.Set(item.Name(), item.GetValue());
+    if (item.Definition().type != ParamType::Date) continue;
+    values.Set(item.Name() + "FirstOfMonth", item.IsNull() ? Value() : item.GetAsDate().FirstOfMonth());
+    values.Set(item.Name() + "LastOfMonth", item.IsNull() ? Value() : item.GetAsDate().LastOfMonth());
+  }
+  return values;
+}
+
 }  // namespace folha

@@ -1,7 +1,6 @@
 #include "platform/report/report.h"
 
 #include <algorithm>
-#include <map>
 #include <utility>
 
 #include "platform/core/environment.h"
@@ -16,17 +15,6 @@ constexpr PageSize kLandscape{297, 210};
 constexpr double kMargin = 10;
 /// Heights that add up to the page exactly must fit, whatever their binary rounding.
 constexpr double kTolerance = 1e-6;
-
-std::map<std::int32_t, TnrwReport*>& LivingReports() {
-  static std::map<std::int32_t, TnrwReport*> reports;
-  return reports;
-}
-
-std::int32_t Enrol(TnrwReport& report) {
-  static std::int32_t lastHandle = 0;
-  LivingReports()[++lastHandle] = &report;
-  return lastHandle;
-}
 
 std::vector<std::unique_ptr<TnClientDataSet>> ClosedDataSets(const ReportDefinition& definition) {
   std::vector<std::unique_ptr<TnClientDataSet>> dataSets(std::max<std::size_t>(definition.queries.size(), 1));
@@ -69,16 +57,7 @@ TnrwReport::TnrwReport(const ReportDefinition& definition, Document& document)
       params_(definition.params),
       queries_(ClosedDataSets(definition)),
       layout_(definition, std::bind_front(&TnrwReport::Bind, this), Reader()),
-      handle_(Enrol(*this)),
       paper_(kPortrait) {}
-
-TnrwReport::~TnrwReport() { LivingReports().erase(handle_); }
-
-TnrwReport& TnrwReport::FromHandle(std::int32_t handle) {
-  const auto found = LivingReports().find(handle);
-  if (found == LivingReports().end()) throw Exception(Format("Não existe o relatório %d.", {handle}));
-  return *found->second;
-}
 
 TnClientDataSet& TnrwReport::GetQueries(int index) {
   if (index < 0 || index >= std::ssize(queries_)) {
@@ -88,11 +67,7 @@ TnClientDataSet& TnrwReport::GetQueries(int index) {
 }
 
 void TnrwReport::BeginRun() {
-  TParams values;
-  for (int index = 0; index < params_.GetCount(); ++index) {
-    const TnpqParamItem& item = params_.GetParams(index);
-    values.Set(item.Name(), item.GetValue());
-  }
+  const TParams values = QueryValues(params_);
   for (std::size_t index = 0; const QueryDefinition& query : definition_.queries) {
     TnClientDataSet& dataSet = *queries_[index++];
     dataSet.SetCommandText(ExpandQuery(query.sql, definition_.fragments, params_));
@@ -210,6 +185,10 @@ bool TnrwReport::CSLShowProgress(int done, int total) {
 
 void TnrwReport::MsgMensagem(MessageType type, std::string_view text) {
   document_.Output().Post(caption_, type, text);
+}
+
+void TnrwReport::WriteFile(std::string_view name, std::string_view content) {
+  document_.Output().WriteFile(name, content);
 }
 
 }  // namespace folha

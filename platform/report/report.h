@@ -1,7 +1,5 @@
 #pragma once
 
-#include <concepts>
-#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -10,7 +8,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/core/message_area.h"
+#include "platform/core/report_channel.h"
 #include "platform/data/data_set.h"
 #include "platform/report/definition.h"
 #include "platform/report/layout.h"
@@ -55,20 +53,12 @@ struct ReportEvents {
 };
 
 /// The report object: one definition with its parameters, main queries, layout and place on the page.
-class TnrwReport : public TObject, public MessageArea {
+class TnrwReport : public TObject, public ReportChannel {
  public:
   TnrwReport(const ReportDefinition& definition, Document& document);
-  ~TnrwReport() override;
-  TnrwReport(const TnrwReport&) = delete;
-  TnrwReport& operator=(const TnrwReport&) = delete;
 
   const ReportDefinition& Definition() const { return definition_; }
   Document& GetDocument() const { return document_; }
-
-  /// A number that names this report object for as long as it lives.
-  std::int32_t Handle() const { return handle_; }
-  /// Throws when no living report object has that handle.
-  static TnrwReport& FromHandle(std::int32_t handle);
 
   TnpqPowerParam& GetParams() { return params_; }
   /// A main query's data set: closed while the form is filled, open while the report prints. Query 0 is
@@ -107,6 +97,7 @@ class TnrwReport : public TObject, public MessageArea {
   void MsgConfigurar(std::string_view caption) override { caption_ = caption; }
   void MsgMensagem(MessageType type, std::string_view text) override;
   using MessageArea::MsgMensagem;
+  void WriteFile(std::string_view name, std::string_view content) override;
 
   ReportEvents events;
   /// True while the engine goes through the keys of a split print.
@@ -138,7 +129,6 @@ class TnrwReport : public TObject, public MessageArea {
   TnpqPowerParam params_;
   std::vector<std::unique_ptr<TnClientDataSet>> queries_;
   Layout layout_;
-  std::int32_t handle_;
   std::string caption_ = "Mensagem";
   PageSize paper_;
   Position position_;

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/data/process_module.h"
+#include "platform/payroll/timekeeping/query_calculation.h"
+
+namespace folha::host {
+
+/// The hours of some days, in minutes.
+struct WorkedHours {
+  int normal = 0;
+  int overtime = 0;
+  int restDayWork = 0;
+  int night = 0;
+  int missing = 0;
+
+  /// Adds a day on which `due` minutes were scheduled. An entry without its exit counts for nothing.
+  void AddDay(DayType type, int due, const std::vector<int>& punches);
+};
+
+/// Pairs the punches of employee `CodigoEmpresa`, `CodigoFuncContr` from `DataInicial` to `DataFinal`. It
+/// posts nothing to a payroll, and leaves its results in three data sets:
+///   CdsBatidaPonto  each punch, and each collected day without one; not active when nothing was collected
+///   cdsApuracao     the entries and exits of each day with punches
+///   cdsEventos      the totals of hours
+class TnPylDPPontoApuracao : public TnDMPowerParam {
+ public:
+  TnPylDPPontoApuracao();
+
+  void Executar() override;
+
+ private:
+  void AddDay(const Values& employee, Date day, const std::vector<int>& punches);
+  void AddTotals(const Values& employee, const WorkedHours& hours);
+
+  TCalculoConsulta calendar_;
+  TnClientDataSet records_;
+  TnClientDataSet days_;
+  TnClientDataSet events_;
+};
+
+}  // namespace folha::host

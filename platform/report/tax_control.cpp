@@ -1,0 +1,18 @@
+#include "platform/report/tax_control.h"
+
+#include "platform/data/code_list.h"
+
+namespace folha {
+
+void TnControleImposto::CriarControleImposto() {
+  if (!code_ || !variation_) throw Exception("O controle de impostos não tem seus dois campos.");
+  code_->OnDepoisCriarFiltro = [this](std::string& filter) {
+    filter += FilterTextInterval("GRUPOIMPOSTO", Join(groups_, ","));
+  };
+  variation_->OnDepoisCriarFiltro = [this](std::string& filter) {
+    code_->OnDepoisCriarFiltro(filter);
+    filter += FilterInterval("CODIGOIMPOSTO", code_->GetAsString());
+  };
+}
+
+}  // namespace folha

@@ -1,0 +1,166 @@
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "platform/core/number.h"
+#include "platform/data/process_module.h"
+#include "platform/data/sql.h"
+#include "plugins/common/mapping.h"
+#include "plugins/frame/nrwBaseDllReg.h"
+#include "plugins/timekeeping/absence_texts.h"
+#include "plugins/timekeeping/queries.h"
+
+namespace folha::timekeeping {
+namespace {
+
+enum class Section {
+  EmployeeHeader = 8,
+  ColumnHeader = 10,
+  DayLine = 11,
+  EventsHeader = 12,
+  EventLine = 13,
+  EndOfDays = 14,
+  EndOfEmployee = 15,
+};
+
+constexpr std::string_view kHoursPattern = "%h:%mm";
+/// The variables of a day line; the computed day has columns of the first six names.
+constexpr std::array<std::string_view, 8> kTimes{"He1", "Hs1", "He2", "Hs2", "He3", "Hs3", "He4", "Hs4"};
+constexpr std::size_t kComputedTimes = 6;
+
+using DayTexts = std::array<std::string, kTimes.size()>;
+
+struct TnAfastamentoMapper : TnFieldMapper {
+  TField& dataafast = Field("dataafast");
+  TField& horaafast = Field("horaafast");
+  TField& diaslicmedica = Field("diaslicmedica");
+  TField& datatermino = Field("datatermino");
+  TField& horatermino = Field("horatermino");
+  TField& tiposit = Field("tiposit");
+  TField& descrsit = Field("descrsit");
+};
+
+std::vector<Absence> AbsencesOf(TnClientDataSet& all, const Values& employee) {
+  const auto& row = ObterMapeamento<TnAfastamentoMapper>(all);
+  const ScopedRange ofEmployee(all, employee);
+  std::vector<Absence> absences;
+  for (all.First(); !all.Eof(); all.Next()) {
+    absences.push_back({.start = row.dataafast.AsDate(),
+                        .end = row.datatermino.AsDate(),
+                        .type = row.tiposit.AsInteger(),
+                        .paidDays = row.diaslicmedica.AsInteger(),
+                        .startTime = row.horaafast.AsInteger(),
+                        .endTime = row.horatermino.AsInteger(),
+                        .description = row.descrsit.AsString()});
+  }
+  return absences;
+}
+
+/// The eight columns of a day; `computed` shows that day's row, or none.
+DayTexts TextsOfDay(Date day, const TnClientDataSet& computed, std::span<const Absence> absences) {
+  TParametroBuscar question{.ADataBatidaPonto = day};
+  for (std::size_t column = 0; column < question.punches.size(); ++column) {
+    question.punches[column] = computed[kTimes[column]].AsInteger();
+  }
+  if (const TInfoAfastamento info = PegarDescricaoAfastamento(absences, question); info.ATemAfastamentoNaData) {
+    const auto& [entry1, exit1, entry2, exit2] = info.texts;
+    return {entry1, exit1, entry2, exit2, entry1, exit1, entry1, exit1};
+  }
+
+  DayTexts texts;
+  for (std::size_t column = 0; column < kComputedTimes; ++column) {
+    const Value& time = computed[kTimes[column]];
+    if (!time.IsNull()) texts[column] = ConverteMinutoEmHoraStrDef(time.AsInteger(), false, kHoursPattern, "00:00");
+  }
+  return texts;
+}
+
+/// Each employee's days with their entries and exits, or the absence that covers them, and the hours.
+class TTimeClockHoursReport : public TnrwBaseDll {
+ public:
+  using TnrwBaseDll::TnrwBaseDll;
+
+  std::string Versao() const override { return "[versao: 1.0.0.0]"; }
+
+  void ImprimirInterno() override {
+    const TParams period{{"DataInicial", StrToDate(RepParam("pDataInicial"))},
+                         {"DataFinal", StrToDate(RepParam("pDataFinal"))}};
+    const std::string companyFilter = FilterInterval("F.CODIGOEMPRESA", RepParam("pCodigoEmpresa"), FilterForm::Plain);
+    const std::string employeeFilter = FilterInterval("F.CODIGOFUNCCONTR", RepParam("pCodigoFuncContr")) +
+                                       FilterInterval("F.CODIGOEMPRESA", RepParam("pCodigoEmpresa"));
+
+    const Cursor companies = ExecutarSQL(Format(sql::kCompanies, {companyFilter.empty() ? "" : "where " + companyFilter}));
+    const auto process = CriarDM<TnDMPowerParam>("TnPylDPPontoApuracao");
+    const Cursor absences = ExecutarSQL(Format(sql::kAbsences, {employeeFilter}), period);
+    absences->SetIndexFieldNames("codigoempresa;codigofunccontr");
+    if (companies->IsEmpty()) return;
+
+    const std::string_view order = RepParam("pOrdenar") == "1" ? sql::kByName : sql::kByContract;
+    const Cursor employees = ExecutarSQL(Format(sql::kEmployees, {employeeFilter, order}), period);
+    for (const auto& row : *employees) {
+      const Values employee = row.FieldValues("CodigoEmpresa;CodigoFuncContr");
+      const std::string name = Format("%d-%s", {row["CodigoFuncContr"], row["NomeFunc"]});
+      RunProcess(*process, row);
+      if (!process->Component("CdsBatidaPonto").Active()) {
+        Report().MsgMensagem(MessageType::Stop,
+                             Format("A apuração do ponto de %s não trouxe as batidas; a impressão parou.", {name}));
+        return;
+      }
+
+      companies->Locate("CodigoEmpresa", {row["CodigoEmpresa"]});
+      RepParam("pEmpresa", (*companies)["NomeEmpresa"].AsString());
+      RepParam("pFuncionario", name);
+      RepPrintSection(Section::EmployeeHeader);
+      PrintDays(*process, employee, AbsencesOf(*absences, employee));
+      PrintEvents(process->Component("cdsEventos"), employee);
+      RepPrintSection(Section::EndOfEmployee);
+      RepEndOfPage(true);
+    }
+  }
+
+ private:
+  void RunProcess(TnDMPowerParam& process, const TnClientDataSet& employee) const {
+    process.SetParam("CodigoEmpresa", employee["CodigoEmpresa"].AsString());
+    process.SetParam("CodigoFuncContr", employee["CodigoFuncContr"].AsString());
+    process.SetParam("DataInicial", RepParam("pDataInicial"));
+    process.SetParam("DataFinal", RepParam("pDataFinal"));
+    process.SetParam("Lancar", "0");
+    process.SetParam("Imprimir", false);
+    process.Executar();
+  }
+
+  void PrintDays(const TnDMPowerParam& process, const Values& employee, std::span<const Absence> absences) {
+    TnClientDataSet& computed = process.Component("cdsApuracao");
+    computed.SetIndexFieldNames("CodigoEmpresa;CodigoFuncContr;Data");
+
+    RepPrintSection(Section::ColumnHeader);
+    std::optional<Date> lastPrinted;
+    for (const auto& record : process.Component("CdsBatidaPonto")) {
+      const Date day = record["Data"].AsDate();
+      if (std::exchange(lastPrinted, day) == day) continue;
+
+      const ScopedRange ofDay(computed, {employee[0], employee[1], day});
+      const DayTexts texts = TextsOfDay(day, computed, absences);
+      RepParam("pdia", Format("%s-%s", {day, GetDiaSemana(day)}));
+      for (std::size_t column = 0; column < kTimes.size(); ++column) RepParam(kTimes[column], texts[column]);
+      RepPrintSection(Section::DayLine);
+    }
+    RepPrintSection(Section::EndOfDays);
+  }
+
+  void PrintEvents(TnClientDataSet& events, const Values& employee) {
+    RepPrintSection(Section::EventsHeader);
+    events.SetIndexFieldNames("CodigoEmpresa;CodigoFuncContr");
+    const ScopedRange ofEmployee(events, employee);
+    for (const auto& event : events) {
+      RepParam("EV1", Format("%d-%s", {event["CodigoEvento"], event["Label"]}));
+      RepParam("RF1", ConverteMinutoEmHoraStr(event["ReferEvento"].AsInteger(), false, kHoursPattern));
+      RepPrintSection(Section::EventLine);
+    }
+  }
+};
+
+const Startup<TTimeClockHoursReport> startup;
+
+}  // namespace
+}  // namespace folha::timekeeping
