@@ -3,12 +3,14 @@
 #include "host/modules/salary_adjustment.h"
 #include "host/modules/termination_events_module.h"
 #include "host/modules/termination_module.h"
+#include "host/modules/time_clock_process.h"
 #include "host/modules/vacation_processes.h"
 #include "host/modules/vacation_screens.h"
 
 namespace folha::host {
 
 void RegisterApplicationModules(std::deque<ModuleRegistration>& registrations) {
+  registrations.emplace_back("TnPylDPPontoApuracao", MakeModule<TnPylDPPontoApuracao>);
   registrations.emplace_back("TnPylDMRescisao", MakeModule<TnPylDMRescisao>);
   registrations.emplace_back("TnPylDMRescisaoMovim", MakeModule<TnPylDMRescisaoMovim>);
   registrations.emplace_back("TnPylDMTabSalIntervalo", MakeModule<TnPylDMTabSalIntervalo>);

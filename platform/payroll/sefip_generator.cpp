@@ -57,16 +57,19 @@ std::string CodeFilter(std::string_view column, int code) {
 }
 
 Cursor OpenBases(const SefipRequest& request) {
-  const auto month = [&](Date given) { return request.groupingPeriod > 0 && !given.IsZero() ? given : request.competence; };
+  const auto month = [&](Date given) {
+    return request.groupingPeriod > 0 && !given.IsZero() ? given : request.competence;
+  };
   const std::string employees =
       FilterInterval("C.CODIGOEMPRESA", EmpresasGrupoCalculo(request.processingGroup, request.companies)) +
       FilterInterval("C.CODIGOFUNCCONTR", request.contracts);
   const std::string places = FilterInterval("L.CODIGOESTAB", request.establishments) +
                              FilterTextInterval("L.CLASSIFORGAN", request.units) +
                              CodeFilter("G.CODIGOFPAS", request.fpas);
-  const std::string sql = Format(kBasesSql, {employees, CodeFilter("CODIGOOUTEMP", request.serviceTaker),
-                                             Format("%d, %d", {evento::kInss, evento::kInss13}),
-                                             Format("%d, %d, %d", {evento::kFgts, evento::kFgts13, evento::kFgtsAviso}), places});
+  const std::string sql =
+      Format(kBasesSql, {employees, CodeFilter("CODIGOOUTEMP", request.serviceTaker),
+                         Format("%d, %d", {evento::kInss, evento::kInss13}),
+                         Format("%d, %d, %d", {evento::kFgts, evento::kFgts13, evento::kFgtsAviso}), places});
   return ExecutarSQL(sql, TParams{{"First", month(request.firstCompetence).FirstOfMonth()},
                                   {"Last", month(request.lastCompetence).LastOfMonth()},
                                   {"Competence", request.competence}});
@@ -119,17 +122,20 @@ std::string RequestText(const SefipRequest& request) {
   return text;
 }
 
-std::string Line(const std::array<std::string, 6>& who, const std::array<std::string, kAmounts.size()>& amounts) {
+std::string Line(const std::array<std::string, 6>& who,
+                 const std::array<std::string, kAmounts.size()>& amounts) {
   constexpr std::array<std::size_t, 6> kWidths{7, 6, 8, 44, 14, 4};
   constexpr std::size_t kAmountWidth = 15;
   std::string line;
-  for (std::size_t column = 0; column < who.size(); ++column) line += PreencherDireita(who[column], kWidths[column], ' ') + " ";
+  for (std::size_t column = 0; column < who.size(); ++column)
+    line += PreencherDireita(who[column], kWidths[column], ' ') + " ";
   for (const std::string& amount : amounts) line += " " + PreencherEsquerda(amount, kAmountWidth, ' ');
   return line + "\n";
 }
 
 std::string BasesText(TnClientDataSet& bases) {
-  std::string text = Line({"Empresa", "Filial", "Contrato", "Nome", "PIS", "FPAS"}, {"Base INSS", "INSS", "Base FGTS", "FGTS"});
+  std::string text = Line({"Empresa", "Filial", "Contrato", "Nome", "PIS", "FPAS"},
+                          {"Base INSS", "INSS", "Base FGTS", "FGTS"});
   std::array<double, kAmounts.size()> totals{};
   std::array<std::string, kAmounts.size()> amounts;
   for (const auto& row : bases) {
@@ -156,8 +162,9 @@ std::string FileName(const SefipRequest& request) {
 void TpylOSefip::GenSefip(const SefipRequest& request) const {
   ReportChannel& report = ReportChannel::FromHandle(request.reportHandle);
   const Cursor bases = OpenBases(request);
-  report.WriteFile(FileName(request), "SEFIP: arquivo para conferência, que não pode ser transmitido\n\nPEDIDO\n" +
-                                          RequestText(request) + "\nBASES DE CONTRIBUIÇÃO\n" + BasesText(*bases));
+  report.WriteFile(FileName(request),
+                   "SEFIP: arquivo para conferência, que não pode ser transmitido\n\nPEDIDO\n" +
+                       RequestText(request) + "\nBASES DE CONTRIBUIÇÃO\n" + BasesText(*bases));
 }
 
 }  // namespace folha

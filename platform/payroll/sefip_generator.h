@@ -16,7 +16,7 @@ struct SefipRequest {
   std::string contracts;
   std::string thirdParties;  ///< Listed.
   std::string units;
-  int layout = 0;            ///< Listed, as are all the following up to the competence.
+  int layout = 0;  ///< Listed, as are all the following up to the competence.
   int fgtsIndicator = 0;
   int socialSecurityIndicator = 0;
   int fileType = 0;
@@ -31,10 +31,10 @@ struct SefipRequest {
   int processingGroup = 0;
   bool separatedByFpas = false;
   int fpas = 0;
-  int origin = 0;  ///< Listed.
-  int centralisation = 0;  ///< Listed.
+  int origin = 0;                 ///< Listed.
+  int centralisation = 0;         ///< Listed.
   std::int32_t reportHandle = 0;  ///< The report that receives the file.
-  int modality = 0;  ///< Listed, as are all the following up to the grouping period.
+  int modality = 0;               ///< Listed, as are all the following up to the grouping period.
   std::string lawsuit;
   int lawsuitYear = 0;
   int court = 0;
@@ -43,7 +43,7 @@ struct SefipRequest {
   int groupingPeriod = 0;  ///< With one, the file covers the two competences below and those between.
   Date firstCompetence;
   Date lastCompetence;
-  int copies = 0;  ///< Listed.
+  int copies = 0;      ///< Listed.
   bool final = false;  ///< Listed.
 };
 

@@ -7,13 +7,10 @@
 #include "platform/data/sql.h"
 #include "platform/payroll/codes.h"
 #include "platform/payroll/contract_facts.h"
+#include "platform/payroll/timekeeping/work_schedule.h"
 
 namespace folha {
 namespace {
-
-/// `ESCALADIA.TIPODIA`.
-constexpr int kWorked = 1;
-constexpr int kWeeklyRest = 5;
 
 constexpr int kSunday = 1;
 constexpr int kDaysBeforeRest = 2;
@@ -37,12 +34,10 @@ bool IsHoliday(int company, int contract, Date date) {
 }
 
 /// Without a schedule every day but Sunday is worked. A day that the schedule does not list is off.
-int DayType(int company, int contract, Date date) {
+DayType TypeOfDay(int company, int contract, Date date) {
   const int schedule = ScheduleAt(company, contract, date);
-  if (schedule == 0) return date.DayOfWeek() == kSunday ? kWeeklyRest : kWorked;
-  return PegarValorCampo("ESCALADIA", "TIPODIA", "CODIGOESCALA = :Schedule AND DIASEMANA = :Weekday",
-                         {schedule, date.DayOfWeek()})
-      .AsInteger();
+  if (schedule == 0) return date.DayOfWeek() == kSunday ? DayType::WeeklyRest : DayType::Normal;
+  return LoadWorkWeek(schedule)[date.DayOfWeek()].type;
 }
 
 Date FirstDayTaken(const VacationSpan& vacation) {
@@ -118,7 +113,8 @@ TnDateTimeArray PegarDatasDesconsiderar(int company, int contract, Date periodSt
 Date PegarProximaDataPelaEscala(int company, int contract, Date date, Direction direction) {
   for (int distance = 0; distance <= kLongestBreak; ++distance) {
     const Date day = date + distance * static_cast<int>(direction);
-    if (DayType(company, contract, day) == kWorked && !IsHoliday(company, contract, day)) return day;
+    if (TypeOfDay(company, contract, day) == DayType::Normal && !IsHoliday(company, contract, day))
+      return day;
   }
   return date;
 }
@@ -132,7 +128,8 @@ Date PegarDataRetornoFerias(int company, int contract, Date start, Date finalDat
 
 bool PrecedesRest(int company, int contract, Date date) {
   for (Date day = date; day <= date + kDaysBeforeRest; ++day) {
-    if (DayType(company, contract, day) == kWeeklyRest || IsHoliday(company, contract, day)) return true;
+    if (TypeOfDay(company, contract, day) == DayType::WeeklyRest || IsHoliday(company, contract, day))
+      return true;
   }
   return false;
 }

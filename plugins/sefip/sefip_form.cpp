@@ -35,7 +35,8 @@ void SefipForm::Left(const TnpqParamItem& param) {
   const int period = Editor(param.Name()).GetAsInteger();
   if (period <= 0) return;
 
-  const auto& row = OpenOrRefresh(groupingPeriod_, sql::kGroupingPeriod, {ExternalVar("gCodigoEmpresa"), period});
+  const auto& row =
+      OpenOrRefresh(groupingPeriod_, sql::kGroupingPeriod, {ExternalVar("gCodigoEmpresa"), period});
   Editor("pCompet").SetAsString(row["COMPET"].AsString());
   Editor("pCompetIni").SetAsString(row["PERIODOINICIAL"].AsString());
   Editor("pCompetFim").SetAsString(row["PERIODOFINAL"].AsString());

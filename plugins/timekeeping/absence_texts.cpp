@@ -44,8 +44,8 @@ TInfoAfastamento PegarDescricaoAfastamento(std::span<const Absence> absences, co
     info.ATemAfastamentoNaData = true;
 
     if (IsSickLeave(absence)) {
-      const std::string_view situation =
-          PegarDescTipoSit(SituationOnLeave(absence.type, absence.paidDays, day.ADataBatidaPonto - absence.start));
+      const std::string_view situation = PegarDescTipoSit(
+          SituationOnLeave(absence.type, absence.paidDays, day.ADataBatidaPonto - absence.start));
       if (AFastamentoComecaTerminaNoMesmoDia(absence) && MarkPartialDay(absence, situation, day, info)) break;
       if (absence.paidDays > 0) {
         info.texts.fill(std::string(situation));

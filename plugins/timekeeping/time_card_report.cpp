@@ -71,8 +71,8 @@ class TTimeCardReport : public TnrwBaseDll {
     TCalculoConsulta calculation;
     for (int done = 1; !employees.Eof(); employees.Next(), ++done) {
       SetNames(row);
-      const TpylOPreCalculo& days =
-          calculation.Executar({row.CODIGOEMPRESA.AsInteger(), row.CODIGOFUNCCONTR.AsInteger(), period.first, period.last});
+      const TpylOPreCalculo& days = calculation.Executar(
+          {row.CODIGOEMPRESA.AsInteger(), row.CODIGOFUNCCONTR.AsInteger(), period.first, period.last});
       RepPrintSection(Section::EmployeeHeader);
       PrintSchedule(*schedules, row.CODIGOESCALA.AsInteger());
       RepPrintSection(Section::DaysHeader);
@@ -111,7 +111,8 @@ class TTimeCardReport : public TnrwBaseDll {
       return Option("pCodigos") == 1 ? code.AsString() + " " + name.AsString() : name.AsString();
     };
     RepParam("pEmpresa", named(row.CODIGOEMPRESA, row.NOMEEMPRESA));
-    RepParam("pFuncionario", named(row.CODIGOFUNCCONTR, row.NOMESOCIAL.AsString().empty() ? row.NOMEFUNC : row.NOMESOCIAL));
+    RepParam("pFuncionario",
+             named(row.CODIGOFUNCCONTR, row.NOMESOCIAL.AsString().empty() ? row.NOMEFUNC : row.NOMESOCIAL));
   }
 
   void PrintSchedule(TnClientDataSet& schedules, int schedule) {
@@ -165,8 +166,10 @@ class TTimeCardReport : public TnrwBaseDll {
           PrintLine(Section::DayLineWithText, data.date, DayTypeText(data.dayType));
         }
       } else if (!working) {
-        const bool known = data.situation >= tipo_situacao::kTrabalhando && data.situation <= tipo_situacao::kFaltas;
-        PrintLine(known ? Section::DayLineWithText : Section::DayLine, data.date, PegarDescTipoSit(data.situation));
+        const bool known =
+            data.situation >= tipo_situacao::kTrabalhando && data.situation <= tipo_situacao::kFaltas;
+        PrintLine(known ? Section::DayLineWithText : Section::DayLine, data.date,
+                  PegarDescTipoSit(data.situation));
       }
     }
   }

@@ -62,7 +62,8 @@ DayTexts TextsOfDay(Date day, const TnClientDataSet& computed, std::span<const A
   for (std::size_t column = 0; column < question.punches.size(); ++column) {
     question.punches[column] = computed[kTimes[column]].AsInteger();
   }
-  if (const TInfoAfastamento info = PegarDescricaoAfastamento(absences, question); info.ATemAfastamentoNaData) {
+  if (const TInfoAfastamento info = PegarDescricaoAfastamento(absences, question);
+      info.ATemAfastamentoNaData) {
     const auto& [entry1, exit1, entry2, exit2] = info.texts;
     return {entry1, exit1, entry2, exit2, entry1, exit1, entry1, exit1};
   }
@@ -70,7 +71,8 @@ DayTexts TextsOfDay(Date day, const TnClientDataSet& computed, std::span<const A
   DayTexts texts;
   for (std::size_t column = 0; column < kComputedTimes; ++column) {
     const Value& time = computed[kTimes[column]];
-    if (!time.IsNull()) texts[column] = ConverteMinutoEmHoraStrDef(time.AsInteger(), false, kHoursPattern, "00:00");
+    if (!time.IsNull())
+      texts[column] = ConverteMinutoEmHoraStrDef(time.AsInteger(), false, kHoursPattern, "00:00");
   }
   return texts;
 }
@@ -85,11 +87,13 @@ class TTimeClockHoursReport : public TnrwBaseDll {
   void ImprimirInterno() override {
     const TParams period{{"DataInicial", StrToDate(RepParam("pDataInicial"))},
                          {"DataFinal", StrToDate(RepParam("pDataFinal"))}};
-    const std::string companyFilter = FilterInterval("F.CODIGOEMPRESA", RepParam("pCodigoEmpresa"), FilterForm::Plain);
+    const std::string companyFilter =
+        FilterInterval("F.CODIGOEMPRESA", RepParam("pCodigoEmpresa"), FilterForm::Plain);
     const std::string employeeFilter = FilterInterval("F.CODIGOFUNCCONTR", RepParam("pCodigoFuncContr")) +
                                        FilterInterval("F.CODIGOEMPRESA", RepParam("pCodigoEmpresa"));
 
-    const Cursor companies = ExecutarSQL(Format(sql::kCompanies, {companyFilter.empty() ? "" : "where " + companyFilter}));
+    const Cursor companies =
+        ExecutarSQL(Format(sql::kCompanies, {companyFilter.empty() ? "" : "where " + companyFilter}));
     const auto process = CriarDM<TnDMPowerParam>("TnPylDPPontoApuracao");
     const Cursor absences = ExecutarSQL(Format(sql::kAbsences, {employeeFilter}), period);
     absences->SetIndexFieldNames("codigoempresa;codigofunccontr");
@@ -102,8 +106,9 @@ class TTimeClockHoursReport : public TnrwBaseDll {
       const std::string name = Format("%d-%s", {row["CodigoFuncContr"], row["NomeFunc"]});
       RunProcess(*process, row);
       if (!process->Component("CdsBatidaPonto").Active()) {
-        Report().MsgMensagem(MessageType::Stop,
-                             Format("A apuração do ponto de %s não trouxe as batidas; a impressão parou.", {name}));
+        Report().MsgMensagem(
+            MessageType::Stop,
+            Format("A apuração do ponto de %s não trouxe as batidas; a impressão parou.", {name}));
         return;
       }
 

@@ -27,6 +27,7 @@ void CreateSample(int employees) {
   AddUnions();
   AddAveragesIndex();
   AddSchedules();
+  AddHolidays();
   AddPeople(staff);
   AddBenefits(staff);
   AddLeaves(staff);
@@ -37,6 +38,8 @@ void CreateSample(int employees) {
   GatherStatistics();
   CalculateHistory();
   MoveMutualTerminations();
+  AddPunches(staff);
+  AddTaxCodes();
 
   GatherStatistics();
   transaction.Commit();

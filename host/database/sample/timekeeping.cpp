@@ -10,7 +10,8 @@ constexpr int kLongDayExtra = 90;
 /// The scheduled times, a minute or two off; those who work overtime stay longer once a week.
 void AddDayPunches(const Employee& employee, Date day, const ScheduleDay& scheduled, Rows& punches) {
   const auto punch = [&](int time) {
-    punches.push_back({employee.company, employee.contract, day, time + Pick(employee.contract + time, day.Serial(), 5) - 2});
+    punches.push_back({employee.company, employee.contract, day,
+                       time + Pick(employee.contract + time, day.Serial(), 5) - 2});
   };
   const bool longDay = employee.Has(kOvertime) && day.Day() % 7 == 2;
   for (const Stretch& stretch : scheduled.hours) {
@@ -41,7 +42,8 @@ void AddHolidays() {
   Rows rows;
   for (const Date goodFriday : {Date(2024, 3, 29), Date(2025, 4, 18), Date(2026, 4, 3)}) {
     rows.push_back({kHolidayTable, goodFriday, "Paixão de Cristo"});
-    for (const auto& [month, day, name] : kFixed) rows.push_back({kHolidayTable, Date(goodFriday.Year(), month, day), name});
+    for (const auto& [month, day, name] : kFixed)
+      rows.push_back({kHolidayTable, Date(goodFriday.Year(), month, day), name});
   }
   InsertRows("FERIADO", "CODIGOTABFERIADO, DATA, DESCRFERIADO", rows);
 }

@@ -30,6 +30,7 @@ void AddCompanies();
 void AddUnions();
 void AddAveragesIndex();
 void AddSchedules();
+void AddHolidays();
 void AddPeople(const Staff& staff);
 void AddBenefits(const Staff& staff);
 void AddLeaves(const Staff& staff);
@@ -41,5 +42,9 @@ void AddTerminations(const Staff& staff);
 void CalculateHistory();
 /// Terminations by agreement are calculated among the others, and then go to their own tables.
 void MoveMutualTerminations();
+
+/// The last month's punches, which follow the schedules and the leaves.
+void AddPunches(const Staff& staff);
+void AddTaxCodes();
 
 }  // namespace folha::host::sample

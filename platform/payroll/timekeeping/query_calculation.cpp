@@ -66,9 +66,11 @@ std::vector<TDadosPreCalc> SplitDay(Date day, const ScheduleDay& scheduled, TnCl
     const int situation =
         SituationOnLeave(leave["TIPOSIT"].AsInteger(), leave["DIASLICMEDICA"].AsInteger(), day - start);
     const Stretch hours{leave["HORAAFAST"].AsInteger(), leave["HORATERMINO"].AsInteger()};
-    if (start != end.AsDate() || hours == Stretch{}) return {{day, scheduled.type, situation, scheduled.Minutes()}};
+    if (start != end.AsDate() || hours == Stretch{})
+      return {{day, scheduled.type, situation, scheduled.Minutes()}};
 
-    const int minutes = MinutesWithin(scheduled, {hours.entry, hours.exit == 0 ? kMinutesPerDay : hours.exit});
+    const int minutes =
+        MinutesWithin(scheduled, {hours.entry, hours.exit == 0 ? kMinutesPerDay : hours.exit});
     parts.front().minutes = std::max(0, parts.front().minutes - minutes);
     parts.push_back({day, scheduled.type, situation, minutes});
   }
@@ -91,7 +93,8 @@ const TpylOPreCalculo& TCalculoConsulta::Executar(const Request& request) {
   const Cursor contract = ExecutarSQL(kContractSql, key);
   const History schedules(kSchedulesSql, key);
   const History holidayTables(kHolidayTablesSql, key);
-  const Cursor leaves = ExecutarSQL(kLeavesSql, {request.company, request.contract, request.end, request.start});
+  const Cursor leaves =
+      ExecutarSQL(kLeavesSql, {request.company, request.contract, request.end, request.start});
   const Date admission = (*contract)["DATAADM"].AsDate();
   const Date dismissal = (*contract)["DATADEM"].AsDate();
 

@@ -23,7 +23,8 @@ std::string HoursText(std::span<const Stretch> hours, bool brief) {
 /// Joins the successive days that `describe` words alike, and leaves out those that it has no words for.
 std::string Summarise(const WorkWeek& week, const std::function<std::string(const ScheduleDay&)>& describe) {
   std::vector<std::string> days;
-  for (const int weekday : kMondayToSunday) days.push_back(week.contains(weekday) ? describe(week.at(weekday)) : "");
+  for (const int weekday : kMondayToSunday)
+    days.push_back(week.contains(weekday) ? describe(week.at(weekday)) : "");
 
   std::vector<std::string> runs;
   for (std::size_t first = 0, last = 0; first < days.size(); first = ++last) {
@@ -38,7 +39,9 @@ std::string Summarise(const WorkWeek& week, const std::function<std::string(cons
 
 }  // namespace
 
-int Overlap(Stretch a, Stretch b) { return std::max(0, std::min(a.exit, b.exit) - std::max(a.entry, b.entry)); }
+int Overlap(Stretch a, Stretch b) {
+  return std::max(0, std::min(a.exit, b.exit) - std::max(a.entry, b.entry));
+}
 
 int ScheduleDay::Minutes() const {
   int minutes = 0;
@@ -63,12 +66,15 @@ WorkWeek LoadWorkWeek(int schedule) {
   return week;
 }
 
-std::string TimeOfDayText(int minutes) { return ConverteMinutoEmHoraStr(minutes % kMinutesPerDay, false, "%h:%mm"); }
+std::string TimeOfDayText(int minutes) {
+  return ConverteMinutoEmHoraStr(minutes % kMinutesPerDay, false, "%h:%mm");
+}
 
 std::string TnHorarioResumido::Escalas(int schedule, int maxStretches, bool brief) const {
   return Summarise(LoadWorkWeek(schedule), [&](const ScheduleDay& day) {
     if (day.type != DayType::Normal) return std::string(brief ? "" : DayTypeText(day.type));
-    return HoursText(std::span(day.hours).first(std::min<std::size_t>(day.hours.size(), maxStretches)), brief);
+    return HoursText(std::span(day.hours).first(std::min<std::size_t>(day.hours.size(), maxStretches)),
+                     brief);
   });
 }
 
