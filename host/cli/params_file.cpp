@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "host/cli/exit_code.h"
+#include "host/drivers/drivers.h"
 
 namespace folha::host {
 
@@ -10,7 +11,9 @@ std::vector<ParamAssignment> ParseAssignments(const std::vector<std::string>& te
   std::vector<ParamAssignment> assignments;
   for (const std::string& text : texts) {
     const auto equals = text.find('=');
-    if (equals == std::string::npos) throw UsageError(Format("\"%s\" is not of the form NAME=VALUE", {text}));
+    if (equals == std::string::npos) {
+      throw UsageError(Format("\"%s\" is not of the form NAME=VALUE", {DescribeLocation(text)}));
+    }
     assignments.push_back({Trim(text.substr(0, equals)), text.substr(equals + 1)});
   }
   return assignments;

@@ -1,0 +1,135 @@
+#include "tests/support/program.h"
+
+#include <csignal>
+#include <thread>
+
+#include "tests/support/host_test.h"
+
+namespace folha::test {
+namespace {
+
+using ::testing::AllOf;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  /// Prints September's time cards into the test's folder.
+  Texts PrintCards(const Texts& more) const {
+    Texts arguments{"print", "TimeCardReport",    "--db", database.Location(), "--out",
+                    pdf,     "pCompet=01/09/2025"};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return Folha(arguments);
+  }
+
+  TestDatabase database;
+  TempFolder folder;
+  const std::string pdf = folder / "cards.pdf";
+};
+
+TEST_F(ProgramTest, PrintsAPdfAndATraceFromAFileOfParametersThatTheCommandLineOverrides) {
+  database.Get().ExecuteScript(
+      "UPDATE FUNCPESSOA SET NOMEFUNC = 'João Conceição' WHERE CODIGOFUNCPESSOA = 2");
+  WriteFile(folder / "a.params", "# A comment\r\npCodigoFuncContr=1\r\n\r\npCodigos=0\r\n");
+
+  const ProgramResult run = RunProgram(
+      PrintCards({"--params", folder / "a.params", "--trace", folder / "trace", "pCodigoFuncContr=2"}));
+
+  EXPECT_EQ(run.exit, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_THAT(RunProgram({"pdftotext", pdf, "-"}).out, HasSubstr("\nJoão Conceição\n"));
+  EXPECT_THAT(RunProgram({"pdfinfo", pdf}).out,
+              AllOf(HasSubstr("(A4)"), ::testing::ContainsRegex("Pages: +1\n")));
+  EXPECT_THAT(ReadFile(folder / "trace"),
+              HasSubstr(R"({"report":"TimeCardReport","page":1,"section":11,"vars":{"pDia":"01-Seg"}})"
+                        "\n"));
+}
+
+TEST_F(ProgramTest, APrintWithoutADocumentSaysWhyAndLeavesAnEarlierFileAlone) {
+  const struct {
+    Texts arguments;
+    int exit;
+    const char* message;
+  } cases[] = {
+      {{"pCodigoEmpresa=99"}, 0, "nothing to print"},
+      {{"pNada=1"}, 2, "pNada"},
+      {{"pCompet=31/09/2025"}, 2, "31/09/2025"},
+      {{"pCodigoEmpresa=1) or (1=1"}, 2, "1) or (1=1"},
+      {{"pCodigoEmpresa"}, 2, "NAME=VALUE"},
+      {{"--params", folder / "none"}, 2, "none"},
+      {{"--split", "pCodigoEmpresa"}, 2, "separador"},
+      {{"--trace", folder / "none/trace"}, 1, "none/trace"},
+      {{"pTipoRel=1", "pDataInicial=01/01/2025", "pDataFinal=01/03/2025"}, 3, "maior que 32 dias"},
+  };
+  WriteFile(pdf, "earlier");
+  for (const auto& [arguments, exit, message] : cases) {
+    const ProgramResult run = RunProgram(PrintCards(arguments));
+    EXPECT_EQ(run.exit, exit) << message;
+    EXPECT_THAT(run.err, HasSubstr(message));
+    EXPECT_EQ(std::ranges::count(run.err, '\n'), 1) << run.err;
+  }
+  EXPECT_EQ(ReadFile(pdf), "earlier");
+  EXPECT_THAT(FilesIn(folder.Path()), ElementsAre("cards.pdf"));
+}
+
+TEST_F(ProgramTest, AWrongDatabaseOrReportIsRefusedAndNothingIsCreated) {
+  const TestDatabase empty(TestDatabase::Content::Empty);
+  WriteFile(folder / "letter.txt", std::string(2000, 'x'));
+  const Texts commands[] = {
+      {"print", "TimeCardReport", "--db", folder / "none.db"},
+      {"print", "TimeCardReport", "--db", folder / "letter.txt"},
+      {"print", "TimeCardReport", "--db", empty.Location()},
+      {"print", "TimeCardReport", "--db", "postgresql://ana:s3cret@127.0.0.1:1/folha"},
+      {"print", "TimeCardReport", "--db", database.Location(), "postgresql://ana:s3cret@host/folha"},
+      {"print", "NoSuchReport", "--db", database.Location()},
+      {"params", "NoSuchReport"},
+      {"sample", "--db", database.Location()},
+      {"sample", "--db", folder / "new.db", "--employees", "-1"},
+      {},
+  };
+  for (const Texts& command : commands) {
+    const ProgramResult run = RunProgram(Folha(command));
+    EXPECT_EQ(run.exit, 2) << Join(command, " ");
+    EXPECT_THAT(run.err, AllOf(HasSubstr("folha: "), Not(HasSubstr("s3cret"))));
+  }
+  EXPECT_THAT(FilesIn(folder.Path()), ElementsAre("letter.txt"));
+}
+
+TEST_F(ProgramTest, AFullDiskFailsThePrintAndLeavesNoFile) {
+  Texts command = PrintCards({});
+  command.insert(command.begin(), {"prlimit", "--fsize=20000"});
+
+  const ProgramResult run = RunProgram(command);
+
+  EXPECT_EQ(run.exit, 1);
+  EXPECT_THAT(run.err, HasSubstr("cards.pdf"));
+  EXPECT_THAT(FilesIn(folder.Path()), ElementsAre());
+}
+
+TEST_F(ProgramTest, CtrlCCancelsThePrintAndLeavesNoFile) {
+  Program program(Folha({"print", "PayEnvelopeReport", "--db", database.Location(), "--out", pdf,
+                         "pCodigoEmpresa=1", "pCodigoPerCalculo=202509", "pQuantCopia=99"}));
+  // The draft of the PDF appears when the print has begun.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (FilesIn(folder.Path()).empty() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  program.Signal(SIGINT);
+
+  const ProgramResult run = program.Wait();
+
+  EXPECT_EQ(run.exit, 1);
+  EXPECT_THAT(run.err, HasSubstr("cancelled"));
+  EXPECT_THAT(FilesIn(folder.Path()), ElementsAre());
+}
+
+TEST_F(ProgramTest, DescribesItsReportsAndTheirParameters) {
+  EXPECT_THAT(RunProgram(Folha({"list"})).out,
+              ::testing::ContainsRegex("TimeCardReport +.versao: 1.1.4.0. +Cartão Ponto"));
+  EXPECT_THAT(RunProgram(Folha({"params", "timecardreport"})).out,
+              ::testing::ContainsRegex("pOrdenar +Ordem .choice, default 0.\n +0 = Contrato"));
+}
+
+}  // namespace
+}  // namespace folha::test

@@ -1,0 +1,174 @@
+#include "host/cli/definition_reader.h"
+#include "platform/report/query_text.h"
+#include "tests/support/host_test.h"
+#include "tests/support/program.h"
+
+namespace folha::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
+
+class EngineTest : public HostTest {
+ protected:
+  TnDMReport& Define(const std::string& toml) {
+    WriteFile(folder / "Sample.toml", toml);
+    return modules_.emplace_back(definitions_.emplace_back(host::ReadDefinition(folder / "Sample.toml")),
+                                 document_, nullptr);
+  }
+  Texts Pages() const {
+    Texts pages(out.pages);
+    for (const SectionRecord& record : out.sections)
+      pages[record.page - 1] += Format("%d ", {record.section});
+    return pages;
+  }
+
+  Printout out;
+
+ private:
+  Document document_{out};
+  std::deque<ReportDefinition> definitions_;
+  std::deque<TnDMReport> modules_;
+};
+
+// A page has room for 277 mm: the header and two blocks fill it exactly.
+constexpr char kBlocks[] = R"(
+    section = [
+      { number = 1, height = 17, objects = [{ text = "[Page]", at = [0, 0, 9, 9] }] },
+      { number = 2, height = 130 },
+      { number = 3, height = 130, columns = 2 },
+      { number = 4, height = 0.1 },
+    ])";
+
+TEST_F(EngineTest, SectionsFlowOverPagesByTheirHeights) {
+  TnrwReport& report = Define(kBlocks).Report();
+  report.BeginRun();
+
+  EXPECT_TRUE(report.CanPrintSections({{2, 2}}));
+  EXPECT_FALSE(report.CanPrintSections({{2, 2}, {4}}));
+  for (const int section : {2, 3}) report.RepPrintSection(section);
+  EXPECT_TRUE(report.CanPrintSections({{3}})) << "the second column is free";
+  EXPECT_FALSE(report.CanPrintSections({{4}}));
+  for (const int section : {3, 4}) report.RepPrintSection(section);
+  report.SetCSLIsPageEnd(true);
+  report.SetPageNo(0);
+  report.RepPrintSection(4);
+  report.SetCSLIsPageEnd(true);
+
+  EXPECT_THAT(Pages(), ElementsAre("1 2 3 3 ", "1 4 ", "1 4 "));
+  EXPECT_THAT(out.Lines(1, {"Page"}), ElementsAre("1", "2", "1"));
+  EXPECT_THROW(report.RepPrintSection(99), Exception);
+}
+
+TEST_F(EngineTest, AHandlerPrintsAfterThePageHeaderAndAnotherReportTakesItsOwnPages) {
+  TnrwReport& report = Define(kBlocks).Report();
+  TnDMReport& other = Define("section = [{ number = 8, height = 5 }]\nlisting = { header = [8] }");
+  report.events.OnAfterSection = [&](int section) {
+    if (section == kPageHeaderSection) report.RepPrintSection(4);
+  };
+  report.BeginRun();
+
+  report.RepPrintSection(2);
+  other.Print();
+  report.RepPrintSection(2);
+
+  EXPECT_THAT(Pages(), ElementsAre("1 4 2 ", "8 ", "1 4 2 "));
+}
+
+TEST_F(EngineTest, AListingGroupsCopiesAndFormatsItsRows) {
+  TnDMReport& module = Define(R"(
+      parameters = [{ name = "pCopias", type = "integer", default = "2" }, { name = "pFrom", type = "date", default = "17/03/2025" }]
+      query = [{ name = "Q", sql = "SELECT * FROM T WHERE D IS NULL OR D >= :pFromFirstOfMonth ORDER BY G, V" }]
+      listing = { group = ["G"], header = [8], detail = [9], footer = [10], summary = [11], copies = "pCopias" }
+      section = [
+        { number = 8 }, { number = 10 }, { number = 11 },
+        { number = 9, objects = [{ text = "[[[Q.V:#,##0.00]] [Q.D:mm/yyyy]", at = [0, 0, 9, 9] }] },
+        { number = 9, when = "Q.G=2", objects = [{ text = "two", at = [0, 0, 9, 9] }, { text = "hidden", when = "!pCopias", at = [0, 0, 9, 9] }] },
+      ])");
+  Sql(R"(CREATE TABLE T (G INTEGER, V NUMERIC(9,2), D DATE);
+         INSERT INTO T VALUES (1, 1234.5, '2025-03-01'), (1, 7, NULL), (1, 8, '2025-02-28'), (2, 0, NULL))");
+
+  module.Print();
+
+  EXPECT_THAT(Pages(), ElementsAre("8 9 9 10 8 9 9 10 8 9 10 8 9 10 11 "));
+  EXPECT_EQ(out.Of(9)[0].text, "[7,00] ");
+  EXPECT_EQ(out.Of(9)[1].text, "[1.234,50] 03/2025");
+  EXPECT_EQ(out.Of(9).back().text, "two");
+}
+
+TEST_F(EngineTest, TheFormRefusesWhatItsEditorsWouldNotTake) {
+  TnpqPowerParam& form = Define(R"(parameters = [
+      { name = "pInt", type = "integer", min = 1, max = 9 }, { name = "pDec", type = "decimal" },
+      { name = "pDate", type = "date" }, { name = "pCodes", type = "codes" }, { name = "pText" },
+      { name = "pFlag", type = "boolean" }, { name = "pOff", enabled = false, default = "x" },
+      { name = "pList", type = "check_list", choices = [["1", "a"], ["2", "b"]] },
+      { name = "pFirm", type = "integer", lookup = ["EMPRESA", "CODIGOEMPRESA"] }])")
+                             .GetParams();
+  const struct {
+    const char* name;
+    const char* refused;
+    const char* typed;
+    const char* held;
+  } cases[] = {
+      {"pInt", "10", " 07", "7"},
+      {"pDec", "1.5", "1,5", "1,5"},
+      {"pDate", "29/02/2025", "1/3/2025", "01/03/2025"},
+      {"pCodes", "1) or (1=1", "1,3-5", "1,3-5"},
+      {"pText", "\xff", " é ", " é "},
+      {"PFLAG", "2", "1", "1"},
+      {"pOff", "y", "x", "x"},
+      {"pList", "1,3", "1, 2", "1;2"},
+      {"pFirm", "3", "2", "2"},
+  };
+  for (const auto& entry : cases) {
+    EXPECT_THROW(TypeParam(form, entry.name, entry.refused), EParamRefused) << entry.name;
+    TypeParam(form, entry.name, entry.typed);
+    EXPECT_EQ(form.GetValues(entry.name), entry.held) << entry.name;
+  }
+}
+
+TEST_F(EngineTest, TypingRunsTheHooksInOrderAndAHookDoesNotRunInsideItself) {
+  TnpqPowerParam& form = Define(R"(parameters = [{ name = "pA" }, { name = "pB" }])").GetParams();
+  Texts calls;
+  form.onEnter = [&](auto& item) { calls.push_back("enter " + item.Name()); };
+  form.onExit = [&](auto& item) { calls.push_back("exit " + item.Name()); };
+  form.onChange = [&](auto& item) {
+    calls.push_back("change " + item.Name());
+    form.EdFindFieldControl("pB").SetAsInteger(0);
+  };
+
+  TypeParam(form, "pa", "1");
+
+  EXPECT_THAT(calls, ElementsAre("enter pA", "change pA", "change pB", "exit pA"));
+}
+
+TEST_F(EngineTest, QueryDirectivesLetNoTypedTextIntoTheSql) {
+  TnpqPowerParam& form =
+      Define(R"(parameters = [{ name = "pCodes", type = "codes" }, { name = "pMode", default = "2" }])")
+          .GetParams();
+  const NameMap<std::string> fragments{{"inner", "{when pMode=1,2 !pCodes:A}{when pMode!=2:B}"},
+                                       {"loop", "{use loop}"}};
+
+  EXPECT_EQ(ExpandQuery("<{use inner}{in C pCodes}>", fragments, form), "<A>");
+  EXPECT_THROW(ExpandQuery("{use loop}", fragments, form), Exception);
+  form.SetValues("pCodes", "1) or (1=1");
+  EXPECT_THAT([&] { ExpandQuery("{in C pCodes}", fragments, form); },
+              ThrowsMessage<Exception>(HasSubstr("1) or (1=1")));
+}
+
+TEST_F(EngineTest, ABrokenDefinitionIsNamedWithItsLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"\ntitle = ", "Sample.toml:2:"},
+      {"\n\nsection = [{ number = 1, heigth = 4 }]", "Sample.toml:3: unknown key \"heigth\""},
+      {"section = [{ number = 1, bands = [\"none\"] }]", "no such band"},
+      {"section = [{ number = 1, objects = [{ box = [1, 2] }] }]", "a list of 4 values"},
+      {"include = [\"missing.toml\"]", "missing.toml"},
+  };
+  for (const auto& broken : cases) {
+    EXPECT_THAT([&] { Define(broken.first); }, ThrowsMessage<Exception>(HasSubstr(broken.second)));
+  }
+}
+
+}  // namespace
+}  // namespace folha::test

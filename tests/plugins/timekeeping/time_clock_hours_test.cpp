@@ -1,0 +1,122 @@
+#include "host/database/sample/staff.h"
+#include "platform/data/process_module.h"
+#include "plugins/timekeeping/absence_texts.h"
+#include "tests/support/host_test.h"
+
+namespace folha::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using timekeeping::Absence;
+
+TEST(AbsenceTexts, FollowTheKindOfLeave) {
+  const Date day(2025, 9, 16);
+  const auto all = [](const char* text) { return std::array<std::string, 4>{text, text, text, text}; };
+  const struct {
+    const char* name;
+    Absence absence;
+    std::array<std::string, 4> texts;
+  } cases[] = {
+      {"the 15th day of a sick leave is paid by the employer",
+       {day - 14, day + 9, 3, 15},
+       all("Licença Médica")},
+      {"the 16th is not", {day - 15, day + 9, 3, 15}, all("Auxílio Doença")},
+      {"another kind shows its description", {day, day, 2, 0, 0, 0, "Gozo"}, all("Gozo")},
+      {"a leave without an end goes on", {day - 99, {}, 5, 0, 0, 0, "Quartel"}, all("Quartel")},
+      {"a leave that has ended", {day - 5, day - 1, 3, 15}, all("")},
+      {"some hours replace the punches inside them",
+       {day, day, 3, 0, 480, 720},
+       {"07:50", "Auxílio Doença", "13:00", "18:00"}},
+      {"no end time is the end of the day",
+       {day, day, 10, 0, 780, 0},
+       {"07:50", "12:00", "Licença Médica", "Licença Médica"}},
+      {"paid hours end the search", {day, day, 3, 1, 480, 720}, {"07:50", "Licença Médica", "", ""}},
+  };
+  for (const auto& [name, absence, texts] : cases) {
+    const auto info = timekeeping::PegarDescricaoAfastamento({&absence, 1}, {day, {470, 720, 780, 1080}});
+    EXPECT_EQ(info.texts, texts) << name;
+    EXPECT_EQ(info.ATemAfastamentoNaData, !texts[0].empty()) << name;
+  }
+}
+
+constexpr int kHeader = 8;
+constexpr int kDayLine = 11;
+constexpr int kEventLine = 13;
+
+/// Contract 1 works 08:00-12:00 and 13:12-18:00, 8:48 a day, from Monday to Friday.
+class TimeClockHoursTest : public HostTest {
+ protected:
+  TimeClockHoursTest() { Sql("UPDATE FUNCESCALA SET CODIGOESCALA = 1"); }
+
+  void Collect(int contract, Date first, Date last) {
+    ExecutarSQLDireto("INSERT INTO CONTROLEPONTODET VALUES (:Company, :Contract, :First, :Last)",
+                      {host::sample::CompanyOf(contract), contract, first, last});
+  }
+  void Punch(Date day, const std::vector<int>& times) {
+    for (const int time : times)
+      ExecutarSQLDireto("INSERT INTO BATIDAPONTO VALUES (1, 1, :Day, :Time)", {day, time});
+  }
+  Printout PrintOctober(Texts params = {}) {
+    params.insert(params.end(), {"pDataInicial=01/10/2025", "pDataFinal=31/10/2025"});
+    return Print("TimeClockHoursReport", params);
+  }
+
+  const Date thursday{2025, 10, 2};
+};
+
+TEST_F(TimeClockHoursTest, PrintsALineADayAndTotalsTheHours) {
+  Collect(1, thursday, thursday + 6);
+  Punch(thursday, {478, 720, 792, 1083});                  // Five minutes over: within the tolerance.
+  Punch(thursday + 1, {480, 720, 792, 1080, 1260, 1470});  // Back from 21:00 to 00:30.
+  Punch(thursday + 3, {540, 660});                         // Two hours on Sunday.
+  Punch(thursday + 4, {480, 720, 792});                    // The last exit is missing: 4:48 short.
+  Sql("INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, CODIGOSIT) VALUES (1, 1, "
+      "'2025-10-07', 5)");
+
+  const Printout out = PrintOctober();
+
+  EXPECT_EQ(out.Said(), "");
+  EXPECT_THAT(out.Lines(kDayLine, {"pdia", "He1", "Hs1", "He2", "Hs2", "He3", "Hs3"}),
+              ElementsAre("02/10/2025-Quinta|07:58|12:00|13:12|18:03||",
+                          "03/10/2025-Sexta|08:00|12:00|13:12|18:00|21:00|00:30", "04/10/2025-Sábado||||||",
+                          "05/10/2025-Domingo|09:00|11:00||||", "06/10/2025-Segunda|08:00|12:00|13:12|||",
+                          HasSubstr("Terça|Serviço Militar|"), HasSubstr("Quarta|Serviço Militar|")));
+  EXPECT_THAT(out.Lines(kEventLine, {"EV1", "RF1"}),
+              ElementsAre("1-Horas Normais|21:36", "10-Horas Extras 50%|03:30", "11-Horas Extras 100%|02:00",
+                          "12-Adicional Noturno|02:30", "500-Faltas e Atrasos|04:48"));
+}
+
+TEST_F(TimeClockHoursTest, EachEmployeeHasTheirOwnDaysCompanyAndPage) {
+  for (const int contract : {1, 2, 10}) Collect(contract, thursday, thursday);
+  Sql(R"(UPDATE FUNCPESSOA SET NOMEFUNC = CASE CODIGOFUNCPESSOA WHEN 1 THEN 'Bruno' WHEN 2 THEN 'Álvaro' ELSE 'Abel' END;
+         UPDATE EMPRESA SET NOMEEMPRESA = CASE CODIGOEMPRESA WHEN 1 THEN 'Alfa' ELSE 'Beta' END)");
+
+  const Printout byName = PrintOctober({"pOrdenar=1"});
+
+  EXPECT_THAT(byName.Lines(kHeader, {"pEmpresa", "pFuncionario"}),
+              ElementsAre("Alfa|2-Álvaro", "Alfa|1-Bruno", "Beta|10-Abel"));
+  EXPECT_EQ(byName.Of(kDayLine).size(), 3) << "all three have the same single day";
+  EXPECT_EQ(byName.pages, 3);
+  EXPECT_THAT(PrintOctober({"pCodigoEmpresa=1"}).Lines(kHeader, {"pFuncionario"}),
+              ElementsAre("1-Bruno", "2-Álvaro"));
+  EXPECT_EQ(PrintOctober({"pCodigoEmpresa=77"}).pages, 0);
+}
+
+TEST_F(TimeClockHoursTest, AProcessWithoutRecordsStopsTheRunAndSaysSo) {
+  struct IdleProcess : TnDMPowerParam {
+    IdleProcess() { AddComponent("CdsBatidaPonto", closed); }
+    void Executar() override {}
+    TnClientDataSet closed;
+  };
+  const ModuleRegistration idle("TnPylDPPontoApuracao", MakeModule<IdleProcess>);
+
+  const Printout out = PrintExample("TimeClockHoursReport");
+
+  EXPECT_EQ(out.exit, host::ExitCode::Notices);
+  EXPECT_EQ(out.messages.size(), 1);
+  EXPECT_EQ(out.pages, 0);
+}
+
+}  // namespace
+}  // namespace folha::test
