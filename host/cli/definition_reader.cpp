@@ -189,6 +189,7 @@ void ReadLabel(Keys& keys, LayoutObject& label) {
   keys.Require("at", label.rect);
   keys.ReadWord("align", kAlignments, label.style.alignment);
   keys.Read("size", label.style.size);
+  keys.Read("max_size", label.maxSize);
   keys.Read("bold", label.style.bold);
   keys.Read("italic", label.style.italic);
   keys.Read("wrap", label.wrap);
@@ -262,6 +263,7 @@ class DefinitionReader {
     keys.Read("title", definition_.title);
     keys.ReadWord("output", kOutputs, definition_.writesFolder);
     keys.Read("landscape", definition_.landscape);
+    keys.Read("stretch", definition_.stretch);
     if (const toml::node* listing = keys.Find("listing")) ReadListing(*listing, definition_.listing);
     keys.ForEachItem("parameters", [this](const auto& node) { ReadParam(node, definition_.params); });
     keys.ForEachItem("query", [this](const auto& node) { ReadQuery(node, definition_.queries); });

@@ -61,7 +61,10 @@ void PdfFile::BeginPage(PageSize size) {
 void PdfFile::Draw(const PrintedSection& section) {
   if (section.shaded) Fill(InPoints(section.rect), kStripe);
   for (const PrintedObject& object : section.objects) {
-    DrawObject(object, InPoints(object.layout->rect, section.rect.x, section.rect.y));
+    Rect rect = object.layout->rect;
+    rect.x *= section.stretch;
+    rect.width *= section.stretch;
+    DrawObject(object, InPoints(rect, section.rect.x, section.rect.y));
   }
 }
 
@@ -84,7 +87,9 @@ void PdfFile::DrawObject(const PrintedObject& object, const Rect& rect) {
     room.y += kCaptionHeight;
     room.height -= kCaptionHeight;
   }
-  DrawText(object.text, object.style, room, layout.wrap);
+  TextStyle style = object.style;
+  if (layout.maxSize) style.size = std::min(style.size, *layout.maxSize);
+  DrawText(object.text, style, room, layout.wrap);
 }
 
 void PdfFile::DrawText(std::string_view text, const TextStyle& style, const Rect& rect, bool wrap) {

@@ -22,6 +22,8 @@ class TnFieldMapper {
 
  protected:
   TField& Field(std::string_view name) const { return dataSet_.FieldByName(name); }
+  /// Null when the data set lacks the column.
+  TField* OptionalField(std::string_view name) const { return dataSet_.FindField(name); }
 
  private:
   explicit TnFieldMapper(const TnClientDataSet& dataSet) : dataSet_(dataSet) {}

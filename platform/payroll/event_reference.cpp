@@ -6,13 +6,9 @@
 #include "platform/core/text.h"
 #include "platform/data/sql.h"
 #include "platform/payroll/codes.h"
+#include "platform/payroll/hourly_wage.h"
 
 namespace folha {
-namespace {
-
-constexpr int kMinutesPerHour = 60;
-
-}  // namespace
 
 std::string FormatTime(int minutes, bool hundredths, std::string_view hourMask) {
   if (hundredths) return FormatFloat(std::string(hourMask) + ".00", Dividir(minutes, kMinutesPerHour));

@@ -71,6 +71,7 @@ struct LayoutObject {
   std::string text;
   std::string caption;  ///< The small heading in the top corner of a form's box.
   TextStyle style;
+  std::optional<double> maxSize;  ///< The largest font size drawn, however a report enlarges the label.
   bool wrap = false;
   bool border = false;
   bool dashed = false;
@@ -104,6 +105,7 @@ struct ReportDefinition {
   std::string title;
   bool writesFolder = false;
   std::optional<Condition> landscape;
+  bool stretch = false;  ///< Laid out for portrait, and widened to fill a landscape page.
   std::vector<ParamDefinition> params;
   std::vector<QueryDefinition> queries;
   NameMap<std::string> fragments;

@@ -20,4 +20,7 @@ void MarkSeparator(TnpqPowerParam& form, std::string_view name);
 /// Refuses a form in which an enabled, required parameter is blank.
 void CheckRequired(TnpqPowerParam& form);
 
+/// Has the form tell whoever chooses a currency how converted amounts are rounded.
+void AvisosArredondamento(TnpqPowerParam& form);
+
 }  // namespace folha

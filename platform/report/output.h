@@ -34,8 +34,9 @@ struct ShownValue {
 struct PrintedSection {
   std::string_view report;
   int number = 0;
-  int page = 0;  ///< Counted through the whole document.
-  Rect rect;     ///< On the page.
+  int page = 0;        ///< Counted through the whole document.
+  Rect rect;           ///< On the page.
+  double stretch = 1;  ///< Widens its objects and the space between them, but not their letters.
   bool shaded = false;
   std::vector<PrintedObject> objects;
   std::vector<ShownValue> values;

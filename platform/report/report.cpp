@@ -165,6 +165,7 @@ void TnrwReport::Place(const Layout::Section& section) {
   printed_.number = number;
   printed_.page = document_.Page();
   printed_.rect = position_.Take(*section.definition, paper_.width);
+  printed_.stretch = definition_.stretch ? (paper_.width - 2 * kMargin) / (kPortrait.width - 2 * kMargin) : 1;
   printed_.shaded = std::exchange(shadeNext_, false);
   layout_.Render(section, printed_);
   document_.Output().Print(printed_);

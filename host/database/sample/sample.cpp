@@ -24,6 +24,8 @@ void CreateSample(int employees) {
   AddFormFields();
   AddEventCatalogue();
   AddCompanies();
+  AddLogo();
+  AddQuotations();
   AddUnions();
   AddAveragesIndex();
   AddSchedules();

@@ -27,6 +27,8 @@ void AddTaxTables();
 void AddFormFields();
 void AddEventCatalogue();
 void AddCompanies();
+void AddLogo();
+void AddQuotations();
 void AddUnions();
 void AddAveragesIndex();
 void AddSchedules();

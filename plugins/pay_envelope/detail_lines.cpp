@@ -1,0 +1,157 @@
+#include "plugins/pay_envelope/detail_lines.h"
+
+#include <optional>
+
+#include "platform/core/number.h"
+#include "platform/payroll/codes.h"
+
+namespace folha::envelope {
+namespace {
+
+constexpr int kAlimonyByPercentage = 1;
+
+std::string Numbered(std::string_view number, std::string_view text) {
+  return Format(" %s - %s", {number, text});
+}
+
+std::string DescricaoBeneficiarioPensao(int event, const TnClientDataSet& row) {
+  return Numbered(Format("%d.%d", {event, row.RecNo()}), row["NomeBenef"].View());
+}
+
+}  // namespace
+
+Lines DetailLines::Of(const Event& event, Line& line) const {
+  Lines details;
+  if (EhPlanoSaude(event)) {
+    details = ImprimirDetPlanoSaude(event, line.reference);
+  } else if (EhPensaoJudicial(event)) {
+    details = ImprimirDetPensaoJudicial(event);
+  } else if (EhMemoriaINSS(event)) {
+    details = ImprimirMemoriaCalcINSS(event);
+  }
+  if (!details.empty()) {
+    line.reference.clear();
+    if (!details.front().memory) line.amount.clear();
+  }
+  return details;
+}
+
+bool DetailLines::EhPlanoSaude(const Event& event) const {
+  return options_.plan != PlanDetail::None && options_.teacher != TeacherMode::Lessons &&
+         EhEstruturaPlanoSaude(event.structure);
+}
+
+bool DetailLines::EhPensaoJudicial(const Event& event) const {
+  return options_.alimony && options_.teacher != TeacherMode::Lessons && EhEstruturaPensao(event.structure);
+}
+
+bool DetailLines::EhMemoriaINSS(const Event& event) const {
+  return options_.inssMemory && InStrArray(event.structure, {estrut::kInss, estrut::kInss13, "98.02.09"});
+}
+
+Lines DetailLines::ImprimirDetPlanoSaude(const Event& event, const std::string& reference) const {
+  Lines lines;
+  std::optional<int> lastOperator;
+  int number = 0;
+  for (const PlanCharge& charge : PosicionarPlanoSaude(event, reference)) {
+    if (options_.plan == PlanDetail::Beneficiary && charge.operatorCode != lastOperator) {
+      lines.push_back({.description = charge.operatorName});
+      lastOperator = charge.operatorCode;
+    }
+    lines.push_back({.description = DescricaoBeneficiarioPlano(charge, ++number),
+                     .reference = charge.reference,
+                     .amount = Money(charge.amount),
+                     .deduction = !PlanoSaudeComoProvento(event.structure)});
+  }
+  return lines;
+}
+
+std::vector<DetailLines::PlanCharge> DetailLines::PosicionarPlanoSaude(const Event& event,
+                                                                       const std::string& reference) const {
+  const HealthPlanEvent plan = *HealthPlanOf(event.structure);
+  std::vector<PlanCharge> charges;
+  double total = 0;
+  const ScopedRange ofExpense(*cursors_.healthPlan,
+                              {employee_.Company(), employee_.Contract(), plan.expense});
+  for (const auto& row : *cursors_.healthPlan) {
+    const double amount = row[plan.employerShare ? "VALORBENFEMP" : "Valor"].AsFloat();
+    if (amount <= 0 || row["DataInicialFerias"].IsNull() == plan.vacation) continue;
+
+    PlanCharge charge{row["CodigoOutEmp"].AsInteger(), row["NomeOutEmp"].AsString(),
+                      row["NomeBenef"].AsString(), reference, amount};
+    if (plan.vacation) {
+      const TControleFerias vacation = VacationOf(row);
+      const int days = DaysInPayroll(vacation);
+      charge.amount = RoundValor(Dividir(amount, vacation.DaysTaken()) * days);
+      charge.reference = std::to_string(days) + (days > 1 ? " Dias" : " Dia");
+    }
+    total += charge.amount;
+    charges.push_back(std::move(charge));
+  }
+  // Pro-rated lines must add up to what was deducted, so the last takes what rounding left over.
+  if (plan.vacation && !charges.empty()) charges.back().amount += event.value - total;
+  return charges;
+}
+
+std::string DetailLines::DescricaoBeneficiarioPlano(const PlanCharge& charge, int number) const {
+  const std::string text = Numbered(std::to_string(number), charge.beneficiary);
+  return options_.plan == PlanDetail::HolderAndDependants ? text + "/" + charge.operatorName : text;
+}
+
+bool DetailLines::PlanoSaudeComoProvento(std::string_view structure) const {
+  return InStrArray(structure, {"97.09.13", "97.09.14"}) ||
+         (options_.employerShareAsEarning &&
+          InStrArray(structure, {"97.09.07", "97.09.08", "97.09.09", "97.09.10"}));
+}
+
+Lines DetailLines::ImprimirDetPensaoJudicial(const Event& event) const {
+  Lines lines;
+  const ScopedRange ofEvent(*cursors_.alimony, {employee_.Company(), employee_.Contract(), event.structure});
+  for (const auto& row : *cursors_.alimony) {
+    const bool whole = event.structure == estrut::kPensaoFerias || row["DataFinalFerias"].IsNull();
+    const bool percentage = row["TipoPgto"].AsInteger() == kAlimonyByPercentage;
+    lines.push_back({.description = DescricaoBeneficiarioPensao(event.code, row),
+                     .reference = percentage ? FloatToStr(row["PercValor"].AsFloat()) + "%" : "Vlr fixo",
+                     .amount = Money(whole ? row["Valor"].AsFloat() : ValorPensaoFerias(row)),
+                     .deduction = true});
+  }
+  return lines;
+}
+
+double DetailLines::ValorPensaoFerias(const TnClientDataSet& row) const {
+  const TControleFerias vacation = VacationOf(row);
+  return Dividir(row["Valor"].AsFloat(), vacation.DaysTaken()) * DaysInPayroll(vacation);
+}
+
+Lines DetailLines::ImprimirMemoriaCalcINSS(const Event& event) const {
+  Lines lines;
+  const ScopedRange ofEvent(*cursors_.inssMemory, {employee_.Company(), employee_.Contract(), event.code});
+  for (const auto& row : *cursors_.inssMemory) {
+    lines.push_back(
+        {.description = Numbered(std::to_string(row.RecNo()), ReplaceAll(row["DescFormula"].View(), "|", "")),
+         .memory = true});
+  }
+  return lines;
+}
+
+TControleFerias DetailLines::VacationOf(const TnClientDataSet& row) const {
+  return {.start = row["DataInicialFerias"].AsDate(),
+          .end = row["DataFinalFerias"].AsDate(),
+          .days = row["DiasFerias"].AsFloat(),
+          .firstSoldDay = row["DataAbono"].AsDate(),
+          .soldDays = row["DiasAbono"].AsFloat(),
+          .disregarded = LerDiasDesconsiderarEnvelope()};
+}
+
+int DetailLines::DaysInPayroll(const TControleFerias& vacation) const {
+  return vacation.DaysTakenBetween(employee_.dataInicialFolha.AsDate(), employee_.dataFinalFolha.AsDate());
+}
+
+std::vector<Date> DetailLines::LerDiasDesconsiderarEnvelope() const {
+  std::vector<Date> days;
+  const ScopedRange ofEmployee(*cursors_.disregardedDays, {employee_.Company(), employee_.Contract()});
+  for (const auto& row : *cursors_.disregardedDays) days.push_back(row["Data"].AsDate());
+  return days;
+}
+
+}  // namespace folha::envelope

@@ -1,0 +1,119 @@
+#include "plugins/pay_envelope/teacher.h"
+
+#include "platform/core/number.h"
+#include "platform/payroll/codes.h"
+#include "platform/payroll/hourly_wage.h"
+
+namespace folha::envelope {
+namespace {
+
+/// The hour values of the teacher's lesson types, lowest first; else the contract's own.
+Cursor AbrirValoresHoraAula(const Employee& employee) {
+  const TParams teacher{{"pCodigoEmpresa", employee.Company()},
+                        {"pCodigoFuncContr", employee.Contract()},
+                        {"pDataBase", employee.dataPgto.AsDate()},
+                        {"pGrauInstr", employee.grauInstr.AsInteger()}};
+  Cursor values = ExecutarSQL("FuncAula02", teacher);
+  return values->IsEmpty() ? ExecutarSQL("FuncAula03", teacher) : std::move(values);
+}
+
+}  // namespace
+
+Teacher::Teacher(const Options& options, const Employee& employee, const Cursors& cursors)
+    : options_(options), employee_(employee), cursors_(cursors) {
+  if (options.teacher == TeacherMode::None) return;
+
+  const ScopedRange ofEmployee(*cursors.lessonTypes, {employee.Company(), employee.Contract()});
+  for (const auto& row : *cursors.lessonTypes) {
+    const int code = row["CodigoProfTipoAula"].AsInteger();
+    // A type whose indexes changed during the month has two rows, but its lessons are listed once.
+    if (!types_.empty() && types_.back().code == code) continue;
+    types_.push_back({.code = code,
+                      .description = row["DescrProfTipoAula"].AsString(),
+                      .hourValue = row["ValorAula"].AsFloat(),
+                      .weeks = row["IndiceSemanal"].AsFloat() + row["IndiceDSR"].AsFloat()});
+  }
+}
+
+Lines Teacher::ImprimirCabProfessor(const LessonType& type) const {
+  Lines rows;
+  for (const std::string& caption : Captions(type, true)) {
+    rows.push_back({.description = caption});
+    if (options_.twoColumns) rows.emplace_back();
+  }
+  return rows;
+}
+
+Lines Teacher::ImprimirDetProfessor(const Event& event, const Line& line, const LessonType& type,
+                                    References& references) const {
+  Lines lines;
+  const ScopedRange ofType(*cursors_.lessons,
+                           {employee_.Company(), employee_.Contract(), event.code, type.code});
+  for (const auto& row : *cursors_.lessons) {
+    Line& lesson = lines.emplace_back(line);
+    lesson.reference = LessonReference(event, row["ReferEvento"].AsFloat(), type, references);
+    lesson.amount = Money(row["ValorEvento"].AsFloat());
+  }
+  return lines;
+}
+
+std::string Teacher::LessonReference(const Event& event, double minutes, const LessonType& type,
+                                     References& references) const {
+  if (minutes <= 0) return {};
+  const bool hoursPerWeek = options_.teacherIndexes && !references.ExibirReferenciaEmDias(event) &&
+                            InStrArray(event.structure, {estrut::kSalario, "01.01.02.01"});
+  return hoursPerWeek ? Money(Dividir(minutes, type.weeks) / kMinutesPerHour)
+                      : references.Text(event, minutes);
+}
+
+Block Teacher::ImprimirSalarioBaseProfessor() const {
+  Block block{.atFoot = options_.twoColumns};
+  const auto add = [&](const std::string& text) {
+    if (options_.twoColumns) block.body.emplace_back();
+    block.body.push_back({.description = text});
+  };
+  add("Salário Base Professor");
+  for (const LessonType& type : types_) {
+    for (const std::string& caption : Captions(type, false)) add(caption);
+  }
+  return block;
+}
+
+std::vector<std::string> Teacher::Captions(const LessonType& type, bool withDescription) const {
+  const std::string hourValue = DescricaoValorHoraAula(type, withDescription);
+  const std::string indexes = DescricaoIndiceSemanalDSR(type);
+  if (indexes.empty()) return {hourValue};
+  if (options_.twoColumns || options_.landscape) return {hourValue, indexes};
+  return {hourValue + " - " + indexes};
+}
+
+std::string Teacher::DescricaoValorHoraAula(const LessonType& type, bool withDescription) const {
+  if (type.hourValue <= 0) return withDescription ? type.description : "";
+  const std::string text = "Valor Hora " +
+                           (options_.teacher == TeacherMode::BaseSalary ? type.description : "") + ": " +
+                           FormatMoney(type.hourValue);
+  return withDescription ? type.description + " (" + text + ")" : text;
+}
+
+std::string Teacher::DescricaoIndiceSemanalDSR(const LessonType& type) const {
+  return options_.teacherIndexes && type.weeks > 0 ? "Indice Semanal + DSR : " + FormatMoney(type.weeks) : "";
+}
+
+double CalcularMediaSalarioProfessor(const Options& options, const Employee& employee) {
+  if (options.teacher == TeacherMode::None) return 0;
+
+  const Cursor values = AbrirValoresHoraAula(employee);
+  const TField& valorHora = values->FieldByName("ValorHora");
+  switch (options.hourValue) {
+    case HourValue::Average: {
+      double sum = 0;
+      for (; !values->Eof(); values->Next()) sum += valorHora.AsFloat();
+      return Dividir(sum, values->RecordCount());
+    }
+    case HourValue::Lowest: return valorHora.AsFloat();
+    case HourValue::Highest: values->Last(); return valorHora.AsFloat();
+    default: return 0;
+  }
+}
+
+}  // namespace folha::envelope

@@ -1,0 +1,103 @@
+#include "plugins/pay_envelope/totals.h"
+
+#include <algorithm>
+
+#include "platform/core/number.h"
+#include "platform/payroll/codes.h"
+
+namespace folha::envelope {
+namespace {
+
+void Raise(double& highest, double value) { highest = std::max(highest, value); }
+
+void CapturarIRRFSimplificado(const Event& event, Totals& totals) {
+  if (!IsSimplifiedDeduction(event)) return;
+  totals.simplifiedDeductions += event.value;
+  if (event.structure == estrut::kDeducaoSimplificada) totals.simplifiedNormal = event.value;
+  if (event.structure == estrut::kDeducaoSimplificada13) totals.simplified13 = event.value;
+}
+
+void AcumularTotaisGerais(const Event& event, Totals& totals) {
+  switch (event.code) {
+    case evento::kLiquido:
+      totals.net += event.value;
+      totals.dependants = RoundToInt(TruncateValor(event.base, 0));
+      break;
+    case evento::kTotalProventos:
+    case evento::kTotalVantagens: totals.earnings += event.value; break;
+    case evento::kTotalDescontos: totals.deductions += event.value; break;
+  }
+}
+
+void AddLessonPay(const Event& event, HourValue rule, LessonPay& kept) {
+  if (rule == HourValue::Average) {
+    kept.value += event.value;
+    kept.minutes += event.reference;
+    return;
+  }
+  // Before the first lesson the kept rate is 0/0, which loses every comparison.
+  const double keptRate = kept.value / kept.minutes;
+  const double rate = event.value / event.reference;
+  if ((rule == HourValue::Lowest && (!(keptRate <= rate) || kept.value == 0)) ||
+      (rule == HourValue::Highest && !(keptRate >= rate))) {
+    kept = {event.value, event.reference};
+  }
+}
+
+void AddBase(const Event& event, const Options& options, Totals& totals) {
+  const auto is = [&](std::initializer_list<std::string_view> structures) {
+    return InStrArray(event.structure, structures);
+  };
+  // The income tax is worked out on the whole pay, whatever a service taker's share of it.
+  const auto raiseIrrf = [&](double& base) {
+    Raise(base, event.wholeBase);
+    Raise(totals.irrfRate, event.reference);
+  };
+
+  if (is({estrut::kInss, estrut::kInssFerias})) {
+    Raise(totals.inssBase, event.base);
+  } else if (is({"98.02.02"})) {
+    totals.extraInssBase += event.base;
+  } else if (is({estrut::kInss13, "98.02.05", "98.02.06"})) {
+    totals.inssBase13 += event.base;
+  } else if (is({estrut::kFgts, "98.01.02", "98.01.03", "98.01.08", "98.01.10", "98.01.12"}) ||
+             is({estrut::kFgts13, "98.01.05", "98.01.06", "98.01.09", "98.01.11", "98.01.13", "98.01.14",
+                 "98.01.17"})) {
+    totals.fgtsBase += event.base;
+  } else if (is({estrut::kIrrf})) {
+    raiseIrrf(totals.irrfBase);
+  } else if (options.vacationEvents && is({estrut::kIrrfFerias, "98.03.04", "98.03.05"})) {
+    raiseIrrf(totals.irrfBaseVacation);
+  } else if (is({estrut::kIrrf13})) {
+    raiseIrrf(totals.irrfBase13);
+  } else if (is({estrut::kIrrfLucros, "98.03.08"})) {
+    totals.irrfBaseProfits += event.wholeBase;
+  } else if (is({estrut::kHorasAula, estrut::kDsrProfessor})) {
+    AddLessonPay(event, options.hourValue, totals.lessons);
+  }
+}
+
+void AcumularTotais(const Event& event, const Options& options, Totals& totals) {
+  AddBase(event, options, totals);
+  if (!event.hiddenVacation) return;
+  if (event.type == tipo_evento::kProvento || event.type == tipo_evento::kVantagem)
+    totals.earnings -= event.value;
+  if (event.type == tipo_evento::kDesconto) totals.deductions -= event.value;
+}
+
+}  // namespace
+
+Totals CalcularTotais(const Events& events, const Options& options) {
+  Totals totals;
+  for (const Event& event : events) {
+    CapturarIRRFSimplificado(event, totals);
+    if (event.code < evento::kPrimeiroTotal) {
+      AcumularTotais(event, options, totals);
+    } else {
+      AcumularTotaisGerais(event, totals);
+    }
+  }
+  return totals;
+}
+
+}  // namespace folha::envelope
