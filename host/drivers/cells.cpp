@@ -90,6 +90,10 @@ const Value& BoundValue(std::span<const Value> values, std::size_t index) {
       refuse("não é um texto UTF-8 válido");
   } else if (value.Type() == ValueType::Real && !std::isfinite(value.AsFloat())) {
     refuse("não é um número finito");
+  } else if (value.Type() == ValueType::Date || value.Type() == ValueType::DateTime) {
+    static const Date kFirst(1, 1, 1);
+    static const Date kLast(9999, 12, 31);
+    if (value.AsDate() < kFirst || value.AsDate() > kLast) refuse("não é uma data válida");
   }
   return value;
 }

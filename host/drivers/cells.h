@@ -24,7 +24,7 @@ std::string ToSqlNumber(double number);
 std::optional<double> FromSqlNumber(std::string_view text);
 
 /// The value at `index`. Throws EDatabaseError when it is missing, or is one that not every database can
-/// hold: a text that is not UTF-8 or has a NUL, a number that is not finite.
+/// hold: a text that is not UTF-8 or has a NUL, a number that is not finite, a year beyond 9999.
 const Value& BoundValue(std::span<const Value> values, std::size_t index);
 
 /// Throws an EDatabaseError that gives the database's own reason.

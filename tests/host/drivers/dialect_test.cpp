@@ -58,6 +58,7 @@ TEST_F(Dialect, GivesComputedValuesTheirTypes) {
       {"SELECT CAST(NULL AS Date) UNION SELECT DATA FROM PAGAMENTO WHERE CODIGO = 1 ORDER BY 1",
        {kFirstOfMarch, {}}},
       {"SELECT CURRENT_DATE, CURRENT_TIMESTAMP", {Date(2025, 3, 10), DateTime{Date(2025, 3, 10), 60}}},
+      {"SELECT EXTRACT(MONTH FROM MIN(DATA)) FROM PAGAMENTO", {3.0}},
       {"SELECT COUNT(1) FROM PAGAMENTO WHERE DATA > CURRENT_DATE", {2}},
       {"SELECT VALOR, VALOR / 2 FROM PAGAMENTO WHERE CODIGO = 1", {15.0, 7.5}},
       {"SELECT SUM(VALOR) FROM PAGAMENTO WHERE CODIGO > 1", {0.3}},
@@ -158,9 +159,15 @@ TEST_F(Dialect, GivesBackBlobsZeroDatesAndTextsThatLookLikeDates) {
 }
 
 TEST_F(Dialect, RefusesWhatAColumnCannotHoldAndGoesOnWithTheTransaction) {
-  const std::pair<const char*, Value> kRefused[] = {
-      {"NOME", "Maria da Conceição"}, {"NOME", "S\xE3o"}, {"VALOR", 1e6},         {"CODIGO", "abc"},
-      {"CODIGO", 3'000'000'000},      {"CODIGO", 2},      {"DATA", "31/02/2025"}, {"MISSING", 1}};
+  const std::pair<const char*, Value> kRefused[] = {{"NOME", "Maria da Conceição"},
+                                                    {"NOME", "S\xE3o"},
+                                                    {"VALOR", 1e6},
+                                                    {"CODIGO", "abc"},
+                                                    {"CODIGO", 3'000'000'000},
+                                                    {"CODIGO", 2},
+                                                    {"DATA", "31/02/2025"},
+                                                    {"DATA", kFirstOfMarch + 5'000'000},
+                                                    {"MISSING", 1}};
 
   database.Get().ExecuteScript("BEGIN; DELETE FROM PAGAMENTO WHERE CODIGO = 4");
   for (const auto& [column, value] : kRefused) {

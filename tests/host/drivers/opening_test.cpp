@@ -52,6 +52,18 @@ TEST_F(SqliteFile, KeepsNothingOfATransactionThatAFullDiskEnded) {
   EXPECT_TRUE(database->Prepare("SELECT N FROM T")->Query({}).cells.empty());
 }
 
+TEST(PostgresServer, ThatGoesAwayInATransactionFailsEveryLaterStatement) {
+  const test::TestDatabase database(test::TestDatabase::Content::Empty);
+  Connection& connection = database.Get();
+  if (connection.Type() != DatabaseType::PostgreSql) GTEST_SKIP();
+
+  connection.ExecuteScript("BEGIN");
+  EXPECT_THROW(connection.Prepare("SELECT pg_terminate_backend(pg_backend_pid())")->Query({}),
+               EDatabaseError);
+  EXPECT_THROW(connection.Prepare("SELECT 1")->Query({}), EDatabaseError);
+  EXPECT_THROW(connection.ExecuteScript("COMMIT"), EDatabaseError);
+}
+
 TEST(Passwords, NeverShowInAMessage) {
   for (const char* location : {
            "postgresql://ana:segredo@127.0.0.1:1/folha",

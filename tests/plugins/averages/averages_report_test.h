@@ -7,24 +7,27 @@
 
 namespace folha::averages {
 
+using namespace evento;
+using host::ExitCode;
+using test::Printout;
+using test::Texts;
+
 inline const Date kJanuary2024(2024, 1, 1);
 
 class AveragesReportTest : public test::VariablePayTest {
  protected:
-  static auto Of(const test::Printout& printout, Section section) {
-    return printout.Of(static_cast<int>(section));
-  }
+  static auto Of(const Printout& printout, Section section) { return printout.Of(static_cast<int>(section)); }
 
-  static test::Texts Lines(const test::Printout& printout, Section section, const test::Texts& names) {
+  static Texts Lines(const Printout& printout, Section section, const Texts& names) {
     return printout.Lines(static_cast<int>(section), names);
   }
 
   /// For each line of months, its months; an italic one is in parentheses.
-  static test::Texts Months(const test::Printout& printout) {
-    test::Texts lines;
+  static Texts Months(const Printout& printout) {
+    Texts lines;
     for (const auto& line : Of(printout, Section::GridLine)) {
       if (line["C0"] != "Referencia") continue;
-      test::Texts months;
+      Texts months;
       for (int column = 1; column <= 13; ++column) {
         const std::string month = line[Format("C%d", {column})].substr(0, 2);
         const bool italic = line.styles.at(Format("Etq%d", {column})).italic;
@@ -36,8 +39,8 @@ class AveragesReportTest : public test::VariablePayTest {
   }
 
   /// The original grand total of each event.
-  static test::Texts GrandTotals(const test::Printout& printout) {
-    test::Texts totals;
+  static Texts GrandTotals(const Printout& printout) {
+    Texts totals;
     for (const auto& line : Of(printout, Section::GridLine)) {
       if (line["C0"] == "Total") totals.push_back(line["C14"]);
     }
@@ -45,8 +48,8 @@ class AveragesReportTest : public test::VariablePayTest {
   }
 
   /// "contract@page" for each employee header, with the number that its page shows.
-  static test::Texts Pages(const test::Printout& printout) {
-    test::Texts pages;
+  static Texts Pages(const Printout& printout) {
+    Texts pages;
     std::string number;
     for (const auto& record : printout.sections) {
       if (record.section == kPageHeaderSection) {

@@ -3,10 +3,6 @@
 namespace folha::averages {
 namespace {
 
-using namespace evento;
-using host::ExitCode;
-using test::Printout;
-using test::Texts;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::StartsWith;
