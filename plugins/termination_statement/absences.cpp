@@ -1,0 +1,102 @@
+#include "plugins/termination_statement/absences.h"
+
+#include <algorithm>
+
+#include "platform/core/environment.h"
+#include "platform/core/number.h"
+#include "platform/data/sql.h"
+#include "platform/payroll/codes.h"
+#include "platform/payroll/termination_rules.h"
+
+namespace folha::statement {
+namespace {
+
+constexpr int kMidMonth = 15;
+/// The `SITPERDEFERIAS` of a situation that never costs vacation days.
+constexpr int kKeepsVacation = 3;
+
+void PrintLine(Printer& printer, std::string_view when, std::string_view amount, bool bold = false) {
+  printer.DefinirEstiloFonte("etqDataFalta", bold);
+  printer.DefinirEstiloFonte("etqFalta", bold);
+  printer.SetColumns({when, amount}, 1);
+  printer.ImprimirSecao(Section::AbsenceLine);
+}
+
+bool CostsVacationDays(const TnClientDataSet& leave) {
+  const int kind = leave["TipoSit"].AsInteger();
+  return leave["SitPerdeFerias"].AsInteger() != kKeepsVacation && leave["PerdeFerias"].AsBoolean() &&
+         (kind == tipo_situacao::kSuspensao || kind == tipo_situacao::kFaltas);
+}
+
+/// Returns their days.
+int ListLeaves(Printer& printer, const Termination& termination, DateRange period) {
+  const Cursor leaves =
+      ExecutarSQL("Afastamento04", Values{termination.company, termination.contract, period.last, period.first});
+  if (!leaves->IsEmpty()) printer.ImprimirSecao(Section::AbsencesHeader);
+
+  int total = 0;
+  for (const TnClientDataSet& leave : *leaves) {
+    const Date start = std::max(period.first, leave["DataAfast"].AsDate() + leave["DiasLicMedica"].AsInteger());
+    const Date end = leave["DataTermino"].AsDate().IsZero() ? period.last : leave["DataTermino"].AsDate();
+    const int days = std::min(end, period.last) - start + 1;
+    if (days < 1 || !CostsVacationDays(leave)) continue;
+
+    PrintLine(printer, DateToStr(start) + " a " + DateToStr(end), std::to_string(days) + (days > 1 ? " Dias" : " Dia"));
+    total += days;
+  }
+  return total;
+}
+
+/// Returns their minutes.
+double ListPayrollAbsences(Printer& printer, const Termination& termination, DateRange window) {
+  const Values employee{termination.company, termination.contract};
+  const Cursor months =
+      ExecutarSQL("FaltasDemonstRescisao", Values{termination.company, termination.contract, window.first, window.last,
+                                                  termination.date.FirstOfMonth(), termination.date.LastOfMonth()});
+  if (months->IsEmpty() || ExecutarSQL("FuncEscala08", employee)->IsEmpty()) return 0;
+
+  const double typed = termination.vacationByDay ? QueryValue("RescisaoMovim04", employee).AsFloat() : 0;
+  printer.ImprimirSecao(Section::AbsencesHeader);
+  double total = 0;
+  for (const TnClientDataSet& month : *months) {
+    const double minutes = month["Refer"].AsFloat();
+    PrintLine(printer, DateToStr(month["Compet"].AsDate()), GetValueFormatted(minutes, termination.hours));
+    total += minutes + typed;
+  }
+  return total;
+}
+
+}  // namespace
+
+std::optional<DateRange> PayrollWindow(AbsenceRule rule, DateRange period) {
+  const Date firstMonth = period.first.FirstOfMonth();
+  const Date lastMonth = period.last.FirstOfMonth();
+  const DateRange leading{firstMonth, period.last == period.last.LastOfMonth() ? lastMonth : lastMonth.AddMonths(-1)};
+  const DateRange trailing{period.first == firstMonth ? firstMonth : firstMonth.AddMonths(1), lastMonth};
+  switch (rule) {
+    case AbsenceRule::ExactDates:
+      return period;
+    case AbsenceRule::SharedMonthToLater:
+      return leading;
+    case AbsenceRule::SharedMonthToEarlier:
+      return trailing;
+    case AbsenceRule::SharedMonthToLarger:
+      return period.first.Day() <= kMidMonth ? leading : trailing;
+    default:
+      return std::nullopt;
+  }
+}
+
+void DemonstrarFaltas(Printer& printer, const Termination& termination, DateRange period) {
+  const auto rule = static_cast<AbsenceRule>(StrToIntDef(ExternalVar("gCalculoFaltas")));
+  const std::optional<DateRange> window = PayrollWindow(rule, period);
+  const int days = rule == AbsenceRule::Leaves ? ListLeaves(printer, termination, period) : 0;
+  const double minutes = window ? ListPayrollAbsences(printer, termination, *window) : 0;
+  if (days <= 0 && minutes <= 0) return;
+
+  const int dailyMinutes = PegarCargaHoraDiaria(termination.company, termination.contract, period.last);
+  const int total = days + RoundToInt(TruncateValor(Dividir(minutes, dailyMinutes), 0));
+  PrintLine(printer, "Total em dias:", std::to_string(total), /*bold=*/true);
+}
+
+}  // namespace folha::statement

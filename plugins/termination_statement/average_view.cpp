@@ -1,0 +1,159 @@
+#include "plugins/termination_statement/average_view.h"
+
+#include "platform/core/number.h"
+#include "platform/payroll/hourly_wage.h"
+#include "plugins/termination_statement/queries.h"
+
+namespace folha::statement {
+namespace {
+
+constexpr int kGridRows = 4;
+constexpr int kFirstTextColumn = 9;
+
+}  // namespace
+
+AverageView::AverageView(Context& context, const Termination& termination, HoursHeader& hoursHeader,
+                         int periodCount)
+    : context_(context),
+      printer_(context.printer),
+      termination_(termination),
+      hoursHeader_(hoursHeader),
+      periodCount_(periodCount),
+      line_(context.printer.Owner()) {
+  CarregarEventosMedia();
+}
+
+void AverageView::CarregarEventosMedia() {
+  payments_ = ExecutarSQL(sql::kAveragePayments, termination_.Key());
+  classPayments_ = ExecutarSQL(sql::kAverageClassPayments, termination_.Key());
+}
+
+AverageView::Payment AverageView::CarregarDadosMedia(const TnMediaCalculo& average) {
+  double value = byClassType_ ? average.classValue : average.eventValue;
+  TnClientDataSet& stored = byClassType_ ? *classPayments_ : *payments_;
+  if (byClassType_ ? stored.Locate("CodigoEvento;CodigoProfTipoAula", {average.receivingEvent, average.classType})
+                   : stored.Locate("CodigoEvento", {average.receivingEvent})) {
+    value = stored["ValorEvento"].AsFloat();
+  }
+
+  Wage wage{average.hourValue, average.hourValue};
+  if (average.classType <= 0) {
+    wage.hourly = HourlyWage(termination_.salaryType, context_.currency.ConverterMoeda(termination_.contractSalary),
+                             termination_.monthlyMinutes);
+    wage.monthly = termination_.monthlyMinutes * wage.hourly / kMinutesPerHour;
+  }
+  hoursHeader_.Show(wage);
+  return {.value = value, .hourlyWage = RoundValor(wage.hourly)};
+}
+
+void AverageView::ImprimirCabecalhoEvento(const TnMediaCalculo& average) {
+  printer_.SetColumns(
+      {std::to_string(average.receivingEvent), average.receivingDescription, average.GetTipoMediaHoraExtFMT()});
+  printer_.Set("C8", FormatMoney(CarregarDadosMedia(average).value));
+  LimparMedias();
+  printer_.ImprimirSecao(Section::Gap);
+  printer_.ImprimirSecao(Section::ReceivingEvent);
+}
+
+void AverageView::ImprimirTituloTipoAula(const ClassType& classType) {
+  printer_.KeepTogether({{Section::Title, 2}, {Section::Rule}});
+  printer_.PrintDirectly(Section::Rule);
+  printer_.SetColumns({Format("Detalhamento Tipo Aula : %d-%s", {classType.code, classType.description})});
+  printer_.PrintDirectly(Section::Title);
+}
+
+void AverageView::ImprimirCabecalhoPeriodo(const TnMediaCalculo& average) {
+  printer_.SetColumns({DateToStr(average.windowStart), DateToStr(average.windowEnd),
+                       std::to_string(average.monthCount), std::to_string(average.monthsWithPay),
+                       std::to_string(average.divisor), DateToStr(average.acquisitionStart)},
+                      3);
+  if (!printer_.Fits({{Section::AveragePeriod},
+                      {Section::AveragedEvent},
+                      {Section::GridLine, kGridRows},
+                      {Section::PeriodLine, periodCount_},
+                      {Section::Rule}})) {
+    if (printer_.Fits({{Section::Rule}})) printer_.PrintDirectly(Section::Rule);
+    printer_.EndPage();
+  }
+  printer_.ImprimirSecao(Section::AveragePeriod);
+}
+
+void AverageView::ImprimirCompetencias(const TnMediaCalculo& average) {
+  const TRecMedia key = TRecMedia::Of(average);
+  for (const MonthGrid& grid : BuildMonthGrids(average, sums_.PegarMediaAtual(key), termination_.hours)) {
+    ImprimirDetalheMedia(average, grid);
+    sums_.SomarTotalGeral(key);
+  }
+}
+
+void AverageView::ImprimirDetalheMedia(const TnMediaCalculo& average, const MonthGrid& grid) {
+  if (!printer_.Fits({{Section::EventLine}, {Section::GridLine}, {Section::GroupHeader, kGridRows}})) {
+    if (printer_.Fits({{Section::Rule}})) printer_.PrintDirectly(Section::Rule);
+    printer_.EndPage();
+  }
+  ImprimirCabecalhoCompetencias(average);
+
+  const auto total = [&](double sum, HoursText hours) {
+    return average.InMoney() ? FormatMoney(sum) : hours(sum, termination_.hours);
+  };
+  PrintGridRow(grid, &GridColumn::month, "Referência", "Total");
+  PrintGridRow(grid, &GridColumn::original, "Original", total(grid.sums.ValorOriginal, context_.traits.originalHours));
+  if (average.InMoney() && grid.HasFactors()) PrintGridRow(grid, &GridColumn::factor, average.quotation, "");
+  PrintGridRow(grid, &GridColumn::corrected, "Corr %", total(grid.sums.ValorCorrigido, context_.traits.correctedHours));
+}
+
+void AverageView::ImprimirCabecalhoCompetencias(const TnMediaCalculo& average) {
+  PreencherEventoMedia(average.averagedEvent);
+  int column = kFirstTextColumn;
+  for (const std::string& text : average.texts) {
+    printer_.SetColumns({text == TnMediaCalculo::kNoCorrection ? "" : text}, column++);
+  }
+  printer_.Set("C42", "Descrição");
+  printer_.KeepTogether({{Section::AveragedEvent},
+                         {Section::GridLine, kGridRows},
+                         {Section::PeriodLine, periodCount_},
+                         {Section::Rule}});
+  printer_.ImprimirSecao(Section::AveragedEvent);
+}
+
+void AverageView::PreencherEventoMedia(int event) {
+  printer_.SetColumns({FormatFloat("0000", event), context_.names.PegarDescricaoEvento(event)});
+}
+
+void AverageView::PrintGridRow(const MonthGrid& grid, GridRow row, std::string_view caption,
+                               std::string_view total) {
+  line_.Fill(grid, row, caption, total);
+  printer_.ImprimirSecao(Section::GridLine);
+}
+
+void AverageView::ImprimirTotalGeral(bool money) {
+  if (!printer_.Fits({{Section::Gap}, {Section::GroupHeader, 2}})) {
+    printer_.EndPage();
+  } else {
+    printer_.ImprimirSecao(Section::Gap);
+  }
+
+  const TnMedia total = sums_.TotalGeral();
+  const bool hundredths = termination_.hours.hundredths;
+  line_.FillGrandTotal("Total", "Original", FormatAverageTotal(total.ValorOriginal, money, hundredths));
+  printer_.ImprimirSecao(Section::GridLine);
+  line_.FillGrandTotal("", "Corr %", FormatAverageTotal(total.ValorCorrigido, money, hundredths));
+  printer_.ImprimirSecao(Section::GridLine);
+}
+
+void AverageView::ImprimirRodapeMedia(const TnMediaCalculo& average) {
+  const Payment payment = CarregarDadosMedia(average);
+  printer_.Enable("Etiqueta99", true);
+  for (const char* label : {"Etiqueta92", "Etiqueta93", "Etiqueta97"}) printer_.Enable(label, !average.InMoney());
+
+  const auto hourly = [&](double value) { return average.InMoney() ? "" : FormatMoney(value); };
+  printer_.SetColumns({hourly(payment.hourlyWage), hourly(average.hourValue - payment.hourlyWage),
+                       hourly(average.hourValue), average.NotesText()},
+                      1);
+  printer_.Set("C8", FormatMoney(payment.value));
+  if (!printer_.Fits({{Section::AverageFooter}})) printer_.ImprimirSecao(Section::Rule);
+  printer_.ImprimirSecao(Section::AverageFooter);
+  if (printer_.Fits({{Section::Gap}})) printer_.PrintDirectly(Section::Gap);
+}
+
+}  // namespace folha::statement

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/data/sql.h"
+#include "plugins/common/averages_accumulator.h"
+#include "plugins/common/month_grid.h"
+#include "plugins/termination_statement/context.h"
+#include "plugins/termination_statement/hours_header.h"
+#include "plugins/termination_statement/teachers.h"
+
+namespace folha::statement {
+
+/// The sections in which one termination's averages are shown, with the sums of the months shown so far.
+class AverageView {
+ public:
+  /// The fit tests keep room for the `periodCount` vacation periods that follow the averages.
+  AverageView(Context& context, const Termination& termination, HoursHeader& hoursHeader, int periodCount);
+
+  /// Whether the termination pays its averages class type by class type.
+  bool PaysByClassType() const { return !classPayments_->IsEmpty(); }
+  /// Makes headers and footers show what an event pays for the average's class type, in place of all it pays.
+  void ShowClassPayments() { byClassType_ = true; }
+
+  void LimparMedias() { sums_.LimparMedias(); }
+
+  void ImprimirCabecalhoEvento(const TnMediaCalculo& average);
+  void ImprimirTituloTipoAula(const ClassType& classType);
+  void ImprimirCabecalhoPeriodo(const TnMediaCalculo& average);
+  /// Prints the months, in as many grids as they need, and adds the used ones to the grand total.
+  void ImprimirCompetencias(const TnMediaCalculo& average);
+  void ImprimirTotalGeral(bool money);
+  void ImprimirRodapeMedia(const TnMediaCalculo& average);
+
+ private:
+  struct Payment {
+    double value = 0;
+    double hourlyWage = 0;
+  };
+
+  void CarregarEventosMedia();
+  Payment CarregarDadosMedia(const TnMediaCalculo& average);
+  void ImprimirDetalheMedia(const TnMediaCalculo& average, const MonthGrid& grid);
+  void ImprimirCabecalhoCompetencias(const TnMediaCalculo& average);
+  void PreencherEventoMedia(int event);
+  void PrintGridRow(const MonthGrid& grid, GridRow row, std::string_view caption, std::string_view total);
+
+  Context& context_;
+  Printer& printer_;
+  const Termination& termination_;
+  HoursHeader& hoursHeader_;
+  int periodCount_;
+  Cursor payments_;
+  Cursor classPayments_;
+  bool byClassType_ = false;
+  AveragesAccumulator sums_;
+  GridLine line_;
+};
+
+}  // namespace folha::statement

@@ -1,0 +1,216 @@
+#include "plugins/termination_statement/averages_block.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/payroll/codes.h"
+#include "platform/payroll/termination_rules.h"
+#include "plugins/termination_statement/queries.h"
+
+namespace folha::statement {
+namespace {
+
+constexpr int kAnyMonthCount = 0;
+
+AveragesRequest RequestFor(const Context& context, const Termination& termination) {
+  const Source source = context.options.source;
+  return {.type = termination.IsComplementary() ? tipo_calculo::kRescisaoComplementar : tipo_calculo::kRescisao,
+          .start = CalcularDataInicialRescisao(termination.date, termination.admission),
+          .end = termination.date,
+          .payment = termination.payment,
+          .company = termination.company,
+          .contract = termination.contract,
+          .complement = termination.complement,
+          .simulated = context.traits.alwaysSimulatedAverages || source.simulated || source.reintegration};
+}
+
+/// The discarded options of one month count, by averaged event.
+std::vector<const TnMediaCalculo*> Discarded(const Averages& options, int classType, int months) {
+  std::vector<const TnMediaCalculo*> discarded;
+  for (const TnMediaCalculo& option : options) {
+    if (!option.used && IsOfClassType(option, classType) &&
+        (months == kAnyMonthCount || option.monthCount == months)) {
+      discarded.push_back(&option);
+    }
+  }
+  std::ranges::stable_sort(discarded, {}, &TnMediaCalculo::averagedEvent);
+  return discarded;
+}
+
+}  // namespace
+
+AveragesBlock::AveragesBlock(Context& context, const Termination& termination, AverageView& view,
+                             const std::vector<int>& events, std::vector<ClassType> classTypes, TeacherMode mode)
+    : context_(context),
+      termination_(termination),
+      view_(view),
+      classTypes_(std::move(classTypes)),
+      mode_(mode == TeacherMode::None && view.PaysByClassType() ? TeacherMode::ByClassType : mode) {
+  AveragesByEvent result = TpylOConsultaMedia(context.notices).Executar(RequestFor(context, termination));
+  for (const int event : events) {
+    const auto options =
+        result.find(TKeyMediaComparer::GetHashCode({termination.company, termination.contract, event}));
+    if (options != result.end() && !options->second.empty()) events_.push_back(std::move(options->second));
+  }
+}
+
+void AveragesBlock::ImprimirMedias() {
+  const TMediasNaoUtilizadas choice = context_.options.discardedAverages;
+  if (choice < TMediasNaoUtilizadas::mnuNenhuma || choice > TMediasNaoUtilizadas::mnuMediaComCalculoComQuebra) {
+    return;
+  }
+
+  if (mode_ == TeacherMode::ByClassType) {
+    view_.ShowClassPayments();
+    for (const ClassType& classType : classTypes_) {
+      if (ExisteMediaTipoAula(classType.code)) ImprimirMediasTipoAula(classType);
+    }
+  } else {
+    ImprimirMediasTipoAula({});
+  }
+
+  Printer& printer = context_.printer;
+  if (!events_.empty() && printer.Fits({{Section::Note}})) {
+    printer.SetColumns({kUnusedMonthsNote});
+    printer.PrintDirectly(Section::Note);
+  }
+}
+
+bool AveragesBlock::ExisteMediaTipoAula(int classType) const {
+  return std::ranges::any_of(events_, [&](const Averages& options) {
+    return LocalizarMediaTipoAula(options, classType) != nullptr;
+  });
+}
+
+std::vector<int> AveragesBlock::CarregarExcecoesMedia() const {
+  std::vector<int> monthCounts;
+  const Cursor rows = ExecutarSQL(sql::kExceptionMonthCounts, Values{termination_.labourUnion});
+  for (const TnClientDataSet& row : *rows) monthCounts.push_back(row["MesesMedia"].AsInteger());
+  return monthCounts;
+}
+
+bool AveragesBlock::WorksOutDiscarded() const {
+  return context_.options.discardedAverages >= TMediasNaoUtilizadas::mnuMediaComCalculo;
+}
+
+void AveragesBlock::ImprimirMediasTipoAula(const ClassType& classType) {
+  context_.printer.EndPage();
+  printed_.classTypeTitle = false;
+
+  if (context_.options.ListsDiscardedWithUsed()) {
+    ImprimirBlocoMedias({.classType = classType, .used = true, .discarded = CarregarExcecoesMedia()});
+    return;
+  }
+  ImprimirBlocoMedias({.classType = classType, .used = true});
+  if (context_.options.discardedAverages == TMediasNaoUtilizadas::mnuNenhuma) return;
+  for (const int months : CarregarExcecoesMedia()) {
+    ImprimirBlocoMedias({.classType = classType, .discarded = {months}});
+  }
+}
+
+void AveragesBlock::ImprimirBlocoMedias(const Pass& pass) {
+  printed_.discardedTitle = false;
+  if (pass.used) context_.printer.PrintText(Section::Title, "Eventos de Médias");
+
+  for (const Averages& options : events_) {
+    printed_.eventTitle = false;
+    if (mode_ != TeacherMode::ByEvent) {
+      ImprimirMediasEvento(options, pass);
+      continue;
+    }
+    for (const ClassType& classType : classTypes_) {
+      ImprimirMediasEvento(options, {classType, pass.used, pass.discarded});
+    }
+  }
+}
+
+void AveragesBlock::ImprimirMediasEvento(const Averages& options, const Pass& pass) {
+  const TnMediaCalculo* first = LocalizarMediaTipoAula(options, pass.classType.code);
+  if (!first) return;
+
+  printed_.eventHeader = printed_.discardedSubtitle = false;
+  for (const int months : pass.discarded) ImprimirMediasDescartadas(options, pass, months);
+  if (!pass.used) return;
+
+  PrintUsedTitles(*first, pass);
+  PrintUsed(options, pass.classType.code);
+}
+
+void AveragesBlock::ImprimirMediasDescartadas(const Averages& options, const Pass& pass, int months) {
+  // Options of different month counts are alternatives, so each count has a total of its own.
+  view_.LimparMedias();
+  const bool totalEach = mode_ == TeacherMode::ByEvent;
+  const TnMediaCalculo* previous = nullptr;
+  for (const TnMediaCalculo* option : Discarded(options, pass.classType.code, months)) {
+    ImprimirCabecalhoDescartadas(pass, *option);
+    PrintPeriodIfNew(*option, previous);
+    if (WorksOutDiscarded() && !option->months.empty()) {
+      view_.ImprimirCompetencias(*option);
+      if (totalEach) view_.ImprimirTotalGeral(option->InMoney());
+    }
+    previous = option;
+  }
+  if (!WorksOutDiscarded() || !previous || previous->divisor == 0) return;
+
+  if (!totalEach) view_.ImprimirTotalGeral(previous->InMoney());
+  PrintFooter(options, *previous, pass.classType.code);
+}
+
+void AveragesBlock::ImprimirCabecalhoDescartadas(const Pass& pass, const TnMediaCalculo& option) {
+  Printer& printer = context_.printer;
+  if (!pass.used && !std::exchange(printed_.discardedTitle, true)) {
+    printer.EndPage();
+    printer.PrintText(Section::Title, Format("%s - %d", {kDiscardedOptionsTitle, pass.discarded.front()}));
+  }
+  PrintEventHeaderOnce(option);
+  if (pass.used && !std::exchange(printed_.discardedSubtitle, true)) {
+    printer.SetColumns({kDiscardedOptionsTitle});
+    printer.PrintDirectly(Section::Subtitle);
+  }
+}
+
+void AveragesBlock::PrintUsedTitles(const TnMediaCalculo& option, const Pass& pass) {
+  if (context_.options.ListsDiscardedWithUsed()) context_.printer.PrintText(Section::Subtitle, kUsedOptionsTitle);
+
+  if (mode_ == TeacherMode::ByEvent) {
+    if (!std::exchange(printed_.eventTitle, true)) PrintEventHeaderOnce(option);
+    view_.ImprimirTituloTipoAula(pass.classType);
+    return;
+  }
+  if (mode_ == TeacherMode::ByClassType && !std::exchange(printed_.classTypeTitle, true)) {
+    view_.ImprimirTituloTipoAula(pass.classType);
+  }
+  PrintEventHeaderOnce(option);
+}
+
+void AveragesBlock::PrintUsed(const Averages& options, int classType) {
+  view_.LimparMedias();
+  const TnMediaCalculo* previous = nullptr;
+  for (const TnMediaCalculo& option : options) {
+    if (!option.used || !IsOfClassType(option, classType) || option.months.empty()) continue;
+    PrintPeriodIfNew(option, previous);
+    view_.ImprimirCompetencias(option);
+    previous = &option;
+  }
+  if (!previous) return;
+
+  view_.ImprimirTotalGeral(previous->InMoney());
+  PrintFooter(options, *previous, classType);
+}
+
+void AveragesBlock::PrintEventHeaderOnce(const TnMediaCalculo& option) {
+  if (!std::exchange(printed_.eventHeader, true)) view_.ImprimirCabecalhoEvento(option);
+}
+
+void AveragesBlock::PrintPeriodIfNew(const TnMediaCalculo& option, const TnMediaCalculo* previous) {
+  if (!previous || previous->divisor != option.divisor || previous->acquisitionStart != option.acquisitionStart) {
+    view_.ImprimirCabecalhoPeriodo(option);
+  }
+}
+
+void AveragesBlock::PrintFooter(const Averages& options, const TnMediaCalculo& last, int classType) {
+  const TnMediaCalculo* shown = mode_ == TeacherMode::None ? &last : FirstUsedAverage(options, classType);
+  if (shown) view_.ImprimirRodapeMedia(*shown);
+}
+
+}  // namespace folha::statement

@@ -1,0 +1,30 @@
+#include "plugins/termination_statement/context.h"
+
+#include "platform/core/number.h"
+#include "platform/data/sql.h"
+
+namespace folha::statement {
+namespace {
+
+Date DataConversao(const TnpqPowerParam& params, const TnClientDataSet& row) {
+  return row[StrToIntDef(params.GetValues("pDiaConversao")) == 1 ? "DataPgtoResc" : "DataResc"].AsDate();
+}
+
+}  // namespace
+
+Currency Currency::CarregarCotacao(const TnpqPowerParam& params, const TnClientDataSet& row) {
+  const int currency = StrToIntDef(params.GetValues("pMoeda"));
+  if (currency == 0) return Currency(1);
+
+  const Date date = DataConversao(params, row);
+  const double quotation = QueryValue("Cotacao02", {currency, date}).AsFloat();
+  if (quotation == 0) throw Exception(Format("Não existe cotação para %s", {date}));
+  return Currency(quotation);
+}
+
+const std::string& EventNames::PegarDescricaoEvento(int event) {
+  if (const auto name = known_.find(event); name != known_.end()) return name->second;
+  return known_[event] = QueryValue("Evento10", {event}).AsString();
+}
+
+}  // namespace folha::statement

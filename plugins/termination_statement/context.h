@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "platform/data/notices.h"
+#include "plugins/termination_statement/options.h"
+#include "plugins/termination_statement/printer.h"
+#include "plugins/termination_statement/termination.h"
+#include "plugins/termination_statement/traits.h"
+
+namespace folha::statement {
+
+/// The currency in which a run shows money.
+class Currency {
+ public:
+  /// The quotation of `pMoeda` on the termination's date or, with `pDiaConversao` 1, on its payment's; 1
+  /// without a currency. Throws when there is none for that day.
+  static Currency CarregarCotacao(const TnpqPowerParam& params, const TnClientDataSet& row);
+
+  double ConverterMoeda(double value) const { return value / quotation_; }
+
+ private:
+  explicit Currency(double quotation) : quotation_(quotation) {}
+
+  double quotation_;
+};
+
+/// The descriptions of events, each read once.
+class EventNames {
+ public:
+  const std::string& PegarDescricaoEvento(int event);
+
+ private:
+  std::map<int, std::string> known_;
+};
+
+/// What all the blocks of one run share.
+struct Context {
+  const StatementTraits& traits;
+  const Options& options;
+  Selection selection;
+  /// A day of the month of the run's first row. Teachers and calculation notes are read for that month only.
+  Date month;
+  Currency currency;
+  Printer& printer;
+  TnClientDataSet& main;
+  TnAviso& notices;
+  EventNames names;
+};
+
+}  // namespace folha::statement

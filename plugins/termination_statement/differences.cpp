@@ -1,0 +1,88 @@
+#include "plugins/termination_statement/differences.h"
+
+#include "platform/core/number.h"
+#include "platform/payroll/codes.h"
+#include "plugins/common/form_fields.h"
+#include "plugins/common/mapping.h"
+#include "plugins/termination_statement/queries.h"
+
+namespace folha::statement {
+namespace {
+
+struct TMapRescEventoDissidio : TnFieldMapper {
+  TField& compet = Field("COMPET");
+  TField& eventoRefer = Field("EVENTOREFER");
+  TField& tipoInstrumento = Field("TIPOINSTRUMENTO");
+};
+
+/// Income tax, alimony and the like fall due on the whole amount when it is paid, not month by month.
+bool DiferencaDetalhavel(std::string_view structure) {
+  return !structure.starts_with("01.01.16") && !structure.starts_with("98.03") &&
+         !structure.starts_with("97.02");
+}
+
+}  // namespace
+
+Differences::Differences(Context& context) : context_(context) {
+  if (context.traits.itemised) CarregarDissidio();
+}
+
+void Differences::CarregarDissidio() {
+  const Selection& selection = context_.selection;
+  const std::string filters = selection.Companies("RE.CodigoEmpresa") +
+                              selection.In("DISSIDIO.CODIGOPERCALCULO", "pCodigoPerCalculo") +
+                              selection.In("DISSIDIO.CodigoFuncContr", "pCodigoFuncContr") +
+                              selection.In("RE.Complementar", "pComplementarCheck");
+  const std::string_view baseCast = PegarTipoCon() == DatabaseType::PostgreSql ? "(27,9)" : "(18,9)";
+  const std::string monthly =
+      Format(sql::kDifferences, {"PCDIFERENCAS.COMPET", baseCast, 0, filters, "PCDIFERENCAS.COMPET,"});
+  const std::string totalled = Format(sql::kDifferences, {"CAST(null AS Date)", baseCast, 1, filters, ""});
+
+  rows_ = ExecutarSQL(monthly + " UNION " + totalled + " ORDER BY 1, 2, 3, 4", Values{evento::kPrimeiroTotal});
+  rows_->SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR;COMPLEMENTAR;EVENTOTOTALIZADO");
+}
+
+std::vector<Difference> Differences::Read(const Termination& termination, bool totalled) {
+  if (!rows_) return {};
+
+  const auto& fields = ObterMapeamento<TMapRescEventoDissidio>(*rows_);
+  const ScopedRange range(*rows_, {termination.company, termination.contract, termination.complement, totalled ? 1 : 0});
+  std::vector<Difference> differences;
+  for (const TnClientDataSet& row : *rows_) {
+    differences.push_back(
+        {ReadEvent(row, fields.eventoRefer), fields.compet.AsDate(), fields.tipoInstrumento.AsInteger()});
+    differences.back().event.fromDifferences = true;
+  }
+  return differences;
+}
+
+void Differences::ImprimirDetalhamentoDiferenca(const Termination& termination) {
+  const std::vector<Difference> monthly = Read(termination, false);
+  if (monthly.empty()) return;
+
+  Printer& printer = context_.printer;
+  printer.EndPage();
+  printer.PrintText(Section::Title, "Detalhamento -  Diferença " +
+                                        std::string(DescricaoTipoInstrumento(monthly.front().instrument)));
+  printer.ImprimirSecao(Section::BlockHeader);
+  for (const Difference& difference : monthly) {
+    if (DiferencaDetalhavel(difference.event.structure)) PrintLine(difference);
+  }
+
+  printer.ImprimirSecao(Section::Separator);
+  for (const Difference& total : TotalsOf(termination)) {
+    if (!DiferencaDetalhavel(total.event.structure)) PrintLine(total);
+  }
+}
+
+void Differences::PrintLine(const Difference& difference) {
+  const TEventoUtilizado& event = difference.event;
+  const bool earning = tipo_evento::IsEarning(event.type);
+  const std::string amount = FormatMoney(event.value);
+  context_.printer.SetColumns(
+      {difference.competence.IsZero() ? "" : FormatDateTime("MM/YYYY", difference.competence),
+       Format("%d - %s", {event.code, event.description}), earning ? amount : "-", earning ? "-" : amount});
+  context_.printer.ImprimirSecao(Section::BlockLine);
+}
+
+}  // namespace folha::statement

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <vector>
+
+#include "plugins/termination_statement/context.h"
+
+namespace folha::statement {
+
+/// What a termination comes to, before its FGTS.
+struct GrossAndNet {
+  double gross = 0;
+  double net = 0;
+};
+
+/// What the walk over one termination's events gathers, in the run's currency, and the totals that close it.
+class EmployeeTotals {
+ public:
+  EmployeeTotals(Context& context, const Termination& termination)
+      : context_(context), termination_(termination) {}
+
+  /// Takes the value of one of the stored totals; any other event is ignored.
+  void AddTotal(int event, double value);
+  void AddRemuneration(const EventRow& event, double value);
+  void AddFormFieldEarning(double value) { formFieldEarnings_ += value; }
+  /// Notes an event that gets a line.
+  void LerLinhaEvento(const EventRow& event);
+  /// A teacher's totals start again with each class type.
+  void StartClassType();
+
+  /// The listed events that receive averages, in the order read.
+  const std::vector<int>& AverageEvents() const { return averageEvents_; }
+
+  GrossAndNet ImprimirTotaisPorClassificacao();
+  /// The totals of the HomologNet order, whose gross is that of the form fields. Checks the net value.
+  GrossAndNet ImprimirTotaisFuncionario();
+
+ private:
+  GrossAndNet Print(double gross);
+  void AdicionarEventoMedia(int event);
+  void PreencherSalarioBase();
+
+  Context& context_;
+  const Termination& termination_;
+  double earnings_ = 0;
+  double deductions_ = 0;
+  double net_ = 0;
+  double remuneration_ = 0;
+  double formFieldEarnings_ = 0;
+  double lessonPay_ = 0;
+  double lessonMinutes_ = 0;
+  std::vector<int> averageEvents_;
+};
+
+}  // namespace folha::statement

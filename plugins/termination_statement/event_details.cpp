@@ -1,0 +1,154 @@
+#include "plugins/termination_statement/event_details.h"
+
+#include "platform/core/number.h"
+#include "platform/payroll/event_kinds.h"
+#include "plugins/termination_statement/queries.h"
+
+namespace folha::statement {
+namespace {
+
+constexpr int kPercentagePension = 1;
+constexpr int kPlanHolder = 1;
+constexpr int kNoPayroll = 0;
+constexpr int kOperatorLevel = 0;
+constexpr int kNoteFontGrowth = 2;
+
+/// Enlarges the text of a section for its own lifetime.
+class LargerFont {
+ public:
+  LargerFont(TnrwBaseDll& report, Section section)
+      : report_(report), section_(section), size_(report.PegarTamanhoFonteObjCaptionDaSection(section)) {
+    report_.AjustaTamanhoFonteObjCaptionDaSection(section_, size_ + kNoteFontGrowth);
+  }
+  ~LargerFont() { report_.AjustaTamanhoFonteObjCaptionDaSection(section_, size_); }
+  LargerFont(const LargerFont&) = delete;
+  LargerFont& operator=(const LargerFont&) = delete;
+
+ private:
+  TnrwBaseDll& report_;
+  Section section_;
+  int size_;
+};
+
+std::string LegendaOperadora(const TnClientDataSet& row) { return row["NomeOutEmp"].AsString(); }
+
+std::string LegendaTitularDependente(const TnClientDataSet& row) {
+  return (row["TipoBeneficiario"].AsInteger() == kPlanHolder ? "Titular / " : "Dependentes / ") +
+         LegendaOperadora(row);
+}
+
+std::string LegendaBeneficiario(const TnClientDataSet& row) {
+  return Format("%s %s", {row["Seq"], row["NomeBenef"]});
+}
+
+Side BeneficiarySide(const EventRow& event) {
+  return SideOf(event.type) == Side::Earnings ? Side::Earnings : Side::Deductions;
+}
+
+}  // namespace
+
+EventDetails::EventDetails(Context& context) : context_(context) {
+  if (context.options.inssBands) CarregarMemoriaCalculo();
+}
+
+void EventDetails::CarregarMemoriaCalculo() {
+  notes_ = ExecutarSQL(Format(sql::kCalculationNotes, {context_.selection.Employees("C")}),
+                       Values{context_.month.FirstOfMonth(), context_.month.LastOfMonth()});
+  notes_->SetIndexFieldNames("CodigoEmpresa;CodigoFuncContr;Complementar;CodigoEvento");
+}
+
+TnClientDataSet& EventDetails::CarregarPensaoJudicial(const Termination& termination, const EventRow& event) {
+  const Date date = termination.date;
+  TnClientDataSet& rows = OpenOrRefresh(pensions_, Format(PegarSQL("PensaoJud04"), {sql::kOfOneEmployee}),
+                                        {date, date, kNoPayroll, date, date, termination.company, termination.contract});
+  rows.SetIndexFieldNames("Complementar;CodigoEstrut");
+  rows.SetRange({termination.complement, event.structure});
+  return rows;
+}
+
+TnClientDataSet& EventDetails::CarregarPlanoSaude(const Termination& termination, const EventRow& event) {
+  const std::string filter = std::string(sql::kOfOneEmployee) + " and C.DataInicialFerias is null";
+  TnClientDataSet& rows = OpenOrRefresh(healthPlans_, Format(PegarSQL("PlanoSaude"), {filter}),
+                                        {termination.date.FirstOfMonth(), termination.date.LastOfMonth(),
+                                         termination.company, termination.contract});
+  const bool byHolder = context_.options.healthPlan == HealthPlanDetail::ByHolder;
+  rows.SetIndexFieldNames(Format("Complementar;TipoDespesa;CODIGOOUTEMP;%s", {byHolder ? "TipoBeneficiario" : "SEQ"}));
+  rows.SetRange({termination.complement, HealthPlanOf(event.structure)->expense});
+  return rows;
+}
+
+bool EventDetails::HasBeneficiaries(const Termination& termination, const EventRow& event) {
+  if (context_.options.EhEventoPensaoJudicial(event.structure)) {
+    return !CarregarPensaoJudicial(termination, event).IsEmpty();
+  }
+  return context_.options.EhEventoPlanoSaude(event.structure) &&
+         !CarregarPlanoSaude(termination, event).IsEmpty();
+}
+
+void EventDetails::ImprimirLinhasPensaoJudicial(const Termination& termination, const EventRow& event) {
+  if (!context_.options.EhEventoPensaoJudicial(event.structure)) return;
+
+  for (const TnClientDataSet& pension : CarregarPensaoJudicial(termination, event)) {
+    const bool percentage = pension["TIPOPGTO"].AsInteger() == kPercentagePension;
+    Line line{.reference = percentage ? FormatFloat("#,##0.00%", pension["PERCVALOR"].AsFloat()) : "Vlr fixo",
+              .text = Format("%d - %s", {pension.RecNo(), pension["NomeBenef"]})};
+    line.Show(BeneficiarySide(event), context_.currency.ConverterMoeda(pension["Valor"].AsFloat()));
+    Print(line);
+  }
+}
+
+void EventDetails::ImprimirLinhasPlanoSaude(const Termination& termination, const EventRow& event) {
+  if (!context_.options.EhEventoPlanoSaude(event.structure) || SideOf(event.type) == Side::Neither) return;
+
+  TnQuebra groups = MontarQuebraPlanoSaude();
+  groups.OnCabecalho = [&](int level, const std::string& caption) { ImprimirCabecalhoPlanoSaude(level, caption); };
+  groups.OnTotal = [&](int level, const std::string& caption, const std::vector<double>& totals) {
+    Line line{.reference = GetReferEvent(event.referenceKind, event.reference, termination.hours) + " Dias"};
+    line.Show(BeneficiarySide(event), context_.currency.ConverterMoeda(totals.front()));
+    ImprimirTotalPlanoSaude(level, caption, line);
+  };
+  groups.Percorrer(CarregarPlanoSaude(termination, event));
+}
+
+TnQuebra EventDetails::MontarQuebraPlanoSaude() const {
+  TnQuebra groups;
+  groups.Totalizar("Valor");
+  groups.AddQuebra("CODIGOOUTEMP", LegendaOperadora);
+  if (context_.options.healthPlan == HealthPlanDetail::ByHolder) {
+    groups.AddQuebra("TipoBeneficiario", LegendaTitularDependente);
+  } else if (context_.options.healthPlan == HealthPlanDetail::ByBeneficiary) {
+    groups.AddQuebra("SEQ", LegendaBeneficiario);
+  }
+  return groups;
+}
+
+void EventDetails::ImprimirCabecalhoPlanoSaude(int level, const std::string& caption) {
+  if (level == kOperatorLevel && context_.options.healthPlan == HealthPlanDetail::ByBeneficiary) {
+    Print({.text = caption});
+  }
+}
+
+void EventDetails::ImprimirTotalPlanoSaude(int level, const std::string& caption, Line line) {
+  const HealthPlanDetail detail = context_.options.healthPlan;
+  if (level == kOperatorLevel && detail != HealthPlanDetail::ByOperator) return;
+
+  line.text = (detail == HealthPlanDetail::ByBeneficiary ? "   " : "") + caption;
+  Print(line);
+}
+
+void EventDetails::ImprimirMemoriaCalculo(const Termination& termination, const EventRow& event) {
+  if (!context_.options.EhEventoFaixaINSS(event.structure)) return;
+
+  const LargerFont font(context_.printer.Owner(), Section::EventLine);
+  const ScopedRange ofEvent(*notes_, {termination.company, termination.contract, termination.complement, event.code});
+  for (const TnClientDataSet& note : *notes_) {
+    Print({.text = Format("%d - %s", {note.RecNo(), ReplaceAll(note["DESCFORMULA"].View(), "|", "")})});
+  }
+}
+
+void EventDetails::Print(const Line& line) {
+  context_.printer.Fill(line);
+  context_.printer.PrintDirectly(Section::EventLine);
+}
+
+}  // namespace folha::statement

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "plugins/termination_statement/context.h"
+#include "plugins/termination_statement/employee_totals.h"
+#include "plugins/termination_statement/event_details.h"
+#include "plugins/termination_statement/event_group.h"
+#include "plugins/termination_statement/teachers.h"
+
+namespace folha::statement {
+
+/// One walk over a termination's events, or over one class type's share of them.
+class EventLines {
+ public:
+  EventLines(Context& context, const Termination& termination, const TeacherDetail& teacher,
+             EmployeeTotals& totals);
+
+  /// Prints the events in groups, by classification or by form field.
+  void ImprimirPorClassificacao(Ordering ordering, EventDetails& details);
+  /// Closes the HomologNet order with the events that have no place on the form.
+  void PrintUnlisted();
+
+ private:
+  /// An event as this walk counts it: in the run's currency, and only the share of its class type.
+  struct Figures {
+    double reference = 0;
+    double value = 0;
+  };
+
+  Figures FiguresOf(const EventRow& event) const;
+  bool GetsLine(const EventRow& event, Figures figures) const;
+  bool IsSkippedForTeacher(const EventRow& event) const;
+
+  void ImprimirEvento(const EventRow& event, EventDetails& details);
+  void ImprimirEventoNaoListado(const EventRow& event);
+
+  Line LineOf(const EventRow& event, bool withAmount) const;
+  void PrintClassLines(const EventRow& event, Figures figures);
+  void ImprimirEventoProfPorEvento(const EventRow& event, Figures figures);
+  void ImprimirEventoProfPorTipoAula(const EventRow& event, Figures figures);
+  void PrintClassLine(const EventRow& event, Figures figures, const ClassLine& share, Line line);
+
+  Context& context_;
+  const Termination& termination_;
+  const TeacherDetail& teacher_;
+  EmployeeTotals& totals_;
+  EventGroup group_;
+};
+
+/// Whether events of that classification are a rate on a base, which their line then shows.
+bool ShowsBase(int classification);
+
+}  // namespace folha::statement

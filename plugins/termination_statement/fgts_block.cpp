@@ -1,0 +1,96 @@
+#include "plugins/termination_statement/fgts_block.h"
+
+#include "platform/core/environment.h"
+#include "platform/core/number.h"
+#include "platform/data/sql.h"
+#include "platform/payroll/codes.h"
+#include "plugins/common/mapping.h"
+#include "plugins/termination_statement/queries.h"
+
+namespace folha::statement {
+namespace {
+
+/// While it is filled, the block's header and lines take their FGTS form.
+constexpr std::string_view kTitleVariable = "pDescrecisaoFGTS";
+
+struct TMapFGTSRescSimul : TnFieldMapper {
+  TField& classifRescisao = Field("CLASSIFRESCISAO");
+  TField& codigoEvento = Field("CODIGOEVENTO");
+  TField& descrEvento = Field("DESCREVENTO");
+  TField& baseEvento = Field("BASEEVENTO");
+  TField& referEvento = Field("REFEREVENTO");
+  TField& valorEvento = Field("VALOREVENTO");
+};
+
+Cursor CarregarFGTSRescSimul(const Termination& termination) {
+  return ExecutarSQL(sql::kSimulatedFgts,
+                     Values{termination.company, termination.contract, termination.complement, termination.date, termination.payment});
+}
+
+void ImprimirFGTSTitulo(Printer& printer, const TMapFGTSRescSimul& event) {
+  printer.Set(kTitleVariable, event.classifRescisao.AsString());
+  printer.ImprimirSecao(Section::BlockHeader);
+}
+
+/// Returns their sum.
+double ImprimirFGTSEventos(Context& context, TnClientDataSet& rows) {
+  const auto& event = ObterMapeamento<TMapFGTSRescSimul>(rows);
+  Printer& printer = context.printer;
+  double sum = 0;
+  for (rows.First(); !rows.Eof(); rows.Next()) {
+    const double value = context.currency.ConverterMoeda(event.valorEvento.AsFloat());
+    printer.Set("FGTS0", FormatMoney(context.currency.ConverterMoeda(event.baseEvento.AsFloat())));
+    printer.Set("FGTS1", FormatFloat("#,##0.00 %", event.referEvento.AsFloat()));
+    printer.Set("FGTS2", FormatMoney(value));
+    printer.Set("FGTS3", "");
+    printer.Set("FGTS4", event.codigoEvento.AsString());
+    printer.Set("FGTS5", event.descrEvento.AsString());
+    printer.ImprimirSecao(Section::BlockLine);
+    sum += value;
+  }
+  return sum;
+}
+
+void ImprimirFGTSTotal(Printer& printer, double fgts) {
+  printer.Set("FGTS2", fgts > 0 ? FormatMoney(fgts) : "");
+  printer.ImprimirSecao(Section::FgtsTotal);
+}
+
+void ImprimirFGTSTotaisRescisao(Printer& printer, double fgts, GrossAndNet totals) {
+  printer.Set("FGTS0", FormatMoney(totals.gross + fgts));
+  printer.Set("FGTS1", FormatMoney(totals.net + fgts));
+  printer.ImprimirSecao(Section::TotalsWithFgts);
+}
+
+/// The net value of the vacation receipts that are still to be paid; null when there are none.
+Value CarregarRecibosFeriasAteMomento(const Termination& termination) {
+  return QueryValue(sql::kLaterVacationReceipts, {Today(), termination.company, termination.contract});
+}
+
+void ImprimirFGTSRecibosFerias(Printer& printer, const Termination& termination) {
+  const Value unpaid = CarregarRecibosFeriasAteMomento(termination);
+  if (unpaid.IsNull()) return;
+
+  printer.PrintText(Section::LaterReceiptsNote,
+                    "Recibos de 1/3 de Férias ou de Parcelamento, com Pgto. superior a data da simulação, não "
+                    "incluídos no Total Bruto: R$: " +
+                        FormatMoney(unpaid.AsFloat()));
+}
+
+}  // namespace
+
+void ImprimirBlocoFGTS(Context& context, const Termination& termination, GrossAndNet totals) {
+  if (!context.options.source.simulated || !context.options.ListsEventType(tipo_evento::kInformativo)) return;
+  const Cursor rows = CarregarFGTSRescSimul(termination);
+  if (rows->IsEmpty()) return;
+
+  Printer& printer = context.printer;
+  ImprimirFGTSTitulo(printer, ObterMapeamento<TMapFGTSRescSimul>(*rows));
+  const double fgts = ImprimirFGTSEventos(context, *rows);
+  ImprimirFGTSTotal(printer, fgts);
+  ImprimirFGTSTotaisRescisao(printer, fgts, totals);
+  if (context.traits.itemised) ImprimirFGTSRecibosFerias(printer, termination);
+  printer.Set(kTitleVariable, "");
+}
+
+}  // namespace folha::statement

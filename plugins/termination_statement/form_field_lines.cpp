@@ -1,0 +1,100 @@
+#include "plugins/termination_statement/form_field_lines.h"
+
+#include <algorithm>
+
+#include "platform/core/number.h"
+#include "plugins/termination_statement/event_lines.h"
+
+namespace folha::statement {
+
+FormFieldLines::FormFieldLines(Context& context, const Termination& termination,
+                               const TnPylEventoEmpUtil& companyEvents, EmployeeTotals& totals)
+    : context_(context),
+      termination_(termination),
+      companyEvents_(companyEvents),
+      totals_(totals),
+      group_(context.printer) {}
+
+void FormFieldLines::ImprimirRubrica(const TSubItem& cell, const std::string& caption, TeacherMode mode) {
+  PrintHeading(caption);
+  const bool several = cell.events.size() >= (mode == TeacherMode::ByClassType ? 1 : 2);
+
+  if (mode == TeacherMode::ByEvent) {
+    for (auto first = cell.events.begin(); first != cell.events.end();) {
+      const auto last =
+          std::find_if(first, cell.events.end(), [&](const auto& share) { return share.code != first->code; });
+      PrintClassLinesOfEvent({first, last}, several);
+      first = last;
+    }
+    return;
+  }
+
+  for (const TEventoUtilizado& event : cell.events) {
+    Count(event);
+    PrintLine(event, {.code = std::to_string(event.code), .text = context_.names.PegarDescricaoEvento(event.code)},
+              !several);
+  }
+  if (several) group_.ImprimirSubtotal();
+}
+
+void FormFieldLines::PrintHeading(const std::string& caption) {
+  Printer& printer = context_.printer;
+  group_.DropAmounts();
+  if (!context_.traits.itemised) {
+    printer.SetColumns({"", caption, "", ""});
+    printer.ImprimirSecao(Section::Heading);
+    return;
+  }
+  // A description may hold a bracket, which a caption would read as the start of a variable.
+  printer.SetGroupCaption(ReplaceAll(caption, "[", "[["));
+  printer.KeepTogether({{Section::GroupHeader}, {Section::EventLine, 2}});
+  group_.ForgetHeader();
+  group_.ImprimirCabecalhoClassificacao();
+}
+
+void FormFieldLines::PrintClassLinesOfEvent(std::span<const TEventoUtilizado> shares, bool several) {
+  const TEventoUtilizado& event = shares.front();
+  std::ranges::for_each(shares, [&](const TEventoUtilizado& share) { Count(share); });
+  if (!companyEvents_.PermiteRateio(termination_.company, event.code, event.structure)) {
+    group_.PrintAsHeading(event.code, event.description);
+    return;
+  }
+
+  context_.printer.SetColumns({std::to_string(event.code), event.description, "", ""});
+  context_.printer.ImprimirSecao(Section::Heading);
+  for (const TEventoUtilizado& share : shares) {
+    PrintLine(share, {.text = NumberedCaption({share.classType, share.classCaption})}, !several);
+  }
+  if (several) group_.ImprimirSubtotal();
+}
+
+void FormFieldLines::Count(const TEventoUtilizado& event) {
+  const Side side = SideOf(event.type);
+  group_.Add(side, event.value);
+  if (side == Side::Earnings) totals_.AddFormFieldEarning(event.value);
+}
+
+void FormFieldLines::PrintLine(const TEventoUtilizado& event, Line line, bool bold) {
+  if (!context_.traits.itemised) return;
+
+  const Side side = SideOf(event.type);
+  if (ShowsBase(event.classification) && event.base != 0) line.base = FormatMoney(event.base);
+  if (event.reference != 0 && !event.fromDifferences) {
+    line.reference = GetReferEvent(event.referenceKind, event.reference, termination_.hours);
+  }
+  line.Show(side, event.value);
+
+  Printer& printer = context_.printer;
+  if (!printer.Fits({{Section::EventLine, 2}})) {
+    printer.EndPage();
+    group_.ForgetHeader();
+    group_.ImprimirCabecalhoClassificacao();
+  }
+  const std::string_view amountLabel = side == Side::Earnings ? "Etiqueta2" : "Etiqueta1";
+  printer.Fill(line);
+  printer.DefinirEstiloFonte(amountLabel, bold);
+  printer.ImprimirSecao(Section::EventLine);
+  printer.DefinirEstiloFonte(amountLabel, false);
+}
+
+}  // namespace folha::statement

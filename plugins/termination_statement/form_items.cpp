@@ -1,0 +1,192 @@
+#include "plugins/termination_statement/form_items.h"
+
+#include <utility>
+
+#include "platform/core/number.h"
+#include "platform/payroll/codes.h"
+#include "platform/payroll/termination_rules.h"
+#include "plugins/common/form_fields.h"
+#include "plugins/termination_statement/queries.h"
+
+namespace folha::statement {
+namespace {
+
+/// The termination itself pays overdue vacations through receipts; its complements have only their events.
+bool UsaRecibosFeriasVencidas(int field, const Termination& termination) {
+  return field == campo_trct::kFeriasVencidas && !termination.IsComplementary();
+}
+
+TEventoUtilizado ClassShareOf(TEventoUtilizado event, const ClassLine& line, double share) {
+  event.base = line.base;
+  event.reference = line.reference * share;
+  event.value = line.value * share;
+  event.classType = line.classType.code;
+  event.classCaption = line.classType.description;
+  return event;
+}
+
+}  // namespace
+
+std::vector<FormField> LoadFormFields() {
+  std::vector<FormField> fields;
+  const Cursor rows = ExecutarSQL(sql::kFormFields);
+  for (const TnClientDataSet& row : *rows) {
+    const int number = row["CODIGOEVENTOHOMOLOGNET"].AsInteger() - campo_trct::kBaseHomolognet;
+    if (number >= campo_trct::kPrimeiraVerba && number <= campo_trct::kUltimaDeducao) {
+      fields.push_back({number, row["DESCREVENTOHOMOLOGNET"].AsString()});
+    }
+  }
+  return fields;
+}
+
+FormItems::FormItems(const Context& context, const Termination& termination, std::vector<OverdueEvent> overdue,
+                     std::vector<Difference> differences)
+    : context_(context),
+      termination_(termination),
+      overdue_(std::move(overdue)),
+      differences_(std::move(differences)) {}
+
+TRubricaItem FormItems::MontarRubricasFuncionario(const FormField& field, const TeacherDetail& teacher) const {
+  TRubricaItem item(field.number);
+  item.caption = field.caption;
+
+  double twelfths = 0;
+  for (const Entry& entry : EntriesOf(field.number)) {
+    const TEventoUtilizado& event = entry.event;
+    const double reference = ValorReferenciaCampoTRCT(field.number, {event.structure, event.base, event.reference},
+                                                      termination_.referenceUnit, twelfths);
+    TSubItem& cell = item.SubItem(item.Armazenar(DescricaoItemRubrica(field.number, entry), event.value, reference));
+    if (teacher.mode == TeacherMode::None) {
+      cell.AddEventoUtilizado(event);
+      continue;
+    }
+    for (const ClassLine& line : teacher.LinesOf(event.code)) {
+      cell.AddEventoUtilizado(ClassShareOf(event, line, entry.share));
+    }
+  }
+  return item;
+}
+
+TRubricaItem FormItems::MontarRubricaDiferencas(const FormField& field) const {
+  TRubricaItem item(field.number);
+  item.caption = field.caption;
+
+  for (const Difference& difference : differences_) {
+    const TEventoUtilizado& event = difference.event;
+    const bool belongs = (field.number == campo_trct::kOutrasVerbas && tipo_evento::IsEarning(event.type)) ||
+                         (field.number == campo_trct::kOutrosDescontos && event.type == tipo_evento::kDesconto);
+    if (!belongs || event.value <= 0) continue;
+
+    const std::size_t cell = item.Armazenar(DescricaoItemRubrica(field.number, {event}), event.value,
+                                            event.reference, TTipoRubrica::AgreementDifference);
+    item.SubItem(cell).AddEventoUtilizado(event);
+  }
+  return item;
+}
+
+std::vector<FormItems::Entry> FormItems::EntriesOf(int field) const {
+  if (UsaRecibosFeriasVencidas(field, termination_)) return EntriesOfReceipts();
+
+  const bool deductions = field >= campo_trct::kPrimeiraDeducao;
+  std::vector<Entry> entries;
+  for (const EventRow& event : termination_.events) {
+    if (event.code >= evento::kPrimeiroTotal || !event.homolognetCode) continue;
+    const double value = event.value * CampoTRCTDoEvento(*event.homolognetCode, field, event.type, deductions);
+    if (value == 0) continue;
+
+    Entry entry{.event = event, .premium = event.premium};
+    entry.event.value = value;
+    if (field == campo_trct::kFeriasVencidas) {
+      SplitOverPeriods(std::move(entry), entries);
+    } else {
+      entries.push_back(std::move(entry));
+    }
+  }
+  return entries;
+}
+
+std::vector<FormItems::Entry> FormItems::EntriesOfReceipts() const {
+  std::vector<Entry> entries;
+  for (const auto& [event, period] : overdue_) {
+    if (event.code >= evento::kPrimeiroTotal) continue;
+    const double share = Dividir(event.value, SomarFeriasVencidasEvento(overdue_, event.code));
+    entries.push_back({.event = event, .share = share, .period = period});
+  }
+  return entries;
+}
+
+/// Each period takes the proportion that its receipt has of the event. The latest takes what is left.
+void FormItems::SplitOverPeriods(Entry whole, std::vector<Entry>& entries) const {
+  const double value = whole.event.value;
+  const double paid = SomarFeriasVencidasEvento(overdue_, whole.event.code);
+  for (const auto& [event, period] : overdue_) {
+    if (paid <= 0 || event.code != whole.event.code) continue;
+
+    Entry& part = entries.emplace_back(whole);
+    part.share = Dividir(event.value, paid);
+    part.event.value = part.share * value;
+    part.period = period;
+    whole.share -= part.share;
+    whole.event.value -= part.event.value;
+  }
+  if (!overdue_.empty()) whole.period = overdue_.back().period;
+  entries.push_back(std::move(whole));
+}
+
+std::string FormItems::DescricaoItemRubrica(int field, const Entry& entry) const {
+  const bool separate = context_.options.separateEvents;
+  switch (field) {
+    case campo_trct::kHorasExtras:
+      return FloatToStr(entry.premium) + "%";
+    case campo_trct::k13Exercicio:
+    case campo_trct::kFeriasEmDobro:
+    case campo_trct::kOutrasVerbas:
+    case campo_trct::kOutrosDescontos:
+      return separate ? entry.event.description : "";
+    case campo_trct::kFeriasProporcionais:
+      return termination_.vacationTwelfths + "/12 avos";
+    case campo_trct::kFeriasVencidas:
+      return (separate ? entry.event.description + " " : "") + entry.period;
+    case campo_trct::kAvisoIndenizado:
+      return FloatToStr(termination_.noticeDays) + " dias";
+    default:
+      return std::string(WithholdingText(field, entry.event.structure));
+  }
+}
+
+std::string FormItems::DescricaoSubItem(const TRubricaItem& item, std::size_t index) const {
+  return SubItemNumber(item, index) + " " +
+         (HasBareCaption(item, index) ? item.caption : Wording(item, item.SubItems()[index]));
+}
+
+std::string FormItems::Wording(const TRubricaItem& item, const TSubItem& subItem) const {
+  if (subItem.kind == TTipoRubrica::AgreementDifference) {
+    return CaptionWithText("Diferença " + std::string(DescricaoTipoInstrumento(differences_.back().instrument)),
+                           subItem.text);
+  }
+  switch (item.Campo()) {
+    case campo_trct::kSaldoSalario:
+      return SalaryBalanceCaption(FloatToStr(termination_.salaryBalanceDays), FloatToStr(DaysAbsent()));
+    case campo_trct::kAdicionalNoturno:
+      return HoursCaption(context_.traits.nightWorkCaption, subItem, termination_.hours.hundredths);
+    case campo_trct::kHorasExtras:
+      return HoursCaption("Horas-Extras ", subItem, termination_.hours.hundredths);
+    case campo_trct::k13Proporcional:
+      return Proportional13thCaption(AvosLicMat(termination_.company, termination_.contract, termination_.date) +
+                                     subItem.reference) +
+             subItem.text;
+    default:
+      return CaptionWithText(item.caption, subItem.text);
+  }
+}
+
+double FormItems::DaysAbsent() const {
+  const ScopedBookmark position(context_.main);
+  const ScopedFilter ofTermination(context_.main, {{"CodigoEmpresa", termination_.company},
+                                                   {"CodigoFuncContr", termination_.contract},
+                                                   {"Complementar", termination_.complement}});
+  return PegarDiasFaltas(context_.main, termination_.referenceUnit,
+                         PegarCargaHoraDiaria(termination_.company, termination_.contract, termination_.date));
+}
+
+}  // namespace folha::statement

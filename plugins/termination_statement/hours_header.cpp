@@ -1,0 +1,48 @@
+#include "plugins/termination_statement/hours_header.h"
+
+#include "platform/core/number.h"
+#include "platform/payroll/hourly_wage.h"
+
+namespace folha::statement {
+namespace {
+
+/// Salary types 2 to 6 are paid by the hour, the lesson or some other unit of work.
+constexpr int kLastUnitSalaryType = 6;
+
+}  // namespace
+
+Wage CalcularValorHora(const Termination& termination, const Currency& currency) {
+  const double salary = currency.ConverterMoeda(termination.finalSalary);
+  const double hourly = Dividir(salary, termination.monthlyMinutes) * kMinutesPerHour;
+  const bool byUnit =
+      termination.salaryType >= tipo_salario::kHorista && termination.salaryType <= kLastUnitSalaryType;
+  return {.monthly = byUnit ? termination.monthlyMinutes * hourly / kMinutesPerHour : salary, .hourly = hourly};
+}
+
+void HoursHeader::ImprimirCabecalhoFuncionario(const Termination& termination, Wage wage) {
+  wage_ = wage;
+  monthlyHours_ = FormatTime(termination.monthlyMinutes, termination.hours.hundredths, "0") + " hs";
+  printer_.EndPage();
+  if (itemised_) {
+    started_ = false;
+    PreencherColunasHoras();
+    printer_.PrintDirectly(Section::EmployeeHeader);
+  }
+  started_ = true;
+}
+
+void HoursHeader::ImprimirCabecalhoHoras() {
+  if (!started_) return;
+
+  const TnrwBaseDll& report = printer_.Owner();
+  const std::string kept[] = {report.RepParam("C1"), report.RepParam("C2"), report.RepParam("C3")};
+  PreencherColunasHoras();
+  printer_.PrintDirectly(Section::HoursHeader);
+  printer_.SetColumns({kept[0], kept[1], kept[2]}, 1);
+}
+
+void HoursHeader::PreencherColunasHoras() {
+  printer_.SetColumns({FormatMoney(wage_.monthly), FormatMoney(wage_.hourly), monthlyHours_}, 1);
+}
+
+}  // namespace folha::statement

@@ -1,0 +1,92 @@
+#include "plugins/termination_statement/options.h"
+
+#include <algorithm>
+
+#include "platform/core/number.h"
+#include "platform/data/sql.h"
+#include "platform/payroll/codes.h"
+#include "platform/payroll/event_kinds.h"
+
+namespace folha::statement {
+namespace {
+
+int OptionalInteger(TnpqPowerParam& params, std::string_view name) {
+  const TnpqParamItem* param = params.ParamUnCheck(name);
+  return param ? param->GetAsInteger() : 0;
+}
+
+TeacherMode TeacherModeOf(int choice) {
+  const auto mode = static_cast<TeacherMode>(choice);
+  return mode == TeacherMode::ByEvent || mode == TeacherMode::ByClassType ? mode : TeacherMode::None;
+}
+
+}  // namespace
+
+Source Source::Settle(TnpqPowerParam& params) {
+  const Source source{.simulated = OptionalInteger(params, "pSimulado") == 1,
+                      .reintegration = OptionalInteger(params, "pReintegracao") == 1};
+  TnpqParamItem* order = params.ParamUnCheck("pOrdenarFuncionario");
+  if (source.simulated && !source.reintegration && order && order->IsNull()) order->SetAsString("1");
+  return source;
+}
+
+std::string_view Source::TableSuffix() const {
+  if (simulated == reintegration) return "";
+  return simulated ? "SIMUL" : "REINT";
+}
+
+Options Options::Read(TnpqPowerParam& params, const StatementTraits& traits) {
+  const auto number = [&](std::string_view name) { return StrToIntDef(params.GetValues(name)); };
+  const std::string& furtherTypes = params.GetValues("pTipoEvento");
+  return {
+      .source = Source::Settle(params),
+      .copies = std::max(number("pCopias"), 1),
+      .eventTypes = IsBlank(furtherTypes) ? "1;2;3" : "1;2;3;" + furtherTypes,
+      .separateEvents = params.Param("pSepararEv64_66_67").GetAsBoolean(),
+      .averages = params.Param("pDemonstMed").GetAsBoolean(),
+      .discardedAverages =
+          static_cast<TMediasNaoUtilizadas>(params.Param("pMediasNaoUtilizadas").GetAsInteger()),
+      .absences = params.Param("pDetalharFaltas").GetAsBoolean(),
+      .pensions = number("pPensaoJudicial") == 1,
+      .healthPlan = static_cast<HealthPlanDetail>(number("pPlanoSaude")),
+      .inssBands = traits.itemised && number("pDetalharMemoriaCalcINSS") == 1,
+      .teachers = TeacherModeOf(OptionalInteger(params, "pDetalharEventosProfessores")),
+      .lessonRates = traits.itemised && params.Param("pDetalharValorHora").GetAsInteger() == 1,
+  };
+}
+
+bool Options::ListsEventType(int type) const { return BitLigado(eventTypes, type); }
+
+bool Options::ListsDiscardedWithUsed() const {
+  return discardedAverages == TMediasNaoUtilizadas::mnuMediaSemCalculo ||
+         discardedAverages == TMediasNaoUtilizadas::mnuMediaComCalculo;
+}
+
+bool Options::EhEventoPensaoJudicial(std::string_view structure) const {
+  return pensions && EhEstruturaPensaoRescisao(structure);
+}
+
+bool Options::EhEventoPlanoSaude(std::string_view structure) const {
+  return healthPlan >= HealthPlanDetail::ByOperator && EhEstruturaPlanoSaude(structure);
+}
+
+bool Options::EhEventoFaixaINSS(std::string_view structure) const {
+  return inssBands && (structure == estrut::kInss || structure == estrut::kInss13);
+}
+
+Selection::Selection(const TnpqPowerParam& params)
+    : params_(params),
+      companies_(EmpresasGrupoCalculo(StrToIntDef(params.GetValues("pCodigoGrupoProc")),
+                                      Trim(params.GetValues("pCodigoEmpresa")))) {}
+
+std::string Selection::Companies(std::string_view column) const { return FilterInterval(column, companies_); }
+
+std::string Selection::In(std::string_view column, std::string_view param) const {
+  return FilterInterval(column, Trim(params_.GetValues(param)));
+}
+
+std::string Selection::Employees(const std::string& alias) const {
+  return Companies(alias + ".CodigoEmpresa") + In(alias + ".CodigoFuncContr", "pCodigoFuncContr");
+}
+
+}  // namespace folha::statement

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/report/parameters.h"
+#include "plugins/termination_statement/traits.h"
+
+namespace folha::statement {
+
+/// How a termination's events are grouped (`oStep_1`).
+enum class Ordering { Classification = 0, FormField = 1, HomologNet = 2 };
+
+/// `pDetalharEventosProfessores`.
+enum class TeacherMode { None = 0, ByEvent = 1, ByClassType = 2 };
+
+/// `pPlanoSaude`; the values below these ask for no detail.
+enum class HealthPlanDetail { ByOperator = 2, ByHolder = 3, ByBeneficiary = 4 };
+
+/// How the options of an average that the calculation discarded are shown (`pMediasNaoUtilizadas`).
+enum class TMediasNaoUtilizadas {
+  mnuNenhuma = 0,
+  mnuMediaSemCalculo = 1,           ///< Listed ahead of each event's used options.
+  mnuMediaSemCalculoComQuebra = 2,  ///< Listed on pages of their own.
+  mnuMediaComCalculo = 3,           ///< Worked out ahead of each event's used options.
+  mnuMediaComCalculoComQuebra = 4,  ///< Worked out on pages of their own.
+};
+
+/// Which terminations are read: the real ones, unless exactly one of the two is set.
+struct Source {
+  bool simulated = false;
+  bool reintegration = false;
+
+  /// Reads `pSimulado` and `pReintegracao`. Simulations are listed by name, unless an order was chosen.
+  static Source Settle(TnpqPowerParam& params);
+
+  /// What the names of the termination tables end in: "SIMUL", "REINT" or nothing.
+  std::string_view TableSuffix() const;
+};
+
+/// What the user asked of a run.
+struct Options {
+  /// Throws when a required parameter is missing or unreadable.
+  static Options Read(TnpqPowerParam& params, const StatementTraits& traits);
+
+  bool ListsEventType(int type) const;
+  /// Whether an event's discarded options stand ahead of its used ones.
+  bool ListsDiscardedWithUsed() const;
+  /// Whether events of this structure are to be detailed in that way.
+  bool EhEventoPensaoJudicial(std::string_view structure) const;
+  bool EhEventoPlanoSaude(std::string_view structure) const;
+  bool EhEventoFaixaINSS(std::string_view structure) const;
+
+  Source source;
+  int copies = 1;
+  std::string eventTypes;
+  bool separateEvents = false;  ///< Each event of the fields 64, 66, 67, 95 and 115 gets its own cell.
+  bool averages = false;
+  TMediasNaoUtilizadas discardedAverages = TMediasNaoUtilizadas::mnuNenhuma;
+  bool absences = false;
+  bool pensions = false;
+  HealthPlanDetail healthPlan{};
+  bool inssBands = false;
+  TeacherMode teachers = TeacherMode::None;
+  bool lessonRates = false;
+};
+
+/// Turns the form's filters into SQL conditions, each beginning with " AND ", or empty.
+class Selection {
+ public:
+  explicit Selection(const TnpqPowerParam& params);
+
+  std::string Companies(std::string_view column) const;
+  std::string In(std::string_view column, std::string_view param) const;
+  /// The companies and the contracts, on the table of that alias.
+  std::string Employees(const std::string& alias) const;
+
+ private:
+  const TnpqPowerParam& params_;
+  std::string companies_;
+};
+
+}  // namespace folha::statement

@@ -1,0 +1,96 @@
+#include "plugins/termination_statement/statement_report.h"
+
+#include <exception>
+#include <utility>
+
+#include "platform/core/environment.h"
+#include "platform/core/number.h"
+#include "plugins/termination_statement/queries.h"
+#include "plugins/termination_statement/statement_run.h"
+
+namespace folha::statement {
+namespace {
+
+constexpr int kReportTag = 390;
+
+}  // namespace
+
+StatementReport::StatementReport(TnrwReport& report, const StatementTraits& traits)
+    : TnrwBaseDll(report),
+      traits_(traits),
+      printer_(*this, traits.itemised),
+      hoursHeader_(printer_, traits.itemised) {
+  if (TnpqParamItem* withBatch = Params().ParamUnCheck("pComLote")) {
+    withBatch->SetVisible(false);
+    withBatch->SetEnabled(false);
+  }
+  if (Trim(RepParam("pSimulacao")) == "1") {
+    const std::string today = DateToStr(Today());
+    RepObjCaption("etqTitulo", "Simulação de Rescisão em " + today);
+    RepObjCaption("etqTitulo2", "Simulação do Resumo Analítico dos Eventos da Rescisão em " + today);
+  }
+  report.events.OnAfterSection = [this](int section) { DoAfterSection(section); };
+}
+
+StatementReport::~StatementReport() {
+  if (previousBeforeOpen_) MainDataSet().BeforeOpen = std::move(*previousBeforeOpen_);
+}
+
+void StatementReport::AntesConfigurar(TnpqPowerParam& form) {
+  TnrwBaseDll::AntesConfigurar(form);
+  previousBeforeOpen_ = std::exchange(MainDataSet().BeforeOpen, [this] { DoBeforeOpenRescisao(); });
+}
+
+void StatementReport::DoBeforeOpenRescisao() {
+  if (*previousBeforeOpen_) (*previousBeforeOpen_)();
+
+  // Without the union, an event would come once for each union that has an exception for its average.
+  TnClientDataSet& main = MainDataSet();
+  main.SetCommandText(ReplaceAll(main.CommandText(), sql::kExceptionJoin, sql::kOwnUnionExceptionJoin));
+}
+
+void StatementReport::DoAfterSection(int section) {
+  if (section == kPageHeaderSection) hoursHeader_.ImprimirCabecalhoHoras();
+}
+
+void StatementReport::ImprimirInterno() {
+  const Options options = Options::Read(Params(), traits_);
+  Report().tag = kReportTag;
+
+  TnAviso notices;
+  std::optional<std::string> failure;
+  try {
+    Run(options, notices);
+  } catch (const std::exception& error) {
+    failure = error.what();
+  }
+
+  Report().MsgConfigurar("Problemas");
+  notices.Listar(Report());
+  if (failure) {
+    Report().MsgConfigurar("Erro");
+    Report().MsgMensagem(": " + *failure);
+  }
+}
+
+void StatementReport::Run(const Options& options, TnAviso& notices) {
+  TnClientDataSet& main = MainDataSet();
+  main.First();
+  if (main.IsEmpty()) return;
+
+  const Date month = main["DataResc"].AsDate();
+  const auto ordering = static_cast<Ordering>(StrToInt(RepParam("oStep_1")));
+  DefinirOrdenacao(main, Params(), ordering);
+
+  Context context{.traits = traits_,
+                  .options = options,
+                  .selection = Selection(Params()),
+                  .month = month,
+                  .currency = Currency::CarregarCotacao(Params(), main),
+                  .printer = printer_,
+                  .main = main,
+                  .notices = notices};
+  StatementRun(context, ordering, hoursHeader_).Print();
+}
+
+}  // namespace folha::statement

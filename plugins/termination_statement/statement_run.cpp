@@ -1,0 +1,130 @@
+#include "plugins/termination_statement/statement_run.h"
+
+#include <utility>
+
+#include "plugins/termination_statement/averages_block.h"
+#include "plugins/termination_statement/event_lines.h"
+#include "plugins/termination_statement/fgts_block.h"
+#include "plugins/termination_statement/form_field_lines.h"
+#include "plugins/termination_statement/vacation_periods.h"
+
+namespace folha::statement {
+
+StatementRun::StatementRun(Context& context, Ordering ordering, HoursHeader& hoursHeader)
+    : context_(context),
+      ordering_(ordering),
+      hoursHeader_(hoursHeader),
+      teachers_(context),
+      details_(context),
+      differences_(context),
+      overdue_(context) {
+  if (ByHomologNet()) {
+    CarregarEventosEmpresa();
+    formFields_ = LoadFormFields();
+  } else {
+    context.printer.SetGroupCaption(ordering == Ordering::FormField ? "[Step_1.CampoRescisao]"
+                                                                    : "[Step_1.ClassifRescisao]");
+  }
+}
+
+void StatementRun::CarregarEventosEmpresa() {
+  companyEvents_.CarregaCursorEventoEmp(context_.selection.Companies("CodigoEmpresa"));
+}
+
+void StatementRun::Print() {
+  TnClientDataSet& main = context_.main;
+  for (bool more = !main.Eof(); more;) {
+    const Termination termination = ReadTermination(main);
+    const Bookmark next = main.GetBookmark();
+    more = !main.Eof();
+
+    for (int copy = 0; copy < context_.options.copies; ++copy) PrintTermination(termination);
+    main.GotoBookmark(next);
+  }
+}
+
+void StatementRun::PrintTermination(const Termination& termination) {
+  // The page header shows the current row, so the data set stays within the termination while it prints.
+  context_.main.GotoBookmark(termination.events.front().row);
+  hoursHeader_.ImprimirCabecalhoFuncionario(termination, CalcularValorHora(termination, context_.currency));
+
+  const TeacherDetail teacher = teachers_.DetailOf(termination);
+  EmployeeTotals totals(context_, termination);
+  if (teacher.DetalhaProfessorPorTipoAula()) {
+    PrintByClassType(termination, teacher, totals);
+  } else {
+    PrintEvents(termination, teacher, totals, /*withDifferences=*/true);
+  }
+  ImprimirSalarioBaseProfessor(context_, teacher);
+  FinalizarTotaisFuncionario(termination, teacher, totals);
+
+  if (ShowsDemonstrations()) PrintDemonstrations(termination, teacher.mode, totals);
+  differences_.ImprimirDetalhamentoDiferenca(termination);
+}
+
+void StatementRun::PrintEvents(const Termination& termination, const TeacherDetail& teacher,
+                               EmployeeTotals& totals, bool withDifferences) {
+  if (ByHomologNet()) {
+    ImprimirPorHomologNet(termination, teacher, totals, withDifferences);
+  } else {
+    EventLines(context_, termination, teacher, totals).ImprimirPorClassificacao(ordering_, details_);
+  }
+}
+
+void StatementRun::PrintByClassType(const Termination& termination, const TeacherDetail& teacher,
+                                    EmployeeTotals& totals) {
+  bool first = true;
+  for (const TeacherDetail& share : teacher.SplitByClassType()) {
+    if (!first) context_.printer.EndPage();
+    context_.printer.PrintText(Section::ClassTypeHeader, share.lines.front().classType.description);
+    totals.StartClassType();
+    // The differences are not split by class type, so they are listed under the first one only.
+    PrintEvents(termination, share, totals, std::exchange(first, false));
+  }
+}
+
+void StatementRun::ImprimirPorHomologNet(const Termination& termination, const TeacherDetail& teacher,
+                                         EmployeeTotals& totals, bool withDifferences) {
+  const FormItems items(context_, termination, overdue_.CarregarFeriasVencidas(termination),
+                        withDifferences ? differences_.TotalsOf(termination) : std::vector<Difference>());
+  FormFieldLines lines(context_, termination, companyEvents_, totals);
+  const auto print = [&](const TRubricaItem& item, TeacherMode mode) {
+    for (std::size_t index = 0; index < item.Count(); ++index) {
+      lines.ImprimirRubrica(item.SubItems()[index], items.DescricaoSubItem(item, index), mode);
+    }
+  };
+
+  for (const FormField& field : formFields_) {
+    print(items.MontarRubricasFuncionario(field, teacher), teacher.mode);
+    print(items.MontarRubricaDiferencas(field), TeacherMode::None);
+  }
+  EventLines(context_, termination, teacher, totals).PrintUnlisted();
+}
+
+void StatementRun::FinalizarTotaisFuncionario(const Termination& termination, const TeacherDetail& teacher,
+                                              EmployeeTotals& totals) {
+  // A run by class type has totals only once: ahead of its first teacher's demonstrations.
+  if (context_.options.teachers == TeacherMode::ByClassType) {
+    if (!teacher.DetalhaProfessorPorTipoAula() || !ShowsDemonstrations()) return;
+    if (std::exchange(classTypeTotalsPrinted_, true)) return;
+  }
+  const GrossAndNet amounts =
+      ByHomologNet() ? totals.ImprimirTotaisFuncionario() : totals.ImprimirTotaisPorClassificacao();
+  ImprimirBlocoFGTS(context_, termination, amounts);
+}
+
+void StatementRun::PrintDemonstrations(const Termination& termination, TeacherMode mode,
+                                       const EmployeeTotals& totals) {
+  const Options& options = context_.options;
+  const std::vector<AcquisitionPeriod> periods = AbrirPeriodosAquisitivos(termination);
+  const bool averages = options.averages && !(ByHomologNet() && options.source.reintegration);
+  if (averages && !totals.AverageEvents().empty()) {
+    AverageView view(context_, termination, hoursHeader_, static_cast<int>(periods.size()));
+    AveragesBlock(context_, termination, view, totals.AverageEvents(),
+                  teachers_.ClassTypesOf(termination.company), mode)
+        .ImprimirMedias();
+  }
+  ImprimirPeriodosFerias(context_, termination, periods);
+}
+
+}  // namespace folha::statement

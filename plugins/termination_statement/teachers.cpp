@@ -1,0 +1,110 @@
+#include "plugins/termination_statement/teachers.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "platform/core/number.h"
+#include "plugins/termination_statement/queries.h"
+
+namespace folha::statement {
+namespace {
+
+constexpr std::size_t kRateIndent = 15;
+
+}  // namespace
+
+std::vector<ClassLine> TeacherDetail::LinesOf(int event) const {
+  std::vector<ClassLine> ofEvent;
+  std::ranges::copy_if(lines, std::back_inserter(ofEvent),
+                       [&](const ClassLine& line) { return line.event == event; });
+  return ofEvent;
+}
+
+std::vector<TeacherDetail> TeacherDetail::SplitByClassType() const {
+  std::vector<TeacherDetail> parts;
+  for (const ClassLine& line : lines) {
+    if (parts.empty() || parts.back().lines.back().classType.code != line.classType.code) {
+      parts.push_back({.mode = mode});
+    }
+    parts.back().lines.push_back(line);
+  }
+  return parts;
+}
+
+Teachers::Teachers(const Context& context) : context_(context) {
+  CarregarTiposAula();
+  CarregarCalculoProf();
+}
+
+void Teachers::CarregarTiposAula() {
+  classTypes_ = ExecutarSQL(Format(sql::kClassTypes, {context_.selection.Companies("CodigoEmpresa")}));
+  classTypes_->SetIndexFieldNames("CODIGOEMPRESA;CODIGOPROFTIPOAULA");
+}
+
+void Teachers::CarregarCalculoProf() {
+  const Selection& selection = context_.selection;
+  const std::string filters = selection.Employees("FC") + selection.In("FL.CodigoEstab", "pCodigoEstab") +
+                              selection.In("FS.CodigoSind", "pCodigoSind") +
+                              selection.In("TC.CodigoTipoContr", "pCodigoTipoContr");
+  const std::string_view suffix = context_.options.source.TableSuffix();
+  const std::string terminations = Format(sql::kTerminatedEmployees, {suffix});
+  const Values month{context_.month.FirstOfMonth(), context_.month.LastOfMonth()};
+
+  const bool rates = context_.traits.itemised;
+  lines_ = ExecutarSQL(Format(sql::kClassLines, {rates ? sql::kLessonRateColumn : "", terminations, suffix,
+                                                 rates ? sql::kLessonRateJoin : "", filters}),
+                       month);
+  lines_->SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR;COMPLEMENTAR;CODIGOPROFTIPOAULA;CODIGOEVENTO");
+
+  teachers_ = ExecutarSQL(Format(sql::kTeachers, {terminations, filters}), month);
+  teachers_->SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR");
+}
+
+TeacherDetail Teachers::DetailOf(const Termination& termination) {
+  TeacherDetail detail;
+  if (teachers_->FindKey({termination.company, termination.contract})) detail.mode = context_.options.teachers;
+
+  const ScopedRange ofTermination(*lines_, termination.Key());
+  for (const TnClientDataSet& line : *lines_) {
+    detail.lines.push_back({.event = line["CODIGOEVENTO"].AsInteger(),
+                            .classType = {line["CODIGOPROFTIPOAULA"].AsInteger(), DescricaoTipoAula(line)},
+                            .base = context_.currency.ConverterMoeda(line["BASEEVENTO"].AsFloat()),
+                            .reference = line["REFEREVENTO"].AsFloat(),
+                            .value = context_.currency.ConverterMoeda(line["VALOREVENTO"].AsFloat())});
+  }
+  return detail;
+}
+
+std::vector<ClassType> Teachers::ClassTypesOf(int company) {
+  std::vector<ClassType> classTypes;
+  const ScopedRange ofCompany(*classTypes_, {company});
+  for (const TnClientDataSet& row : *classTypes_) {
+    classTypes.push_back({row["CodigoProfTipoAula"].AsInteger(), row["DescrProfTipoAula"].AsString()});
+  }
+  return classTypes;
+}
+
+std::string Teachers::DescricaoTipoAula(const TnClientDataSet& line) const {
+  std::string description = line["DESCRPROFTIPOAULA"].AsString();
+  if (context_.options.lessonRates) {
+    description += "  (Valor Hora : " + FormatMoney(line["ValorAula"].AsFloat()) + ")";
+  }
+  return description;
+}
+
+std::string NumberedCaption(const ClassType& classType) {
+  return Format("%d - %s", {classType.code, classType.description});
+}
+
+void ImprimirSalarioBaseProfessor(Context& context, const TeacherDetail& teacher) {
+  const Options& options = context.options;
+  if (teacher.lines.empty() || !options.lessonRates || options.teachers != TeacherMode::None) return;
+
+  context.printer.PrintText(Section::ClassTypeHeader, "Salário Base Professor");
+  for (const TeacherDetail& part : teacher.SplitByClassType()) {
+    context.printer.PrintText(Section::Note,
+                              std::string(kRateIndent, ' ') + part.lines.front().classType.description);
+  }
+}
+
+}  // namespace folha::statement

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/data/sql.h"
+#include "plugins/termination_statement/context.h"
+
+namespace folha::statement {
+
+struct ClassType {
+  int code = 0;
+  std::string description;
+};
+
+/// One class type's share of a teacher's event, in the run's currency.
+struct ClassLine {
+  int event = 0;
+  ClassType classType;  ///< With the lesson's rate in its description, when that was asked for.
+  double base = 0;
+  double reference = 0;
+  double value = 0;
+};
+
+/// How the events of one termination are split by class type.
+struct TeacherDetail {
+  bool DetalhaProfessorPorEvento() const { return mode == TeacherMode::ByEvent; }
+  bool DetalhaProfessorPorTipoAula() const { return mode == TeacherMode::ByClassType; }
+
+  /// The lines of one event, by class type.
+  std::vector<ClassLine> LinesOf(int event) const;
+  /// For each class type that has lines, the detail of that one alone.
+  std::vector<TeacherDetail> SplitByClassType() const;
+
+  TeacherMode mode = TeacherMode::None;  ///< None for whoever is not a teacher.
+  std::vector<ClassLine> lines;          ///< By class type and event.
+};
+
+/// The teachers who were terminated in the run's month.
+class Teachers {
+ public:
+  explicit Teachers(const Context& context);
+
+  TeacherDetail DetailOf(const Termination& termination);
+  /// All that the company has, by code.
+  std::vector<ClassType> ClassTypesOf(int company);
+
+ private:
+  void CarregarTiposAula();
+  void CarregarCalculoProf();
+  std::string DescricaoTipoAula(const TnClientDataSet& line) const;
+
+  const Context& context_;
+  Cursor classTypes_;
+  Cursor lines_;
+  Cursor teachers_;
+};
+
+/// "1 - Ensino Médio".
+std::string NumberedCaption(const ClassType& classType);
+
+/// Lists a teacher's class types with their rates, when those were asked for and no other detail was.
+void ImprimirSalarioBaseProfessor(Context& context, const TeacherDetail& teacher);
+
+}  // namespace folha::statement

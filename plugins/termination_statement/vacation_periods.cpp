@@ -1,0 +1,44 @@
+#include "plugins/termination_statement/vacation_periods.h"
+
+#include "platform/core/number.h"
+#include "platform/data/sql.h"
+
+namespace folha::statement {
+
+std::vector<AcquisitionPeriod> AbrirPeriodosAquisitivos(const Termination& termination) {
+  std::vector<AcquisitionPeriod> periods;
+  const Cursor rows = ExecutarSQL("PeriodoAquis07", Values{termination.company, termination.contract});
+  for (const TnClientDataSet& row : *rows) {
+    periods.push_back({.dates = {row["DataInicial"].AsDate(), row["DataFinal"].AsDate()},
+                       .vacationDays = row["DiasFerias"].AsFloat(),
+                       .leaveDays = row["DiasAfast"].AsFloat(),
+                       .absenceDays = row["DiasFaltas"].AsFloat()});
+  }
+  return periods;
+}
+
+void ImprimirPeriodosFerias(Context& context, const Termination& termination,
+                            const std::vector<AcquisitionPeriod>& periods) {
+  Printer& printer = context.printer;
+  if (context.options.averages && !periods.empty()) {
+    printer.KeepTogether({{Section::Title},
+                          {Section::PeriodsHeader},
+                          {Section::PeriodLine, static_cast<int>(periods.size())},
+                          {Section::Rule}});
+  }
+  printer.PrintText(Section::Title, "Informações dos Períodos de Férias");
+  if (periods.empty()) return;
+
+  printer.ImprimirSecao(Section::PeriodsHeader);
+  for (const AcquisitionPeriod& period : periods) {
+    printer.SetColumns({DateToStr(period.dates.first), DateToStr(period.dates.last),
+                        FloatToStr(Dividir(period.vacationDays, termination.vacationDaysPerTwelfth)),
+                        FormatMoney(period.vacationDays), FloatToStr(period.absenceDays),
+                        FloatToStr(period.leaveDays)});
+    printer.ImprimirSecao(Section::PeriodLine);
+    if (context.options.absences && period.absenceDays > 0) DemonstrarFaltas(printer, termination, period.dates);
+  }
+  printer.ImprimirSecao(Section::Rule);
+}
+
+}  // namespace folha::statement
