@@ -111,6 +111,9 @@ inline constexpr int kInformativo = 4;
 inline constexpr int kProventoInformativo = 5;
 inline constexpr int kDescontoInformativo = 6;
 inline constexpr int kBase = 7;
+
+/// Whether an event of this type adds to the net value.
+constexpr bool IsEarning(int type) { return type == kProvento || type == kVantagem; }
 }  // namespace tipo_evento
 
 /// What an event's reference counts (`EVENTO.REFEREVENTO`).

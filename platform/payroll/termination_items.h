@@ -21,7 +21,6 @@ struct TEventoUtilizado {
   int procedure = 0;
   std::string structure;
   int classification = 0;
-  int cashBreakType = 0;
   int referenceKind = 0;
   double base = 0;
   double reference = 0;

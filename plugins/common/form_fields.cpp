@@ -56,8 +56,7 @@ int CampoTRCTDoEvento(int homolognetCode, int field, int eventType, bool deducti
   const int mapped = SignedField(homolognetCode, deductions);
   if (std::abs(mapped) != field) return 0;
 
-  const bool earning = eventType == tipo_evento::kProvento || eventType == tipo_evento::kVantagem;
-  if (mapped == campo_trct::kOutrosDescontos && earning) return 0;
+  if (mapped == campo_trct::kOutrosDescontos && tipo_evento::IsEarning(eventType)) return 0;
   if (mapped == campo_trct::kOutrasVerbas && eventType == tipo_evento::kDesconto) return 0;
   return mapped > 0 ? 1 : -1;
 }

@@ -9,6 +9,7 @@ namespace {
 
 constexpr int kGridRows = 4;
 constexpr int kFirstTextColumn = 9;
+constexpr std::size_t kCorrectionText = 3;
 
 }  // namespace
 
@@ -80,7 +81,11 @@ void AverageView::ImprimirCabecalhoPeriodo(const TnMediaCalculo& average) {
 
 void AverageView::ImprimirCompetencias(const TnMediaCalculo& average) {
   const TRecMedia key = TRecMedia::Of(average);
-  for (const MonthGrid& grid : BuildMonthGrids(average, sums_.PegarMediaAtual(key), termination_.hours)) {
+  const bool corrected = average.texts[kCorrectionText] != TnMediaCalculo::kNoCorrection;
+  for (MonthGrid& grid : BuildMonthGrids(average, sums_.PegarMediaAtual(key), termination_.hours)) {
+    for (GridColumn& column : grid.columns) {
+      if (!corrected) column.corrected.clear();
+    }
     ImprimirDetalheMedia(average, grid);
     sums_.SomarTotalGeral(key);
   }

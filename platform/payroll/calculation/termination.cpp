@@ -123,7 +123,7 @@ void StoreBasis(const Job& job, const Termination& termination, const Settlement
                                     {"notice", notice},
                                     {"vacation", settlement.vacationTwelfths},
                                     {"thirteenth", settlement.twelfthsOf13th},
-                                    {"salary", contract.salary},
+                                    {"salary", contract.monthlySalary},
                                     {"remuneration", settlement.remuneration},
                                     {"lastMonth", lastMonth.IsNull() ? contract.monthlySalary : lastMonth},
                                     {"complement", termination.complement},
