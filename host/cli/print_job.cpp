@@ -67,6 +67,8 @@ void SetGlobals(const PrintRequest& request, NameMap<std::string>& globals) {
   const auto active = globals.find("gCodigoEmpresaAtiva");
   globals.try_emplace("gCodigoEmpresa", active != globals.end() ? active->second : std::to_string(company));
   globals.try_emplace("gCodigoEmpresaAtiva", globals.at("gCodigoEmpresa"));
+  // Absences are counted from the leaves, as the payroll calculation counts them.
+  globals.try_emplace("gCalculoFaltas", "1");
 }
 
 class PrintJob {

@@ -138,6 +138,14 @@ void RewriteOrders(SqlText& sql) {
   }
 }
 
+/// Left to sort a union by a collation itself, SQLite loses track of the GROUP BY of its last member.
+void NestSortedUnion(SqlText& sql) {
+  const std::size_t order = sql.Find(0, {"ORDER"});
+  if (sql.Is(0, "SELECT") && sql.Is(order, "ORDER") && sql.Find(0, {"UNION"}) < order) {
+    sql.Wrap({0, order}, "SELECT * FROM (", ")");
+  }
+}
+
 void RewriteParameters(SqlText& sql) {
   const auto compares = [&](std::size_t at) {
     return sql.IsAny(at, {"=", "<>", "!=", "<", "<=", ">", ">=", "BETWEEN"});
@@ -181,6 +189,7 @@ std::string ToSqliteDialect(std::string_view statement, const TableLookup& colum
     RewriteStoredValues(sql, columnsOf);
     RewriteTargetAlias(sql);
     RewriteParameters(sql);
+    NestSortedUnion(sql);
   }
   return sql.Render();
 }

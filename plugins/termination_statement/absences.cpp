@@ -30,18 +30,20 @@ bool CostsVacationDays(const TnClientDataSet& leave) {
 
 /// Returns their days.
 int ListLeaves(Printer& printer, const Termination& termination, DateRange period) {
-  const Cursor leaves =
-      ExecutarSQL("Afastamento04", Values{termination.company, termination.contract, period.last, period.first});
+  const Cursor leaves = ExecutarSQL(
+      "Afastamento04", Values{termination.company, termination.contract, period.last, period.first});
   if (!leaves->IsEmpty()) printer.ImprimirSecao(Section::AbsencesHeader);
 
   int total = 0;
   for (const TnClientDataSet& leave : *leaves) {
-    const Date start = std::max(period.first, leave["DataAfast"].AsDate() + leave["DiasLicMedica"].AsInteger());
+    const Date start =
+        std::max(period.first, leave["DataAfast"].AsDate() + leave["DiasLicMedica"].AsInteger());
     const Date end = leave["DataTermino"].AsDate().IsZero() ? period.last : leave["DataTermino"].AsDate();
     const int days = std::min(end, period.last) - start + 1;
     if (days < 1 || !CostsVacationDays(leave)) continue;
 
-    PrintLine(printer, DateToStr(start) + " a " + DateToStr(end), std::to_string(days) + (days > 1 ? " Dias" : " Dia"));
+    PrintLine(printer, DateToStr(start) + " a " + DateToStr(end),
+              std::to_string(days) + (days > 1 ? " Dias" : " Dia"));
     total += days;
   }
   return total;
@@ -50,9 +52,9 @@ int ListLeaves(Printer& printer, const Termination& termination, DateRange perio
 /// Returns their minutes.
 double ListPayrollAbsences(Printer& printer, const Termination& termination, DateRange window) {
   const Values employee{termination.company, termination.contract};
-  const Cursor months =
-      ExecutarSQL("FaltasDemonstRescisao", Values{termination.company, termination.contract, window.first, window.last,
-                                                  termination.date.FirstOfMonth(), termination.date.LastOfMonth()});
+  const Cursor months = ExecutarSQL(
+      "FaltasDemonstRescisao", Values{termination.company, termination.contract, window.first, window.last,
+                                      termination.date.FirstOfMonth(), termination.date.LastOfMonth()});
   if (months->IsEmpty() || ExecutarSQL("FuncEscala08", employee)->IsEmpty()) return 0;
 
   const double typed = termination.vacationByDay ? QueryValue("RescisaoMovim04", employee).AsFloat() : 0;
@@ -71,19 +73,15 @@ double ListPayrollAbsences(Printer& printer, const Termination& termination, Dat
 std::optional<DateRange> PayrollWindow(AbsenceRule rule, DateRange period) {
   const Date firstMonth = period.first.FirstOfMonth();
   const Date lastMonth = period.last.FirstOfMonth();
-  const DateRange leading{firstMonth, period.last == period.last.LastOfMonth() ? lastMonth : lastMonth.AddMonths(-1)};
+  const DateRange leading{firstMonth,
+                          period.last == period.last.LastOfMonth() ? lastMonth : lastMonth.AddMonths(-1)};
   const DateRange trailing{period.first == firstMonth ? firstMonth : firstMonth.AddMonths(1), lastMonth};
   switch (rule) {
-    case AbsenceRule::ExactDates:
-      return period;
-    case AbsenceRule::SharedMonthToLater:
-      return leading;
-    case AbsenceRule::SharedMonthToEarlier:
-      return trailing;
-    case AbsenceRule::SharedMonthToLarger:
-      return period.first.Day() <= kMidMonth ? leading : trailing;
-    default:
-      return std::nullopt;
+    case AbsenceRule::ExactDates: return period;
+    case AbsenceRule::SharedMonthToLater: return leading;
+    case AbsenceRule::SharedMonthToEarlier: return trailing;
+    case AbsenceRule::SharedMonthToLarger: return period.first.Day() <= kMidMonth ? leading : trailing;
+    default: return std::nullopt;
   }
 }
 

@@ -32,15 +32,17 @@ void AverageView::CarregarEventosMedia() {
 AverageView::Payment AverageView::CarregarDadosMedia(const TnMediaCalculo& average) {
   double value = byClassType_ ? average.classValue : average.eventValue;
   TnClientDataSet& stored = byClassType_ ? *classPayments_ : *payments_;
-  if (byClassType_ ? stored.Locate("CodigoEvento;CodigoProfTipoAula", {average.receivingEvent, average.classType})
-                   : stored.Locate("CodigoEvento", {average.receivingEvent})) {
+  if (byClassType_
+          ? stored.Locate("CodigoEvento;CodigoProfTipoAula", {average.receivingEvent, average.classType})
+          : stored.Locate("CodigoEvento", {average.receivingEvent})) {
     value = stored["ValorEvento"].AsFloat();
   }
 
   Wage wage{average.hourValue, average.hourValue};
   if (average.classType <= 0) {
-    wage.hourly = HourlyWage(termination_.salaryType, context_.currency.ConverterMoeda(termination_.contractSalary),
-                             termination_.monthlyMinutes);
+    wage.hourly =
+        HourlyWage(termination_.salaryType, context_.currency.ConverterMoeda(termination_.contractSalary),
+                   termination_.monthlyMinutes);
     wage.monthly = termination_.monthlyMinutes * wage.hourly / kMinutesPerHour;
   }
   hoursHeader_.Show(wage);
@@ -48,10 +50,18 @@ AverageView::Payment AverageView::CarregarDadosMedia(const TnMediaCalculo& avera
 }
 
 void AverageView::ImprimirCabecalhoEvento(const TnMediaCalculo& average) {
-  printer_.SetColumns(
-      {std::to_string(average.receivingEvent), average.receivingDescription, average.GetTipoMediaHoraExtFMT()});
+  printer_.SetColumns({std::to_string(average.receivingEvent), average.receivingDescription,
+                       average.GetTipoMediaHoraExtFMT()});
   printer_.Set("C8", FormatMoney(CarregarDadosMedia(average).value));
   LimparMedias();
+  printer_.KeepTogether({{Section::Gap},
+                         {Section::ReceivingEvent},
+                         {Section::Subtitle},
+                         {Section::AveragePeriod},
+                         {Section::AveragedEvent},
+                         {Section::GridLine, kGridRows},
+                         {Section::PeriodLine, periodCount_},
+                         {Section::Rule}});
   printer_.ImprimirSecao(Section::Gap);
   printer_.ImprimirSecao(Section::ReceivingEvent);
 }
@@ -102,9 +112,11 @@ void AverageView::ImprimirDetalheMedia(const TnMediaCalculo& average, const Mont
     return average.InMoney() ? FormatMoney(sum) : hours(sum, termination_.hours);
   };
   PrintGridRow(grid, &GridColumn::month, "Referência", "Total");
-  PrintGridRow(grid, &GridColumn::original, "Original", total(grid.sums.ValorOriginal, context_.traits.originalHours));
+  PrintGridRow(grid, &GridColumn::original, "Original",
+               total(grid.sums.ValorOriginal, context_.traits.originalHours));
   if (average.InMoney() && grid.HasFactors()) PrintGridRow(grid, &GridColumn::factor, average.quotation, "");
-  PrintGridRow(grid, &GridColumn::corrected, "Corr %", total(grid.sums.ValorCorrigido, context_.traits.correctedHours));
+  PrintGridRow(grid, &GridColumn::corrected, "Corr %",
+               total(grid.sums.ValorCorrigido, context_.traits.correctedHours));
 }
 
 void AverageView::ImprimirCabecalhoCompetencias(const TnMediaCalculo& average) {
@@ -149,7 +161,8 @@ void AverageView::ImprimirTotalGeral(bool money) {
 void AverageView::ImprimirRodapeMedia(const TnMediaCalculo& average) {
   const Payment payment = CarregarDadosMedia(average);
   printer_.Enable("Etiqueta99", true);
-  for (const char* label : {"Etiqueta92", "Etiqueta93", "Etiqueta97"}) printer_.Enable(label, !average.InMoney());
+  for (const char* label : {"Etiqueta92", "Etiqueta93", "Etiqueta97"})
+    printer_.Enable(label, !average.InMoney());
 
   const auto hourly = [&](double value) { return average.InMoney() ? "" : FormatMoney(value); };
   printer_.SetColumns({hourly(payment.hourlyWage), hourly(average.hourValue - payment.hourlyWage),

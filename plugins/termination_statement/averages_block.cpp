@@ -14,14 +14,15 @@ constexpr int kAnyMonthCount = 0;
 
 AveragesRequest RequestFor(const Context& context, const Termination& termination) {
   const Source source = context.options.source;
-  return {.type = termination.IsComplementary() ? tipo_calculo::kRescisaoComplementar : tipo_calculo::kRescisao,
-          .start = CalcularDataInicialRescisao(termination.date, termination.admission),
-          .end = termination.date,
-          .payment = termination.payment,
-          .company = termination.company,
-          .contract = termination.contract,
-          .complement = termination.complement,
-          .simulated = context.traits.alwaysSimulatedAverages || source.simulated || source.reintegration};
+  return {
+      .type = termination.IsComplementary() ? tipo_calculo::kRescisaoComplementar : tipo_calculo::kRescisao,
+      .start = CalcularDataInicialRescisao(termination.date, termination.admission),
+      .end = termination.date,
+      .payment = termination.payment,
+      .company = termination.company,
+      .contract = termination.contract,
+      .complement = termination.complement,
+      .simulated = context.traits.alwaysSimulatedAverages || source.simulated || source.reintegration};
 }
 
 /// The discarded options of one month count, by averaged event.
@@ -40,7 +41,8 @@ std::vector<const TnMediaCalculo*> Discarded(const Averages& options, int classT
 }  // namespace
 
 AveragesBlock::AveragesBlock(Context& context, const Termination& termination, AverageView& view,
-                             const std::vector<int>& events, std::vector<ClassType> classTypes, TeacherMode mode)
+                             const std::vector<int>& events, std::vector<ClassType> classTypes,
+                             TeacherMode mode)
     : context_(context),
       termination_(termination),
       view_(view),
@@ -56,7 +58,8 @@ AveragesBlock::AveragesBlock(Context& context, const Termination& termination, A
 
 void AveragesBlock::ImprimirMedias() {
   const TMediasNaoUtilizadas choice = context_.options.discardedAverages;
-  if (choice < TMediasNaoUtilizadas::mnuNenhuma || choice > TMediasNaoUtilizadas::mnuMediaComCalculoComQuebra) {
+  if (choice < TMediasNaoUtilizadas::mnuNenhuma ||
+      choice > TMediasNaoUtilizadas::mnuMediaComCalculoComQuebra) {
     return;
   }
 
@@ -170,7 +173,8 @@ void AveragesBlock::ImprimirCabecalhoDescartadas(const Pass& pass, const TnMedia
 }
 
 void AveragesBlock::PrintUsedTitles(const TnMediaCalculo& option, const Pass& pass) {
-  if (context_.options.ListsDiscardedWithUsed()) context_.printer.PrintText(Section::Subtitle, kUsedOptionsTitle);
+  if (context_.options.ListsDiscardedWithUsed())
+    context_.printer.PrintText(Section::Subtitle, kUsedOptionsTitle);
 
   if (mode_ == TeacherMode::ByEvent) {
     if (!std::exchange(printed_.eventTitle, true)) PrintEventHeaderOnce(option);
@@ -203,7 +207,8 @@ void AveragesBlock::PrintEventHeaderOnce(const TnMediaCalculo& option) {
 }
 
 void AveragesBlock::PrintPeriodIfNew(const TnMediaCalculo& option, const TnMediaCalculo* previous) {
-  if (!previous || previous->divisor != option.divisor || previous->acquisitionStart != option.acquisitionStart) {
+  if (!previous || previous->divisor != option.divisor ||
+      previous->acquisitionStart != option.acquisitionStart) {
     view_.ImprimirCabecalhoPeriodo(option);
   }
 }

@@ -38,7 +38,8 @@ void Differences::CarregarDissidio() {
       Format(sql::kDifferences, {"PCDIFERENCAS.COMPET", baseCast, 0, filters, "PCDIFERENCAS.COMPET,"});
   const std::string totalled = Format(sql::kDifferences, {"CAST(null AS Date)", baseCast, 1, filters, ""});
 
-  rows_ = ExecutarSQL(monthly + " UNION " + totalled + " ORDER BY 1, 2, 3, 4", Values{evento::kPrimeiroTotal});
+  rows_ =
+      ExecutarSQL(monthly + " UNION " + totalled + " ORDER BY 1, 2, 3, 4", Values{evento::kPrimeiroTotal});
   rows_->SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR;COMPLEMENTAR;EVENTOTOTALIZADO");
 }
 
@@ -46,7 +47,8 @@ std::vector<Difference> Differences::Read(const Termination& termination, bool t
   if (!rows_) return {};
 
   const auto& fields = ObterMapeamento<TMapRescEventoDissidio>(*rows_);
-  const ScopedRange range(*rows_, {termination.company, termination.contract, termination.complement, totalled ? 1 : 0});
+  const ScopedRange range(
+      *rows_, {termination.company, termination.contract, termination.complement, totalled ? 1 : 0});
   std::vector<Difference> differences;
   for (const TnClientDataSet& row : *rows_) {
     differences.push_back(

@@ -52,7 +52,8 @@ GrossAndNet EmployeeTotals::ImprimirTotaisFuncionario() {
 }
 
 GrossAndNet EmployeeTotals::Print(double gross) {
-  const double net = context_.options.teachers == TeacherMode::None ? net_ : std::abs(earnings_ - deductions_);
+  const double net =
+      context_.options.teachers == TeacherMode::None ? net_ : std::abs(earnings_ - deductions_);
   const double monthly = Dividir(remuneration_, termination_.daysWorked) * kDaysOfAMonthsPay;
 
   Printer& printer = context_.printer;

@@ -59,8 +59,9 @@ void EventDetails::CarregarMemoriaCalculo() {
 
 TnClientDataSet& EventDetails::CarregarPensaoJudicial(const Termination& termination, const EventRow& event) {
   const Date date = termination.date;
-  TnClientDataSet& rows = OpenOrRefresh(pensions_, Format(PegarSQL("PensaoJud04"), {sql::kOfOneEmployee}),
-                                        {date, date, kNoPayroll, date, date, termination.company, termination.contract});
+  TnClientDataSet& rows =
+      OpenOrRefresh(pensions_, Format(PegarSQL("PensaoJud04"), {sql::kOfOneEmployee}),
+                    {date, date, kNoPayroll, date, date, termination.company, termination.contract});
   rows.SetIndexFieldNames("Complementar;CodigoEstrut");
   rows.SetRange({termination.complement, event.structure});
   return rows;
@@ -72,7 +73,8 @@ TnClientDataSet& EventDetails::CarregarPlanoSaude(const Termination& termination
                                         {termination.date.FirstOfMonth(), termination.date.LastOfMonth(),
                                          termination.company, termination.contract});
   const bool byHolder = context_.options.healthPlan == HealthPlanDetail::ByHolder;
-  rows.SetIndexFieldNames(Format("Complementar;TipoDespesa;CODIGOOUTEMP;%s", {byHolder ? "TipoBeneficiario" : "SEQ"}));
+  rows.SetIndexFieldNames(
+      Format("Complementar;TipoDespesa;CODIGOOUTEMP;%s", {byHolder ? "TipoBeneficiario" : "SEQ"}));
   rows.SetRange({termination.complement, HealthPlanOf(event.structure)->expense});
   return rows;
 }
@@ -101,7 +103,9 @@ void EventDetails::ImprimirLinhasPlanoSaude(const Termination& termination, cons
   if (!context_.options.EhEventoPlanoSaude(event.structure) || SideOf(event.type) == Side::Neither) return;
 
   TnQuebra groups = MontarQuebraPlanoSaude();
-  groups.OnCabecalho = [&](int level, const std::string& caption) { ImprimirCabecalhoPlanoSaude(level, caption); };
+  groups.OnCabecalho = [&](int level, const std::string& caption) {
+    ImprimirCabecalhoPlanoSaude(level, caption);
+  };
   groups.OnTotal = [&](int level, const std::string& caption, const std::vector<double>& totals) {
     Line line{.reference = GetReferEvent(event.referenceKind, event.reference, termination.hours) + " Dias"};
     line.Show(BeneficiarySide(event), context_.currency.ConverterMoeda(totals.front()));
@@ -140,7 +144,8 @@ void EventDetails::ImprimirMemoriaCalculo(const Termination& termination, const 
   if (!context_.options.EhEventoFaixaINSS(event.structure)) return;
 
   const LargerFont font(context_.printer.Owner(), Section::EventLine);
-  const ScopedRange ofEvent(*notes_, {termination.company, termination.contract, termination.complement, event.code});
+  const ScopedRange ofEvent(*notes_,
+                            {termination.company, termination.contract, termination.complement, event.code});
   for (const TnClientDataSet& note : *notes_) {
     Print({.text = Format("%d - %s", {note.RecNo(), ReplaceAll(note["DESCFORMULA"].View(), "|", "")})});
   }

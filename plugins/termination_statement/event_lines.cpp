@@ -41,7 +41,11 @@ bool ShowsBase(int classification) {
 
 EventLines::EventLines(Context& context, const Termination& termination, const TeacherDetail& teacher,
                        EmployeeTotals& totals)
-    : context_(context), termination_(termination), teacher_(teacher), totals_(totals), group_(context.printer) {}
+    : context_(context),
+      termination_(termination),
+      teacher_(teacher),
+      totals_(totals),
+      group_(context.printer) {}
 
 void EventLines::ImprimirPorClassificacao(Ordering ordering, EventDetails& details) {
   int current = kNoGroup;
@@ -63,7 +67,8 @@ void EventLines::PrintUnlisted() {
   context_.printer.SetGroupCaption("Eventos Não Listados na Rescisão");
   for (const EventRow& event : termination_.events) {
     totals_.AddTotal(event.code, context_.currency.ConverterMoeda(event.value));
-    if (!teacher_.DetalhaProfessorPorTipoAula() || !IsSkippedForTeacher(event)) ImprimirEventoNaoListado(event);
+    if (!teacher_.DetalhaProfessorPorTipoAula() || !IsSkippedForTeacher(event))
+      ImprimirEventoNaoListado(event);
   }
   group_.ImprimirSubtotal();
 }
@@ -84,7 +89,8 @@ EventLines::Figures EventLines::FiguresOf(const EventRow& event) const {
 }
 
 bool EventLines::GetsLine(const EventRow& event, Figures figures) const {
-  return event.code < evento::kPrimeiroTotal && figures.value > 0 && context_.options.ListsEventType(event.type);
+  return event.code < evento::kPrimeiroTotal && figures.value > 0 &&
+         context_.options.ListsEventType(event.type);
 }
 
 void EventLines::ImprimirEvento(const EventRow& event, EventDetails& details) {
@@ -135,7 +141,8 @@ Line EventLines::LineOf(const EventRow& event, bool withAmount) const {
   Line line{.code = std::to_string(event.code), .text = event.description};
   if (ShowsBase(event.classification)) line.base = FormatMoney(context_.currency.ConverterMoeda(event.base));
   if (withAmount) {
-    if (event.reference != 0) line.reference = GetReferEvent(event.referenceKind, event.reference, termination_.hours);
+    if (event.reference != 0)
+      line.reference = GetReferEvent(event.referenceKind, event.reference, termination_.hours);
     line.Show(SideOf(event.type), context_.currency.ConverterMoeda(event.value));
   }
   return line;
@@ -172,8 +179,9 @@ void EventLines::PrintClassLine(const EventRow& event, Figures figures, const Cl
   if (ShowsBase(event.classification)) line.base = FormatMoney(share.base);
   if (!options.EhEventoPensaoJudicial(event.structure) && !options.EhEventoPlanoSaude(event.structure)) {
     if (figures.reference != 0) {
-      line.reference = IsRate(event) ? FormatFloat("#,##0.00 %", event.reference)
-                                     : GetReferEvent(event.referenceKind, share.reference, termination_.hours);
+      line.reference = IsRate(event)
+                           ? FormatFloat("#,##0.00 %", event.reference)
+                           : GetReferEvent(event.referenceKind, share.reference, termination_.hours);
     }
     line.Show(SideOf(event.type), share.value);
   }

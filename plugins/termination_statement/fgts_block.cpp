@@ -24,7 +24,8 @@ struct TMapFGTSRescSimul : TnFieldMapper {
 
 Cursor CarregarFGTSRescSimul(const Termination& termination) {
   return ExecutarSQL(sql::kSimulatedFgts,
-                     Values{termination.company, termination.contract, termination.complement, termination.date, termination.payment});
+                     Values{termination.company, termination.contract, termination.complement,
+                            termination.date, termination.payment});
 }
 
 void ImprimirFGTSTitulo(Printer& printer, const TMapFGTSRescSimul& event) {
@@ -71,10 +72,11 @@ void ImprimirFGTSRecibosFerias(Printer& printer, const Termination& termination)
   const Value unpaid = CarregarRecibosFeriasAteMomento(termination);
   if (unpaid.IsNull()) return;
 
-  printer.PrintText(Section::LaterReceiptsNote,
-                    "Recibos de 1/3 de Férias ou de Parcelamento, com Pgto. superior a data da simulação, não "
-                    "incluídos no Total Bruto: R$: " +
-                        FormatMoney(unpaid.AsFloat()));
+  printer.PrintText(
+      Section::LaterReceiptsNote,
+      "Recibos de 1/3 de Férias ou de Parcelamento, com Pgto. superior a data da simulação, não "
+      "incluídos no Total Bruto: R$: " +
+          FormatMoney(unpaid.AsFloat()));
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ void FormFieldLines::ImprimirRubrica(const TSubItem& cell, const std::string& ca
 
   if (mode == TeacherMode::ByEvent) {
     for (auto first = cell.events.begin(); first != cell.events.end();) {
-      const auto last =
-          std::find_if(first, cell.events.end(), [&](const auto& share) { return share.code != first->code; });
+      const auto last = std::find_if(first, cell.events.end(),
+                                     [&](const auto& share) { return share.code != first->code; });
       PrintClassLinesOfEvent({first, last}, several);
       first = last;
     }
@@ -31,7 +31,8 @@ void FormFieldLines::ImprimirRubrica(const TSubItem& cell, const std::string& ca
 
   for (const TEventoUtilizado& event : cell.events) {
     Count(event);
-    PrintLine(event, {.code = std::to_string(event.code), .text = context_.names.PegarDescricaoEvento(event.code)},
+    PrintLine(event,
+              {.code = std::to_string(event.code), .text = context_.names.PegarDescricaoEvento(event.code)},
               !several);
   }
   if (several) group_.ImprimirSubtotal();

@@ -39,23 +39,25 @@ std::vector<FormField> LoadFormFields() {
   return fields;
 }
 
-FormItems::FormItems(const Context& context, const Termination& termination, std::vector<OverdueEvent> overdue,
-                     std::vector<Difference> differences)
+FormItems::FormItems(const Context& context, const Termination& termination,
+                     std::vector<OverdueEvent> overdue, std::vector<Difference> differences)
     : context_(context),
       termination_(termination),
       overdue_(std::move(overdue)),
       differences_(std::move(differences)) {}
 
-TRubricaItem FormItems::MontarRubricasFuncionario(const FormField& field, const TeacherDetail& teacher) const {
+TRubricaItem FormItems::MontarRubricasFuncionario(const FormField& field,
+                                                  const TeacherDetail& teacher) const {
   TRubricaItem item(field.number);
   item.caption = field.caption;
 
   double twelfths = 0;
   for (const Entry& entry : EntriesOf(field.number)) {
     const TEventoUtilizado& event = entry.event;
-    const double reference = ValorReferenciaCampoTRCT(field.number, {event.structure, event.base, event.reference},
-                                                      termination_.referenceUnit, twelfths);
-    TSubItem& cell = item.SubItem(item.Armazenar(DescricaoItemRubrica(field.number, entry), event.value, reference));
+    const double reference = ValorReferenciaCampoTRCT(
+        field.number, {event.structure, event.base, event.reference}, termination_.referenceUnit, twelfths);
+    TSubItem& cell =
+        item.SubItem(item.Armazenar(DescricaoItemRubrica(field.number, entry), event.value, reference));
     if (teacher.mode == TeacherMode::None) {
       cell.AddEventoUtilizado(event);
       continue;
@@ -73,8 +75,9 @@ TRubricaItem FormItems::MontarRubricaDiferencas(const FormField& field) const {
 
   for (const Difference& difference : differences_) {
     const TEventoUtilizado& event = difference.event;
-    const bool belongs = (field.number == campo_trct::kOutrasVerbas && tipo_evento::IsEarning(event.type)) ||
-                         (field.number == campo_trct::kOutrosDescontos && event.type == tipo_evento::kDesconto);
+    const bool belongs =
+        (field.number == campo_trct::kOutrasVerbas && tipo_evento::IsEarning(event.type)) ||
+        (field.number == campo_trct::kOutrosDescontos && event.type == tipo_evento::kDesconto);
     if (!belongs || event.value <= 0) continue;
 
     const std::size_t cell = item.Armazenar(DescricaoItemRubrica(field.number, {event}), event.value,
@@ -91,7 +94,8 @@ std::vector<FormItems::Entry> FormItems::EntriesOf(int field) const {
   std::vector<Entry> entries;
   for (const EventRow& event : termination_.events) {
     if (event.code >= evento::kPrimeiroTotal || !event.homolognetCode) continue;
-    const double value = event.value * CampoTRCTDoEvento(*event.homolognetCode, field, event.type, deductions);
+    const double value =
+        event.value * CampoTRCTDoEvento(*event.homolognetCode, field, event.type, deductions);
     if (value == 0) continue;
 
     Entry entry{.event = event, .premium = event.premium};
@@ -136,21 +140,15 @@ void FormItems::SplitOverPeriods(Entry whole, std::vector<Entry>& entries) const
 std::string FormItems::DescricaoItemRubrica(int field, const Entry& entry) const {
   const bool separate = context_.options.separateEvents;
   switch (field) {
-    case campo_trct::kHorasExtras:
-      return FloatToStr(entry.premium) + "%";
+    case campo_trct::kHorasExtras: return FloatToStr(entry.premium) + "%";
     case campo_trct::k13Exercicio:
     case campo_trct::kFeriasEmDobro:
     case campo_trct::kOutrasVerbas:
-    case campo_trct::kOutrosDescontos:
-      return separate ? entry.event.description : "";
-    case campo_trct::kFeriasProporcionais:
-      return termination_.vacationTwelfths + "/12 avos";
-    case campo_trct::kFeriasVencidas:
-      return (separate ? entry.event.description + " " : "") + entry.period;
-    case campo_trct::kAvisoIndenizado:
-      return FloatToStr(termination_.noticeDays) + " dias";
-    default:
-      return std::string(WithholdingText(field, entry.event.structure));
+    case campo_trct::kOutrosDescontos: return separate ? entry.event.description : "";
+    case campo_trct::kFeriasProporcionais: return termination_.vacationTwelfths + "/12 avos";
+    case campo_trct::kFeriasVencidas: return (separate ? entry.event.description + " " : "") + entry.period;
+    case campo_trct::kAvisoIndenizado: return FloatToStr(termination_.noticeDays) + " dias";
+    default: return std::string(WithholdingText(field, entry.event.structure));
   }
 }
 
@@ -161,8 +159,8 @@ std::string FormItems::DescricaoSubItem(const TRubricaItem& item, std::size_t in
 
 std::string FormItems::Wording(const TRubricaItem& item, const TSubItem& subItem) const {
   if (subItem.kind == TTipoRubrica::AgreementDifference) {
-    return CaptionWithText("Diferença " + std::string(DescricaoTipoInstrumento(differences_.back().instrument)),
-                           subItem.text);
+    return CaptionWithText(
+        "Diferença " + std::string(DescricaoTipoInstrumento(differences_.back().instrument)), subItem.text);
   }
   switch (item.Campo()) {
     case campo_trct::kSaldoSalario:
@@ -172,11 +170,11 @@ std::string FormItems::Wording(const TRubricaItem& item, const TSubItem& subItem
     case campo_trct::kHorasExtras:
       return HoursCaption("Horas-Extras ", subItem, termination_.hours.hundredths);
     case campo_trct::k13Proporcional:
-      return Proportional13thCaption(AvosLicMat(termination_.company, termination_.contract, termination_.date) +
-                                     subItem.reference) +
+      return Proportional13thCaption(
+                 AvosLicMat(termination_.company, termination_.contract, termination_.date) +
+                 subItem.reference) +
              subItem.text;
-    default:
-      return CaptionWithText(item.caption, subItem.text);
+    default: return CaptionWithText(item.caption, subItem.text);
   }
 }
 
@@ -185,8 +183,9 @@ double FormItems::DaysAbsent() const {
   const ScopedFilter ofTermination(context_.main, {{"CodigoEmpresa", termination_.company},
                                                    {"CodigoFuncContr", termination_.contract},
                                                    {"Complementar", termination_.complement}});
-  return PegarDiasFaltas(context_.main, termination_.referenceUnit,
-                         PegarCargaHoraDiaria(termination_.company, termination_.contract, termination_.date));
+  return PegarDiasFaltas(
+      context_.main, termination_.referenceUnit,
+      PegarCargaHoraDiaria(termination_.company, termination_.contract, termination_.date));
 }
 
 }  // namespace folha::statement

@@ -8,6 +8,7 @@ namespace {
 
 /// Salary types 2 to 6 are paid by the hour, the lesson or some other unit of work.
 constexpr int kLastUnitSalaryType = 6;
+constexpr std::string_view kEventsVariable = "pListandoEventos";
 
 }  // namespace
 
@@ -16,7 +17,8 @@ Wage CalcularValorHora(const Termination& termination, const Currency& currency)
   const double hourly = Dividir(salary, termination.monthlyMinutes) * kMinutesPerHour;
   const bool byUnit =
       termination.salaryType >= tipo_salario::kHorista && termination.salaryType <= kLastUnitSalaryType;
-  return {.monthly = byUnit ? termination.monthlyMinutes * hourly / kMinutesPerHour : salary, .hourly = hourly};
+  return {.monthly = byUnit ? termination.monthlyMinutes * hourly / kMinutesPerHour : salary,
+          .hourly = hourly};
 }
 
 void HoursHeader::ImprimirCabecalhoFuncionario(const Termination& termination, Wage wage) {
@@ -25,11 +27,14 @@ void HoursHeader::ImprimirCabecalhoFuncionario(const Termination& termination, W
   printer_.EndPage();
   if (itemised_) {
     started_ = false;
+    printer_.Set(kEventsVariable, "1");
     PreencherColunasHoras();
     printer_.PrintDirectly(Section::EmployeeHeader);
   }
   started_ = true;
 }
+
+void HoursHeader::EndEvents() { printer_.Set(kEventsVariable, ""); }
 
 void HoursHeader::ImprimirCabecalhoHoras() {
   if (!started_) return;

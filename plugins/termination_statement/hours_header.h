@@ -22,6 +22,8 @@ class HoursHeader {
 
   /// Starts a termination on a new page.
   void ImprimirCabecalhoFuncionario(const Termination& termination, Wage wage);
+  /// Up to here, a further page also repeats the column headings of the events.
+  void EndEvents();
   /// Changes the wage that the following pages show.
   void Show(Wage wage) { wage_ = wage; }
   /// Leaves the variables of the section that is waiting for the new page as they are.

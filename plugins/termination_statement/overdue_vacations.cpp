@@ -37,7 +37,8 @@ void OverdueVacations::Open(const Termination& termination) {
   if (simulated) key.insert(key.end(), {termination.date, termination.payment});
 
   const std::string_view sequence = context_.traits.joinsReceiptSequence ? sql::kSameReceiptSequence : "";
-  OpenOrRefresh(events_, Format(simulated ? sql::kSimulatedOverdueEvents : sql::kOverdueEvents, {sequence}), key);
+  OpenOrRefresh(events_, Format(simulated ? sql::kSimulatedOverdueEvents : sql::kOverdueEvents, {sequence}),
+                key);
   OpenOrRefresh(periods_, simulated ? sql::kSimulatedOverduePeriods : sql::kOverduePeriods, key);
   periods_->SetIndexFieldNames("DataInicial");
 }

@@ -17,13 +17,10 @@ Side SideOf(int eventType) {
     case tipo_evento::kProvento:
     case tipo_evento::kVantagem:
     case tipo_evento::kInformativo:
-    case tipo_evento::kProventoInformativo:
-      return Side::Earnings;
+    case tipo_evento::kProventoInformativo: return Side::Earnings;
     case tipo_evento::kDesconto:
-    case tipo_evento::kDescontoInformativo:
-      return Side::Deductions;
-    default:
-      return Side::Neither;
+    case tipo_evento::kDescontoInformativo: return Side::Deductions;
+    default: return Side::Neither;
   }
 }
 

@@ -8,7 +8,8 @@ namespace folha::statement::sql {
 
 // The main query
 
-inline constexpr std::string_view kExceptionJoin = "ON s0_Evento.CODIGOEVENTO = s0_Sindexcecaomedia.CODIGOEVENTO";
+inline constexpr std::string_view kExceptionJoin =
+    "ON s0_Evento.CODIGOEVENTO = s0_Sindexcecaomedia.CODIGOEVENTO";
 inline constexpr std::string_view kOwnUnionExceptionJoin =
     "ON s0_Evento.CODIGOEVENTO = s0_Sindexcecaomedia.CODIGOEVENTO and s0_Funcsindicato.CODIGOSIND = "
     "s0_Sindexcecaomedia.Codigosind";

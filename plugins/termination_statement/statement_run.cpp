@@ -55,6 +55,7 @@ void StatementRun::PrintTermination(const Termination& termination) {
   } else {
     PrintEvents(termination, teacher, totals, /*withDifferences=*/true);
   }
+  hoursHeader_.EndEvents();
   ImprimirSalarioBaseProfessor(context_, teacher);
   FinalizarTotaisFuncionario(termination, teacher, totals);
 

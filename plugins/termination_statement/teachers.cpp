@@ -62,7 +62,8 @@ void Teachers::CarregarCalculoProf() {
 
 TeacherDetail Teachers::DetailOf(const Termination& termination) {
   TeacherDetail detail;
-  if (teachers_->FindKey({termination.company, termination.contract})) detail.mode = context_.options.teachers;
+  if (teachers_->FindKey({termination.company, termination.contract}))
+    detail.mode = context_.options.teachers;
 
   const ScopedRange ofTermination(*lines_, termination.Key());
   for (const TnClientDataSet& line : *lines_) {

@@ -42,6 +42,7 @@ void CreateSample(int employees) {
   MoveMutualTerminations();
   AddPunches(staff);
   AddTaxCodes();
+  AddTerminationAftermath(staff);
 
   GatherStatistics();
   transaction.Commit();

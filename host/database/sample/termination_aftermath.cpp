@@ -70,7 +70,8 @@ void PayDifferences(const Employee& employee) {
              "CODIGOEVENTO, VALOREVENTO",
              differences);
 
-  ExecutarSQLDireto(R"(
+  ExecutarSQLDireto(
+      R"(
       INSERT INTO RESCISAO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, TIPORESCISAO, CODIGOCAUSA,
                             AVISOPREVIO, DATAAVPREVIO, DATARESC, DATAPGTORESC, SALFINAL, REMUNRESCISAOVALOR,
                             REMUNMESANTERIOR, CODIGOSINDDISSIDIOEMP)
@@ -78,7 +79,7 @@ void PayDifferences(const Employee& employee) {
              :payment, SALFINAL + :raise, REMUNRESCISAOVALOR + :raise, REMUNMESANTERIOR, :agreement
         FROM RESCISAO
        WHERE CODIGOEMPRESA = :company AND CODIGOFUNCCONTR = :contract)",
-                    {kComplement, PaymentOfDifferences(), raise, kAgreement, employee.company, employee.contract});
+      {kComplement, PaymentOfDifferences(), raise, kAgreement, employee.company, employee.contract});
 
   const auto months = static_cast<double>(MonthsOwed().size());
   const double earned = raise * months;
@@ -91,13 +92,14 @@ void PayDifferences(const Employee& employee) {
                                      {evento::kLiquido, earned - withheld}}) {
     events.push_back({employee.company, employee.contract, kComplement, event, RoundValor(value)});
   }
-  InsertRows("RESCISAOEVENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, VALOREVENTO", events);
+  InsertRows("RESCISAOEVENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, VALOREVENTO",
+             events);
 }
 
 // The dismissals are worked out as simulations, which settle nothing, and then moved to their own tables.
 void AddUndoneDismissals(const Rows& dismissals, Date day) {
-  InsertRows("RESCISAOSIMUL", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOCAUSA, DATAAVPREVIO, DATARESC, DATAPGTORESC",
-             dismissals);
+  InsertRows("RESCISAOSIMUL",
+             "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOCAUSA, DATAAVPREVIO, DATARESC, DATAPGTORESC", dismissals);
   TCalculoFolha({.type = tipo_calculo::kRescisao, .competence = day.FirstOfMonth(), .simulationTables = true})
       .ExecutarCalculo();
 

@@ -44,6 +44,8 @@ void AddTerminations(const Staff& staff);
 void CalculateHistory();
 /// Terminations by agreement are calculated among the others, and then go to their own tables.
 void MoveMutualTerminations();
+/// Complements that pay a collective agreement's differences, and dismissals that were undone.
+void AddTerminationAftermath(const Staff& staff);
 
 /// The last month's punches, which follow the schedules and the leaves.
 void AddPunches(const Staff& staff);
