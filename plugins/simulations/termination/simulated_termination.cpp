@@ -29,14 +29,14 @@ void SimulatedTermination::Post(const TerminationTerms& terms) {
 
 void SimulatedTermination::FillIn(const TerminationTerms& terms) {
   Assign("CodigoEmpresa", company_);
-  Enter("CodigoFuncContr", contract_, " ao configurar");
-  Enter("TipoRescisao", tipo_rescisao::kNormal, " ao configurar");
-  Enter("AvisoPrevio", terms.noticeType, " ao configuração");
-  Enter("CodigoCausa", terms.cause, " ao configuração");
-  Enter("DataAvPrevio", terms.noticeDate, " ao configuração");
-  Enter("DiasAvInden", terms.daysIndemnified, " configuração");
-  Enter("DiasAvisoTrab", terms.daysWorked, " configuração");
-  Enter("Complementar", kRescisaoOriginal, " ao configurar");
+  Enter("CodigoFuncContr", contract_, "CodigoFuncContr ao configurar");
+  Enter("TipoRescisao", tipo_rescisao::kNormal, "TipoRescisao ao configurar");
+  Enter("AvisoPrevio", terms.noticeType, "AvisoPrevio ao configuração");
+  Enter("CodigoCausa", terms.cause, "CodigoCausa ao configuração");
+  Enter("DataAvPrevio", terms.noticeDate, "DataAvPrevio ao configuração");
+  Enter("DiasAvInden", terms.daysIndemnified, "DiasAvInden configuração");
+  Enter("DiasAvisoTrab", terms.daysWorked, "DiasAvisoTrab configuração");
+  Enter("Complementar", kRescisaoOriginal, "Complementar ao configurar");
 
   module_->DataSet().Set("InicioContagem", inicio_contagem::kDiaDoAviso);
   step_ = "InicioContagem ao configuração";
@@ -48,8 +48,10 @@ void SimulatedTermination::FillIn(const TerminationTerms& terms) {
   }
   Configure("DataResc");
 
-  Enter("CumpriuJornadaIntegralSemAfast", terms.workedFullWeek, " ao configuração");
-  Enter("JornadaTrabSabCompenSemAfast", terms.saturdayCompensated, " ao configuração");
+  Enter("CumpriuJornadaIntegralSemAfast", terms.workedFullWeek,
+        "CumpriuJornadaIntegralSemAfast ao configuração");
+  Enter("JornadaTrabSabCompenSemAfast", terms.saturdayCompensated,
+        "JornadaTrabSabCompenSemAfast ao configuração");
 }
 
 void SimulatedTermination::Store(const TerminationTerms& terms) {
@@ -74,9 +76,9 @@ void SimulatedTermination::Configure(std::string_view field) {
   module_->ConfigurarCampo(&module_->DataSet().FieldByName(field));
 }
 
-void SimulatedTermination::Enter(std::string_view field, const Value& value, std::string_view suffix) {
+void SimulatedTermination::Enter(std::string_view field, const Value& value, std::string_view handlerStep) {
   Assign(field, value);
-  step_ += suffix;
+  step_ = handlerStep;
   Configure(field);
 }
 

@@ -28,8 +28,8 @@ class SimulatedTermination {
   void Store(const TerminationTerms& terms);
   void Assign(std::string_view field, const Value& value);
   void Configure(std::string_view field);
-  /// Assigns a field and runs its handler; the second step's label is the field's name and `suffix`.
-  void Enter(std::string_view field, const Value& value, std::string_view suffix);
+  /// Assigns a field and runs its handler: two steps, of which the first is named after the field.
+  void Enter(std::string_view field, const Value& value, std::string_view handlerStep);
 
   int company_;
   int contract_;
