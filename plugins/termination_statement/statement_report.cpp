@@ -5,6 +5,7 @@
 
 #include "platform/core/environment.h"
 #include "platform/core/number.h"
+#include "plugins/common/batch_switch.h"
 #include "plugins/termination_statement/queries.h"
 #include "plugins/termination_statement/statement_run.h"
 
@@ -20,10 +21,7 @@ StatementReport::StatementReport(TnrwReport& report, const StatementTraits& trai
       traits_(traits),
       printer_(*this, traits.itemised),
       hoursHeader_(printer_, traits.itemised) {
-  if (TnpqParamItem* withBatch = Params().ParamUnCheck("pComLote")) {
-    withBatch->SetVisible(false);
-    withBatch->SetEnabled(false);
-  }
+  HideBatchSwitch(Params());
   if (Trim(RepParam("pSimulacao")) == "1") {
     const std::string today = DateToStr(Today());
     RepObjCaption("etqTitulo", "Simulação de Rescisão em " + today);

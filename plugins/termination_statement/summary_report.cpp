@@ -1,5 +1,7 @@
 #include "plugins/termination_statement/summary_report.h"
 
+#include "plugins/common/batch_switch.h"
+
 namespace folha::statement {
 
 void TTerminationSummaryReport::DoParamChange(TnpqParamItem& param) {
@@ -17,7 +19,7 @@ void TTerminationSummaryReport::DoParamChange(TnpqParamItem& param) {
     // A hidden parameter, such as the one that chooses the simulation tables, has no editor to empty.
     if (batch && other.Visible()) form.EdFindFieldControl(other.Name()).Clear();
   }
-  if (form.ParamExists("pComLote")) form.SetValues("pComLote", batch ? "1" : "0");
+  SetBatchSwitch(form, batch);
 }
 
 }  // namespace folha::statement

@@ -18,8 +18,7 @@ bool IsRare(int field) {
 }
 
 bool IsPaid(int eventType) {
-  return eventType == tipo_evento::kProvento || eventType == tipo_evento::kVantagem ||
-         eventType == tipo_evento::kDesconto;
+  return tipo_evento::IsEarning(eventType) || eventType == tipo_evento::kDesconto;
 }
 
 /// The form always shows the withholdings of the month and those of the 13th salary, in this order.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "plugins/common/batch_switch.h"
 #include "plugins/termination_term/term_options.h"
 
 namespace folha::term {
@@ -87,7 +88,7 @@ void FollowBatch(TnpqPowerParam& form) {
       form.EdEnabledField(param.Name(), !batch);
     }
   }
-  if (TnpqParamItem* withBatch = form.ParamUnCheck("pComLote")) withBatch->SetAsString(batch ? "1" : "0");
+  SetBatchSwitch(form, batch);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "platform/core/environment.h"
 #include "platform/data/transaction.h"
+#include "plugins/common/batch_switch.h"
 #include "plugins/termination_term/term_checks.h"
 #include "plugins/termination_term/term_grid.h"
 #include "plugins/termination_term/term_head.h"
@@ -33,10 +34,7 @@ struct TermReport::Run {
 };
 
 TermReport::TermReport(TnrwReport& report, const TermTraits& traits) : TnrwBaseDll(report), traits_(traits) {
-  if (TnpqParamItem* withBatch = Params().ParamUnCheck("pComLote")) {
-    withBatch->SetVisible(false);
-    withBatch->SetEnabled(false);
-  }
+  HideBatchSwitch(Params());
 }
 
 void TermReport::ImprimirInterno() {

@@ -62,11 +62,11 @@ void PayDifferences(const Employee& employee) {
     for (const auto& [event, value] :
          {std::pair{evento::kSalario, raise}, {evento::kInss, inss}, {evento::kIrrf, irrf}}) {
       differences.push_back({employee.company, employee.contract, kAgreement,
-                             PeriodCode(month, tipo_calculo::kDiferencaDissidio), kComplement, event, value});
+                             PeriodCode(month, tipo_calculo::kDiferencaDissidio), event, value});
     }
   }
   InsertRows("SINDDISSIDIOCALCULOPARCDET",
-             "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOSINDDISSIDIOEMP, CODIGOPERCALCULO, COMPLEMENTAR, "
+             "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOSINDDISSIDIOEMP, CODIGOPERCALCULO, "
              "CODIGOEVENTO, VALOREVENTO",
              differences);
 

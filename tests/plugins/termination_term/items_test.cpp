@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "plugins/termination_term/term_grid.h"
 #include "tests/plugins/termination_term/term_fixture.h"
 

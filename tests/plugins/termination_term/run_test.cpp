@@ -31,7 +31,7 @@ Texts Documents(const Printout& printout) {
 
 double Amount(const std::string& text) { return StrToFloatDef(text); }
 
-TEST_F(TermRun, InEveryExampleTheCellsAddUpToTheCalculatedNetValue) {
+TEST_F(TermRun, InEveryExampleTheCellsAddUpToTheTotals) {
   for (const std::string& report : {kTrct, kMutual, kSimulatedProcess, kSimulated}) {
     SCOPED_TRACE(report);
     const Printout example = PrintExample(report);
@@ -54,6 +54,22 @@ TEST_F(TermRun, InEveryExampleTheCellsAddUpToTheCalculatedNetValue) {
       cells = 0;
     }
   }
+}
+
+TEST_F(TermRun, FormAndTermOfEverySampleTerminationShowItsNetValueEvent) {
+  Texts calculated;
+  const Cursor nets = ExecutarSQL(R"(SELECT VALOREVENTO FROM RESCISAOEVENTO WHERE CODIGOEVENTO = 5020
+                                      ORDER BY CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR)");
+  for (const auto& net : *nets) calculated.push_back(FormatMoney(net["ValorEvento"].AsFloat()));
+
+  const Printout forms = Print(kTrct, {"pCopias=1", "pTermoQuitacao=1"});
+
+  Texts printed;
+  for (const SectionRecord& total : forms.Of(kTotal, kTrct)) {
+    if (total["C3"] == "VALOR LÍQUIDO") printed.push_back(total["C6"]);
+  }
+  EXPECT_EQ(printed, calculated);
+  EXPECT_EQ(forms.Lines(kLine, {"Step_1.Liquido"}, kDischarge), calculated);
 }
 
 TEST_F(TermRun, HeadNamesEmployerWithdrawalCodeAndUnion) {

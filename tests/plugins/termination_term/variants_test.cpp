@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform/data/transaction.h"
 #include "tests/plugins/termination_term/term_fixture.h"
 
@@ -103,8 +105,9 @@ TEST_F(SimulatedTerms, SummaryCoversTheTerminationJustPrinted) {
 
   const std::string summary = "TerminationSummaryReport";
   EXPECT_THAT(Turns(forms), ElementsAre(kSimulated, summary, kSimulated, summary));
-  EXPECT_EQ(forms.Lines(kHead, {"Step_1.NomeFunc"}, summary),
-            forms.Lines(kHead, {"Step_1.NomeFunc"}, kSimulated));
+  Texts contracts = forms.Lines(kPageHeaderSection, {"Step_1.CodigoFuncContr"}, summary);
+  contracts.erase(std::unique(contracts.begin(), contracts.end()), contracts.end());
+  EXPECT_THAT(contracts, ElementsAre("15", "30"));
 }
 
 TEST_F(SimulatedTerms, OnlyTheSimulationsFormLeavesPendingWorkUncommitted) {
