@@ -1,6 +1,7 @@
 #include "tests/support/host_test.h"
 
 #include "host/cli/params_file.h"
+#include "tests/support/program.h"
 
 namespace folha::test {
 
@@ -10,15 +11,38 @@ host::PrintRequest ExampleRequest(const std::string& report, const std::vector<s
   return {.report = report, .params = host::ParseAssignments(all)};
 }
 
-HostTest::HostTest() : application(Installed(), database.Get()) {
-  constexpr int kTenOClock = 10 * 60 * 60;
-  UseEnvironment({.clock =
-                      [] {
-                        return DateTime{Date(2025, 12, 15), kTenOClock};
-                      },
-                  .user = &user,
-                  .globals = {{"gCodigoEmpresa", "1"}, {"gCodigoEmpresaAtiva", "1"}}});
+std::vector<std::string> ExampleNames() {
+  std::vector<std::string> names = FilesIn(FOLHA_EXAMPLES);
+  for (std::string& name : names) name = std::filesystem::path(name).stem();
+  return names;
 }
+
+Environment TestEnvironment(RecordingUser& user) {
+  constexpr int kTenOClock = 10 * 60 * 60;
+  return {.clock =
+              [] {
+                return DateTime{Date(2025, 12, 15), kTenOClock};
+              },
+          .user = &user,
+          .globals = {{"gCodigoEmpresa", "1"}, {"gCodigoEmpresaAtiva", "1"}}};
+}
+
+Printout RecordPrint(host::Application& application, const host::PrintRequest& request,
+                     Environment environment, RecordingUser& user) {
+  // As on the command line, the active company follows the request.
+  environment.globals.erase("gCodigoEmpresa");
+  environment.globals.erase("gCodigoEmpresaAtiva");
+  user.dialogs.clear();
+
+  Printout printout;
+  const host::PrintResult result = host::RunPrint(application, request, std::move(environment), printout);
+  printout.exit = result.exit;
+  printout.failure = result.failure;
+  printout.dialogs = user.dialogs;
+  return printout;
+}
+
+HostTest::HostTest() : application(Installed(), database.Get()) { UseEnvironment(TestEnvironment(user)); }
 
 void HostTest::UseEnvironment(Environment changed) {
   environment = std::move(changed);
@@ -27,18 +51,7 @@ void HostTest::UseEnvironment(Environment changed) {
 }
 
 Printout HostTest::Print(const host::PrintRequest& request) {
-  // As on the command line, the active company follows the request.
-  Environment surroundings = environment;
-  surroundings.globals.erase("gCodigoEmpresa");
-  surroundings.globals.erase("gCodigoEmpresaAtiva");
-  user.dialogs.clear();
-
-  Printout printout;
-  const host::PrintResult result = host::RunPrint(application, request, surroundings, printout);
-  printout.exit = result.exit;
-  printout.failure = result.failure;
-  printout.dialogs = user.dialogs;
-  return printout;
+  return RecordPrint(application, request, environment, user);
 }
 
 Printout HostTest::Print(const std::string& report, const std::vector<std::string>& params) {

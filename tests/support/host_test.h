@@ -21,6 +21,16 @@ namespace folha::test {
 /// The request that a report's file under examples/ makes, with further values after the file's own.
 host::PrintRequest ExampleRequest(const std::string& report, const std::vector<std::string>& params = {});
 
+/// The reports that have a file under examples/.
+std::vector<std::string> ExampleNames();
+
+/// The surroundings of a test: today is 15/12/2025, and the user works in company 1.
+Environment TestEnvironment(RecordingUser& user);
+
+/// Runs a print in surroundings whose user is `user`, and records all that it produces.
+Printout RecordPrint(host::Application& application, const host::PrintRequest& request,
+                     Environment environment, RecordingUser& user);
+
 /// A test with a private copy of the sample company, on SQLite or PostgreSQL, and the real host around
 /// it: `ExecutarSQL`, `ExecutarSQLDireto` and `CriarDM` work, and today is 15/12/2025.
 class HostTest : public ::testing::Test {
@@ -55,5 +65,8 @@ class HostTest : public ::testing::Test {
  private:
   std::unique_ptr<ScopedEnvironment> scope_;
 };
+
+/// Names each instance of a test over ExampleNames after its report.
+inline std::string ReportName(const ::testing::TestParamInfo<std::string>& info) { return info.param; }
 
 }  // namespace folha::test

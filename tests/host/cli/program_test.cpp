@@ -96,6 +96,16 @@ TEST_F(ProgramTest, AWrongDatabaseOrReportIsRefusedAndNothingIsCreated) {
   EXPECT_THAT(FilesIn(folder.Path()), ElementsAre("letter.txt"));
 }
 
+TEST_F(ProgramTest, ALockedDatabaseFailsThePrint) {
+  if (database.Get().Type() != DatabaseType::Sqlite) GTEST_SKIP() << "a server lets its readers in";
+  database.Get().ExecuteScript("BEGIN EXCLUSIVE");
+
+  const ProgramResult run = RunProgram(PrintCards({}));
+
+  EXPECT_EQ(run.exit, 1) << run.err;
+  EXPECT_THAT(FilesIn(folder.Path()), ElementsAre());
+}
+
 TEST_F(ProgramTest, AFullDiskFailsThePrintAndLeavesNoFile) {
   Texts command = PrintCards({});
   command.insert(command.begin(), {"prlimit", "--fsize=20000"});

@@ -1,0 +1,112 @@
+#include "host/cli/commands.h"
+#include "host/database/sample/sample.h"
+#include "host/drivers/drivers.h"
+#include "tests/support/host_test.h"
+#include "tests/support/program.h"
+#include "tests/support/snapshot.h"
+
+namespace folha::test {
+namespace {
+
+using host::ExitCode;
+using ::testing::AnyOf;
+using ::testing::IsEmpty;
+
+class ExampleTest : public HostTest, public ::testing::WithParamInterface<std::string> {
+ protected:
+  /// Prints the example, drawing it too, and looks for what no page may show.
+  Printout PrintAndProofread() {
+    host::PrintRequest request = ExampleRequest(GetParam());
+    request.out = folder / "out";
+    Printout out = Print(request);
+    for (const SectionRecord& record : out.sections) {
+      for (const std::string& word : Split(record.text, ' ')) {
+        EXPECT_FALSE(word.find("/1899") != std::string::npos || word.starts_with("[Step") ||
+                     InStrArray(word, {"-0,00", "inf", "-inf", "nan", "-nan"}))
+            << record;
+      }
+    }
+    return out;
+  }
+};
+
+TEST_P(ExampleTest, PrintsItsDocumentAndChangesNothing) {
+  const Snapshot before(database.Get());
+
+  const Printout out = PrintAndProofread();
+
+  EXPECT_EQ(out.exit, ExitCode::Done);
+  EXPECT_EQ(out.Said(), "");
+  EXPECT_TRUE(std::filesystem::exists(folder / "out"));
+  EXPECT_THAT(before.ChangedTables(), IsEmpty());
+}
+
+TEST_P(ExampleTest, GivesTheSameTraceOnBothDatabases) {
+  if (database.Get().Type() == DatabaseType::Sqlite) GTEST_SKIP() << "compared in the run on PostgreSQL";
+  const Printout onServer = PrintExample(GetParam());
+
+  static const TempFolder shared;
+  const std::string file = shared / "sample.db";
+  if (!std::filesystem::exists(file))
+    host::CreateSampleDatabase(Installed(), file, host::kDefaultSampleEmployees);
+  const auto connection = host::OpenDatabase(file);
+  host::Application embedded(Installed(), *connection);
+  const Printout inFile = RecordPrint(embedded, ExampleRequest(GetParam()), environment, user);
+
+  const auto [first, other] = std::ranges::mismatch(onServer.sections, inFile.sections);
+  ASSERT_EQ(onServer.sections.size(), inFile.sections.size());
+  EXPECT_TRUE(first == onServer.sections.end()) << *first << "\n" << *other;
+  // A generated file also shows its report's handle, which no two prints share.
+  const auto bases = [](const Printout& out) {
+    Texts texts;
+    for (const auto& [name, text] : out.files) texts.push_back(name + text.substr(text.find("BASES")));
+    return texts;
+  };
+  EXPECT_EQ(bases(onServer), bases(inFile));
+}
+
+TEST_P(ExampleTest, PrintsWithZeroWorkloadsLongNamesAndACorruptLogo) {
+  Sql(Format(R"(UPDATE ESCALA SET CARGAHORMENSAL = 0, CARGAHORDIARIA = 0;
+                UPDATE SINDCONVENCAO SET AVODIASFERIAS = 0;
+                UPDATE FUNCPESSOA SET NOMEFUNC = '%0:s';
+                UPDATE EVENTO SET DESCREVENTO = '%0:s';
+                UPDATE EMPRESA SET NOMEEMPRESA = '%1:s')",
+             {Join(Texts(20, "Conceição"), " "), std::string(200, 'W')}));
+  ExecutarSQLDireto("UPDATE EMPRESA SET LOGOTIPOEMPRESA = :Logo",
+                    {Value::Blob("\xFF\xD8\xFF\xE0 no picture")});
+
+  const Printout out = PrintAndProofread();
+
+  EXPECT_THAT(out.exit, AnyOf(ExitCode::Done, ExitCode::Notices)) << out.Said();
+  EXPECT_TRUE(std::filesystem::exists(folder / "out"));
+}
+
+TEST_P(ExampleTest, PrintsOrSaysWhatIsMissingWhenEveryOptionalColumnIsNull) {
+  for (const std::string& table : database.Get().TableNames()) {
+    const QueryResult shape = database.Get().Prepare("SELECT * FROM " + table + " LIMIT 0")->Query({});
+    for (const Column& column : shape.columns) {
+      try {
+        ExecutarSQLDireto(Format("UPDATE %s SET %s = NULL", {table, column.name}));
+      } catch (const EDatabaseError&) {
+        // A required column.
+      }
+    }
+  }
+
+  const Printout out = PrintAndProofread();
+
+  EXPECT_THAT(out.exit, AnyOf(ExitCode::Done, ExitCode::Notices)) << out.Said();
+}
+
+INSTANTIATE_TEST_SUITE_P(, ExampleTest, ::testing::ValuesIn(ExampleNames()), ReportName);
+
+TEST(Examples, EveryPluginHasOne) {
+  Texts plugins;
+  for (const ReportDefinition& definition : Installed().Definitions()) {
+    if (!definition.plugin.empty()) plugins.push_back(definition.plugin);
+  }
+  EXPECT_EQ(ExampleNames(), plugins);
+}
+
+}  // namespace
+}  // namespace folha::test
