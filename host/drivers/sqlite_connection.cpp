@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kLockWaitMilliseconds = 2000;
 
-// The last statement is the first to read the file, and so tells whether it is a database at all.
+// The two rules are set without reading the file; what follows tells whether it is a database at all.
 constexpr const char* kSetUp = R"sql(
   PRAGMA foreign_keys = ON;
   PRAGMA case_sensitive_like = ON;
@@ -167,9 +167,12 @@ std::unique_ptr<Connection> OpenSqlite(const std::string& file, OpenMode mode) {
       sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | create, nullptr);
   DatabaseHandle database(opened);
   if (status != SQLITE_OK || sqlite3_busy_timeout(opened, kLockWaitMilliseconds) != SQLITE_OK ||
-      !InstallFunctions(opened) || sqlite3_exec(opened, kSetUp, nullptr, nullptr, nullptr) != SQLITE_OK) {
+      !InstallFunctions(opened)) {
     throw EDatabaseError(ReasonOf(opened));
   }
+  // A locked file is still the right one: it is the first statement that fails, if the lock lasts.
+  const int setUp = sqlite3_exec(opened, kSetUp, nullptr, nullptr, nullptr);
+  if (setUp != SQLITE_OK && setUp != SQLITE_BUSY) throw EDatabaseError(ReasonOf(opened));
   return std::make_unique<SqliteConnection>(std::move(database));
 }
 

@@ -94,9 +94,11 @@ TEST_P(DatabaseFaultTest, AnyFailedCallIsReportedAndLeavesNoTrace) {
 
     const Printout out = PrintOn(faulty);
 
+    ASSERT_FALSE(faulty.InTransaction());
+    // The last rollback is tried again, so one failure of it does no harm.
+    if (sound.Calls()[rank] == "ROLLBACK") continue;
     EXPECT_NE(out.exit, ExitCode::Done);
     EXPECT_THAT(out.Said(), HasSubstr(kFault));
-    ASSERT_FALSE(faulty.InTransaction());
   }
   EXPECT_THAT(before.ChangedTables(), IsEmpty());
 }
