@@ -1,0 +1,208 @@
+#include <algorithm>
+#include <map>
+
+#include "plugins/pay_envelope/apportionment.h"
+#include "tests/plugins/pay_envelope/envelope_test.h"
+
+namespace folha::test {
+namespace {
+
+using EnvelopeRun = EnvelopeTest;
+
+TEST_F(EnvelopeRun, ExamplePrintsTheSameWhenTotalledFirst) {
+  const Printout printout = PrintExample(kReport);
+
+  EXPECT_EQ(printout.exit, ExitCode::Done) << printout.Said();
+  EXPECT_GT(printout.pages, 1);
+  EXPECT_EQ(PrintExample(kReport, {"pTotalizarAntes=1"}).sections, printout.sections);
+}
+
+TEST_F(EnvelopeRun, OptionsChooseWhoGetsHowManyEnvelopes) {
+  Pay(1, {Total(evento::kLiquido, 10)});
+  Pay(2, {Total(evento::kLiquido, 0)});
+  Pay(3, {});
+  Pay(4, {Total(evento::kLiquido, 10)});
+  Pay(5, {Total(evento::kLiquido, 10)});
+  Sql(R"(UPDATE FUNCCONTRATO SET EMITEENVEL = 0 WHERE CODIGOFUNCCONTR IN (4, 5);
+         UPDATE FUNCCONTRATO SET DATADEM = '2025-10-31' WHERE CODIGOFUNCCONTR = 5;
+         UPDATE FUNCPESSOA SET NOMEFUNC = 'Bruno';
+         UPDATE FUNCPESSOA SET NOMEFUNC = 'Álvaro' WHERE CODIGOFUNCPESSOA = 3)");
+
+  const std::pair<std::string, std::string> cases[] = {
+      {"pConsidera=1", "1 2 3"}, {"pConsidera=2", "1 2 3 4 5"},    {"pConsidera=3", "1 2 3 4"},
+      {"pListarLiquido=0", "1"}, {"pQuantCopia=2", "1 1 2 2 3 3"}, {"pQuantCopia=-1", "1 2 3"},
+      {"oStep_1=1", "3 1 2"},    {"pCodigoFuncContr=9", ""},
+  };
+  for (const auto& [param, contracts] : cases) {
+    const Printout printout = PrintOctober({param});
+    EXPECT_EQ(Join(Contracts(printout), " "), contracts) << param;
+    EXPECT_EQ(printout.exit, ExitCode::Done) << printout.Said();
+  }
+
+  user.cancelAt = 2;
+  EXPECT_THAT(Contracts(PrintOctober({"pQuantCopia=2"})), ElementsAre("1", "1", "2", "2"));
+}
+
+TEST_F(EnvelopeRun, PayrollOfAgreementDifferencesIsRefused) {
+  Pay(1, Earnings(1));
+  SetCalculationType(tipo_calculo::kComplementar);
+  EXPECT_THAT(Contracts(PrintOctober()), ElementsAre("1"));
+
+  Sql("UPDATE PERIODOCALCULO SET CODIGOSINDDISSIDIOEMP = 1");
+  const Printout printout = PrintOctober();
+  EXPECT_THAT(printout.sections, IsEmpty());
+  EXPECT_THAT(printout.Said(), HasSubstr("Folha Complementar de Dissídio deve ser gerado exclusivamente"));
+}
+
+TEST_F(EnvelopeRun, AnotherCompanyIsPrintedInItsOwnPeriodOfThatPayroll) {
+  for (const std::string table : {"PERIODOCALCULO", "FUNCPERCALCULO", "CALCULOEVENTO"}) {
+    Sql("UPDATE " + table +
+        " SET CODIGOPERCALCULO = 77 WHERE CODIGOEMPRESA = 2 AND CODIGOPERCALCULO = 202508");
+  }
+  const Texts august{"pEmpresaAtiva=1", "pCodigoPerCalculo=202508", "pCodigoFuncContr=1,10"};
+  const auto with = [&](const std::string& param) {
+    Texts params = august;
+    params.push_back(param);
+    return Contracts(Print(kReport, params));
+  };
+
+  EXPECT_THAT(with("pCodigoEmpresa=2"), ElementsAre("10"));
+  EXPECT_THAT(with("pCodigoGrupoProc=1"), ElementsAre("1", "10"));
+}
+
+TEST_F(EnvelopeRun, FormKeepsDependentParametersInStep) {
+  const auto module = OpenForm(kReport, {"pCodigoEmpresa=1"});
+  TnpqPowerParam& form = module->GetParams();
+
+  for (const auto& [chosen, dependent] :
+       {std::pair{"pQuebraRateio", "pOrdemRateio"}, {"pProfessor", "pDemonstrarRefProfessor"}}) {
+    TypeParam(form, chosen, "1");
+    EXPECT_TRUE(form.Param(dependent).Enabled());
+    TypeParam(form, chosen, "0");
+    EXPECT_FALSE(form.Param(dependent).Enabled());
+  }
+  TypeParam(form, "pCodigoGrupoProc", "1");
+  EXPECT_TRUE(form.Param("pCodigoEmpresa").IsNull());
+  EXPECT_THROW(TypeParam(form, "pCodigoEmpresa", "1"), EParamRefused);
+  EXPECT_THROW(TypeParam(form, "pCodigoPerCalculo", "1 or 1=1"), EParamRefused);
+  EXPECT_THROW(MarkSeparator(form, "pCodigoGrupoProc"), EParamRefused);
+  EXPECT_THAT(form.GetSeparadores(), IsEmpty());
+
+  std::string sql;
+  EXPECT_THROW(module->Report().events.OnSQLSeparador("1; DROP TABLE EVENTO", sql, 0), Exception);
+}
+
+using Apportioning = EnvelopeTest;
+
+TEST_F(Apportioning, EachTakerGetsAnEnvelopeOfItsShare) {
+  constexpr int kDay = 440;
+  Pay(1, {{evento::kSalario, 0, 3000, "", 0, 30 * kDay},
+          {1001, tipo_evento::kProvento, 50},
+          {evento::kIrrf, 0, 0, "", 3050},
+          Total(evento::kLiquido, 3050)});
+  Pay(2, Earnings(1));
+  InsertRows("CALCULORATEIO",
+             "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOOUTEMP, CODIGOEVENTO, REFEREVENTO, "
+             "VALOREVENTO",
+             {{1, 1, kPeriod, 1, evento::kSalario, 18 * kDay, 1800},
+              {1, 1, kPeriod, 1, 1001, 0, 50},
+              {1, 1, kPeriod, 1, evento::kLiquido, 0, 1850},
+              {1, 1, kPeriod, 2, evento::kSalario, 12 * kDay, 1200},
+              {1, 1, kPeriod, 2, evento::kLiquido, 0, 1200}});
+  InsertRows("IMPOSTOCALCULO",
+             "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOOUTEMP, VALORFGTSNORM",
+             {{1, 1, kPeriod, 1, 148}, {1, 1, kPeriod, 2, 96}});
+  const Printout printout =
+      PrintOctober({"pQuebraRateio=1", "pOrdemRateio=2", "pHoraDia=2", "pPlanoSaude=2"});
+
+  EXPECT_THAT(
+      EventLines(printout),
+      ElementsAre("|Tomador: 1-Colégio Vale do Pinhão|||", "1|Salário|18,00|1.800,00|", "1001|E1001||50,00|",
+                  "|Tomador: 2-Biblioteca Campo Aberto|||", "1|Salário|12,00|1.200,00|",  //
+                  "1001|E1001||10,00|"));
+  EXPECT_THAT(Shown(printout, Section::Totals, {"R2"}), ElementsAre("1.850,00", "1.200,00", "0,00"));
+  EXPECT_THAT(Shown(printout, Section::Bases, {"R3"}), ElementsAre("148,00", "96,00", "0,00"));
+  EXPECT_THAT(printout.messages,
+              ElementsAre(testing::Field(&MessageRecord::text, HasSubstr("Quebra por obra/tomador"))));
+
+  const Printout whole = PrintOctober({"pImpTomador=1", "pListarDadosBanc=0", "pCodigoFuncContr=1"});
+  EXPECT_THAT(Shown(whole, Section::Totals, {"R3", "R4"}),
+              ElementsAre("Biblioteca Campo Aberto|Colégio Vale do Pinhão"));
+  EXPECT_THAT(Shown(whole, Section::Bases, {"R3"}), ElementsAre("244,00"));
+}
+
+TEST_F(Apportioning, EventsOfSomeoneNotCalculatedEndTheRun) {
+  Pay(1, Earnings(1));
+  Pay(2, Earnings(1));
+  Sql("DELETE FROM FUNCPERCALCULO WHERE CODIGOFUNCCONTR = 2");
+
+  const Printout printout = PrintOctober({"pQuebraRateio=1"});
+  EXPECT_EQ(printout.exit, ExitCode::Failed);
+  EXPECT_THAT(printout.failure, HasSubstr("há uma inconsistência com os rateios"));
+}
+
+TEST(ApportionmentOrder, NamesTheCompanyOnceAndFallsBackToTheDefaults) {
+  using envelope::MontarOrdemRateio;
+  EXPECT_EQ(MontarOrdemRateio(2, 0), "CR.CodigoOutEmp,C.CodigoPerCalculo, C.CodigoEmpresa,C.CodigoFuncContr");
+  EXPECT_EQ(MontarOrdemRateio(3, 1), "C.CodigoEmpresa,CR.CodigoOutEmp,C.CodigoPerCalculo, FP.NomeFunc");
+  EXPECT_EQ(MontarOrdemRateio(0, 10), MontarOrdemRateio(1, 0));
+}
+
+class SplitEnvelopes : public EnvelopeTest {
+ protected:
+  Printout Split(const Texts& separators, bool byTaker = false) {
+    return Print({.report = kReport,
+                  .params = {{"pCodigoGrupoProc", "1"},
+                             {"pCodigoPerCalculo", "202509"},
+                             {"pPlanoSaude", "4"},
+                             {"pPensaoJudicial", "1"},
+                             {"pQuebraRateio", byTaker ? "1" : "0"}},
+                  .split = separators});
+  }
+
+  /// The text of each sheet, whatever its place on a page.
+  static Texts Sheets(const Printout& printout) {
+    Texts sheets;
+    for (const SectionRecord& record : printout.sections) {
+      if (record.section == static_cast<int>(Section::CompanyHeader)) sheets.emplace_back();
+      if (record.section != static_cast<int>(Section::CutLine)) sheets.back() += record.text + "\n";
+    }
+    std::ranges::sort(sheets);
+    return sheets;
+  }
+};
+
+TEST_F(SplitEnvelopes, TogetherAreThoseOfTheWholeRun) {
+  // A salary corrected after the calculation, and an establishment without a town.
+  Sql(R"(INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, VALORSAL)
+         SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ + 5, 1 FROM FUNCSALARIO WHERE CODIGOFUNCCONTR = 2;
+         UPDATE ESTAB SET CODIGOMUNIC = NULL WHERE CODIGOESTAB = 2)");
+  const Texts separators[] = {{"pCodigoPerCalculo"},
+                              {"pCodigoEmpresa", "pCodigoEstab"},
+                              {"pClassifOrgan"},
+                              {"pCodigoFuncContr"},
+                              {"pCodigoTipoContr", "pCodigoSind"}};
+  for (const bool byTaker : {false, true}) {
+    const Texts whole = Sheets(Split({}, byTaker));
+    ASSERT_FALSE(whole.empty());
+    for (const Texts& marked : separators) {
+      const Printout printout = Split(marked, byTaker);
+      EXPECT_TRUE(Sheets(printout) == whole)
+          << Join(marked, " ") << (byTaker ? " by taker " : " ") << printout.Said();
+    }
+  }
+}
+
+TEST_F(SplitEnvelopes, OnlyKeysWithEmployeesGetADocument) {
+  std::map<std::string, int> documents;
+  for (const SectionRecord& record : Split({"pCodigoEmpresa", "pCodigoEstab"}).sections)
+    ++documents[record.document];
+
+  using testing::Key;
+  EXPECT_THAT(documents, ElementsAre(Key("1_1"), Key("1_2"), Key("1_3"), Key("2_1")));
+  EXPECT_THAT(user.progressTexts, testing::Contains(HasSubstr("Gerando Separador de Relatório Seq: 0003")));
+  EXPECT_THAT(user.progressTexts, testing::Not(testing::Contains(HasSubstr("Seq: 0004"))));
+}
+
+}  // namespace
+}  // namespace folha::test

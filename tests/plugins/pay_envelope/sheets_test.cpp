@@ -1,0 +1,97 @@
+#include "tests/plugins/pay_envelope/envelope_test.h"
+
+namespace folha::test {
+namespace {
+
+using EnvelopeSheets = EnvelopeTest;
+
+constexpr char kBackSide[] = "npylRREnvelPgtoEnvelopadoVerso";
+
+std::vector<int> PagesOf(const Printout& printout, Section section) {
+  std::vector<int> pages;
+  for (const SectionRecord& record : printout.Of(static_cast<int>(section), kReport))
+    pages.push_back(record.page);
+  return pages;
+}
+
+TEST_F(EnvelopeSheets, LongEnvelopeContinuesAndShowsItsTotalsOnlyAtTheEnd) {
+  std::vector<Item> items = Earnings(20);
+  items.push_back({evento::kDeducaoSimplificada, 0, 600});
+  items.push_back(Total(evento::kTotalProventos, 200));
+  Pay(1, items);
+  const Printout printout = PrintOctober({"pListarDadosBanc=0", "pExibirFelicitacao=0"});
+
+  EXPECT_THAT(Shown(printout, Section::CompanyHeader, {"R0"}), ElementsAre("01", "02"));
+  EXPECT_THAT(Shown(printout, Section::Totals, {"R0", "R4"}), ElementsAre("|Continua...", "200,00|"));
+  EXPECT_THAT(Shown(printout, Section::Bases, {"R0", "LABELBASEIRRF"}),
+              ElementsAre("|Base IRRF C/Ded Simp", "3.000,00|Base IRRF C/Ded Simp"));
+  EXPECT_EQ(PagesOf(printout, Section::BlankLine).size(), 10u);
+}
+
+TEST_F(EnvelopeSheets, PageHoldsTwoWholeSheetsWhereTheyFit) {
+  for (const int contract : {1, 2, 3}) Pay(contract, Earnings(1));
+
+  const std::pair<Texts, std::vector<int>> cases[] = {
+      {{}, {1, 1, 2}},
+      {{"pSepProvDesc=1", "pSepararObs=1"}, {1, 1, 2}},
+      {{"pMaxEvent=2"}, {1, 1, 2}},
+      {{"pMaxEvent=25"}, {1, 2, 3}},
+      {{"pPaisagem=1", "pMaxEvent=2"}, {1, 2, 3}},
+  };
+  for (const auto& [params, pages] : cases) {
+    SCOPED_TRACE(Join(params, " "));
+    const Printout printout = PrintOctober(params);
+    EXPECT_EQ(PagesOf(printout, Section::CompanyHeader), pages);
+    EXPECT_EQ(PagesOf(printout, Section::Bases), pages);
+    EXPECT_EQ(printout.pages, pages.back());
+  }
+  EXPECT_THAT(PagesOf(PrintOctober(), Section::CutLine), ElementsAre(1, 2));
+}
+
+TEST_F(EnvelopeSheets, HeaderNamesEmployerAndEmployee) {
+  Pay(1, {});
+  Sql("UPDATE FUNCPESSOA SET NOMESOCIAL = 'Dani', NUMEROINSCRINSS = '123'; UPDATE TIPOCONTRATO SET TIPOCONTR "
+      "= '04'");
+  const Printout printout = PrintOctober();
+
+  EXPECT_THAT(Shown(printout, Section::CompanyHeader, {"R0", "R21", "R23", "R25"}),
+              ElementsAre("01|Araucária Livros e Cursos Ltda.|Curitiba|CNPJ"));
+  EXPECT_THAT(Shown(printout, Section::EmployeeHeader, {"pNomeFunc", "pNumeroInscrInss"}),
+              ElementsAre("Dani|Nº Inscrição INSS: 123"));
+  EXPECT_THAT(Shown(PrintOctober({"pListarCab=2"}), Section::CompanyHeader, {"R21", "R26"}),
+              ElementsAre("|"));
+}
+
+TEST_F(EnvelopeSheets, BackSideGoesWithEachSheetAndKeepsTheAccountInside) {
+  Pay(1, Earnings(2));
+  Sql("UPDATE FUNCCONTRATO SET MODOPGTO = 3; UPDATE FUNCPESSOA SET NOMEFUNC = 'Daniel', NOMESOCIAL = 'Dani'");
+
+  const Printout before = PrintOctober({"pImprFrenteVerso=0", "pMaxEvent=1"});
+  EXPECT_THAT(PagesOf(before, Section::CompanyHeader), ElementsAre(2, 4));
+
+  const Printout after =
+      PrintOctober({"pImprFrenteVerso=1", "pMaxEvent=1", "pMensagem=Olá", "pExibirFelicitacao=0"});
+  EXPECT_THAT(PagesOf(after, Section::CompanyHeader), ElementsAre(1, 3));
+  EXPECT_EQ(after.Lines(8, {"R2", "R3", "R4", "R6"}, kBackSide), Texts(2, "1|Daniel|10/2025|Olá\r\n"));
+}
+
+TEST_F(EnvelopeSheets, CompanyWithoutAReadableLogoGetsNoneAndOneNotice) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"NULL", "O logotipo da empresa 2 -  não foi informado."},
+      {"'GIF89a'",
+       "O formato do logotipo da empresa 2 -  não é valido, devera ser ajustado para o formato JPEG."},
+  };
+  for (const auto& [logo, notice] : cases) {
+    Sql("UPDATE EMPRESA SET LOGOTIPOEMPRESA = " + logo + " WHERE CODIGOEMPRESA = 2");
+    const Printout printout =
+        Print(kReport, {"pCodigoPerCalculo=202508", "pCodigoFuncContr=1,10,20", "pImprimirLogo=1"});
+
+    std::vector<bool> pictures;
+    for (const SectionRecord& header : printout.Of(8)) pictures.push_back(header.hasPicture);
+    EXPECT_THAT(pictures, ElementsAre(true, false, false));
+    EXPECT_THAT(printout.messages, ElementsAre(MessageRecord{"Mensagem", notice}));
+  }
+}
+
+}  // namespace
+}  // namespace folha::test
