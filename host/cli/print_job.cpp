@@ -84,6 +84,7 @@ class PrintJob {
     application_.Outputs().Assign(outputs_);
     const ReportDefinition& definition = application_.Installed().Report(request_.report);
     const auto module = application_.OpenReport(definition, request_.params);
+    module->Report().GetDocument().Restart();
     for (const std::string& name : request_.split) MarkSeparator(module->GetParams(), name);
     CheckRequired(module->GetParams());
 

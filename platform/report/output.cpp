@@ -2,9 +2,13 @@
 
 namespace folha {
 
-void Document::BeginDocument(std::string_view key) {
+void Document::Restart() {
   page_ = 0;
   ++serial_;
+}
+
+void Document::BeginDocument(std::string_view key) {
+  Restart();
   output_.BeginDocument(key);
 }
 

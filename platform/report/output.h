@@ -63,6 +63,8 @@ class Document {
 
   ReportOutput& Output() const { return output_; }
 
+  /// Counts the pages from the first again.
+  void Restart();
   void BeginDocument(std::string_view key);
   void BeginPage(PageSize size);
   /// The number of the page being filled.
