@@ -1,0 +1,144 @@
+#include "host/database/sample/staff.h"
+#include "platform/data/insert_rows.h"
+#include "tests/plugins/termination_statement/statement_fixture.h"
+
+namespace folha::test {
+namespace {
+
+using namespace evento;
+using host::sample::ContractOf;
+using host::sample::Role;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::IsSupersetOf;
+using ::testing::StartsWith;
+
+/// In each month from 06/2024 to 08/2025 the worker had two hours of overtime and a commission: 100,00 in
+/// 2024 and 400,00 in 2025.
+class StatementAverages : public StatementTest {
+ protected:
+  StatementAverages() {
+    const Date admission(2024, 1, 1);
+    for (Date month(2024, 6, 1); month < Date(2025, 9, 1); month = month.AddMonths(1)) {
+      const int period = host::sample::PeriodCode(month);
+      const std::string key = "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, ";
+      InsertRows("FUNCPERCALCULO", key + "DATALOCAL, DATACARGO, DATASALARIO, CODIGOSIND",
+                 {{1, kWorker, period, admission, admission, admission, 90}});
+      InsertRows("CALCULOEVENTO", key + "CODIGOEVENTO, REFEREVENTO, VALOREVENTO",
+                 {{1, kWorker, period, kHorasExtras50, 120, 30},
+                  {1, kWorker, period, kComissoes, 0, month.Year() == 2024 ? 100 : 400}});
+    }
+  }
+
+  Printout Averages(const Texts& params = {}, const std::string& report = "TerminationStatementReport") {
+    Texts all{"pDemonstMed=1"};
+    all.insert(all.end(), params.begin(), params.end());
+    return Statement(all, report);
+  }
+
+  /// The sections from the averages' title to their closing note, without gaps, rules and page headers.
+  static std::vector<int> Block(const Printout& printout) {
+    std::vector<int> block = printout.Sequence();
+    block.erase(std::ranges::find(block, 24), block.end());
+    block.erase(block.begin(), std::ranges::find(block, 22));
+    std::erase_if(block, [](int section) { return section == 12 || section == 20 || section == 23; });
+    return block;
+  }
+};
+
+TEST_F(StatementAverages, ShowsAnAverageOfHoursMonthByMonth) {
+  Pay({{kHorasExtras50, 15, 60}, {kMediaHorasAviso, 33}});
+  const Printout printout = Averages();
+
+  EXPECT_THAT(Block(printout), ElementsAre(22, 27, 28, 14, 15, 15, 15, 15, 15, 19));
+  EXPECT_THAT(printout.Lines(27, {"C0", "C2", "C8"}), ElementsAre("211|Horas|33,00"));
+  EXPECT_THAT(printout.Lines(28, {"C3", "C4", "C7"}), ElementsAre("01/09/2024|31/08/2025|12"));
+  EXPECT_THAT(printout.Lines(14, {"C0", "C1"}), ElementsAre("0010|Horas Extras 50%"));
+  EXPECT_THAT(printout.Lines(15, {"C0", "C13", "C14"}),
+              ElementsAre("Referência|Rescisão|Total", "Original|1:00|24:00", "Corr %|1:30|036:00",
+                          "Total|Original|024:00", "|Corr %|036:00"));
+  EXPECT_TRUE(printout.Of(15).at(1).styles.at("Etq13").italic);
+  // Three hours a month at 10,00, over 220 hours.
+  EXPECT_THAT(printout.Lines(19, {"C1", "C2", "C3", "C8"}), ElementsAre("10,00|0,14|10,14|33,00"));
+
+  const auto totals = [&](const Printout& summary) {
+    return summary.Of(15).at(1)["C14"] + " " + summary.Of(15).at(2)["C14"];
+  };
+  EXPECT_EQ(totals(Averages({}, "TerminationSummaryReport")), "24:00 36:00");
+  MoveToSimulation();
+  EXPECT_EQ(totals(Averages({}, "SimulatedTerminationSummaryReport")), "024:00 036:00");
+}
+
+TEST_F(StatementAverages, MoreThanThirteenMonthsGoOnInAFurtherGridAndCountOnce) {
+  Sql("UPDATE SINDCONVENCAO SET MESESMEDIA = 15 WHERE CODIGOSIND = 90");
+  Pay({{kMediaValorAviso, 286}});
+  const Printout printout = Averages();
+
+  const std::vector<SectionRecord> rows = printout.Of(15);
+  ASSERT_EQ(rows.size(), 8);
+  EXPECT_THAT((Texts{rows[0]["C1"], rows[0]["C13"], rows[3]["C1"], rows[3]["C2"], rows[3]["C3"]}),
+              ElementsAre("06/2024", "06/2025", "07/2025", "08/2025", ""));
+  EXPECT_EQ(rows[6]["C14"], "3.900,00");
+  // Nothing corrects these amounts, and money has no hourly wage.
+  EXPECT_THAT((Texts{rows[5]["C1"], rows[5]["C14"]}), ElementsAre("", "3.900,00"));
+  EXPECT_FALSE(printout.Of(19).at(0).styles.contains("Etiqueta92"));
+}
+
+TEST_F(StatementAverages, ShowsTheDiscardedOptionsAsAsked) {
+  // Thirteen months give 284,62 a month, and lose to the 300,00 of the usual twelve.
+  Sql("INSERT INTO SINDEXCECAOMEDIA VALUES (90, 1); INSERT INTO SINDEXCECAOMEDIADET VALUES (90, 1, 13)");
+  Pay({{kMediaValorAviso, 330}});
+
+  const struct {
+    const char* choice;
+    std::vector<int> sections;
+  } kCases[] = {
+      {"0", {22, 27, 28, 14, 15, 15, 15, 15, 15, 19}},
+      {"1", {22, 27, 13, 28, 13, 28, 14, 15, 15, 15, 15, 15, 19}},
+      {"2", {22, 27, 28, 14, 15, 15, 15, 15, 15, 19, 22, 27, 28}},
+      {"3", {22, 27, 13, 28, 14, 15, 15, 15, 15, 15, 19, 13, 28, 14, 15, 15, 15, 15, 15, 19}},
+      {"4", {22, 27, 28, 14, 15, 15, 15, 15, 15, 19, 22, 27, 28, 14, 15, 15, 15, 15, 15, 19}},
+  };
+  for (const auto& [choice, sections] : kCases) {
+    EXPECT_EQ(Block(Averages({std::string("pMediasNaoUtilizadas=") + choice})), sections) << choice;
+  }
+
+  EXPECT_THAT(Averages({"pMediasNaoUtilizadas=2"}).Lines(22, {"C0"}),
+              Contains("Opções de Média Descartadas do cálculo - 13"));
+  EXPECT_THAT(Averages({"pMediasNaoUtilizadas=3"}).Lines(15, {"C13", "C14"}),
+              IsSupersetOf({"Original|3.700,00", "Original|3.600,00"}));
+}
+
+TEST_F(StatementAverages, AReintegrationInTheOrderOfTheFormHasNone) {
+  Pay({{kMediaValorAviso, 330}});
+  MoveToReintegration();
+  EXPECT_EQ(Averages({"pReintegracao=1"}).Of(27).size(), 1);
+  EXPECT_THAT(Averages({"pReintegracao=1", "oStep_1=2"}).Of(27), IsEmpty());
+}
+
+TEST_F(StatementAverages, ATeachersGoByClassTypeAndLeaveTheNextEmployeeAlone) {
+  Pay({{kMediaValorAviso, 330}});
+  const std::string contracts = Format("pCodigoFuncContr=%d,9001", {ContractOf(Role::DismissedTeacher)});
+  const auto classTitles = [](const Printout& printout) {
+    Texts titles = printout.Lines(22, {"C0"});
+    std::erase_if(titles,
+                  [](const std::string& title) { return !title.starts_with("Detalhamento Tipo Aula"); });
+    return titles;
+  };
+
+  const Printout printout = Averages({contracts});
+  EXPECT_THAT(classTitles(printout), ElementsAre(StartsWith("Detalhamento Tipo Aula : 1-"),
+                                                 StartsWith("Detalhamento Tipo Aula : 2-")));
+  EXPECT_EQ(Totals(printout).size(), 2);
+  EXPECT_EQ(printout.Lines(27, {"C0", "C8"}).back(), "212|330,00");
+  EXPECT_EQ(Averages({contracts, "pDetalharEventosProfessores=2"}).Lines(27, {"C0"}),
+            printout.Lines(27, {"C0"}));
+
+  // By event, each of the teacher's events has one header and a title for each of the two class types.
+  const Printout byEvent = Averages({contracts, "pDetalharEventosProfessores=1"});
+  EXPECT_EQ(classTitles(byEvent).size(), 2 * (byEvent.Of(27).size() - 1));
+}
+
+}  // namespace
+}  // namespace folha::test

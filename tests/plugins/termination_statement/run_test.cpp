@@ -1,0 +1,197 @@
+#include "tests/plugins/termination_statement/statement_fixture.h"
+
+namespace folha::test {
+namespace {
+
+using namespace evento;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+class StatementRun : public StatementTest {
+ protected:
+  void PayOrdinary() {
+    Pay({{kSaldoSalario, 1100, 15},
+         {kHorasExtras50, 150, 600},
+         {kComissoes, 50},
+         {kGratificacao, 0},
+         {kInss, 97.5, 7.5, 1300},
+         {kFgts, 104, 8, 1300},
+         {kDeducaoSimplificada, 607.2}});
+  }
+};
+
+TEST_F(StatementRun, GroupsEventsByClassificationAndTotalsThem) {
+  PayOrdinary();
+  const Printout printout = Statement();
+
+  EXPECT_EQ(printout.Said(), "");
+  EXPECT_THAT(printout.Sequence(), ElementsAre(8, 9, 10, 18, 9, 10, 10, 18, 9, 10, 18, 11));
+  EXPECT_THAT(Groups(printout), ElementsAre("1", "2", "13"));
+  EXPECT_THAT(EventLines(printout),
+              ElementsAre("200|Saldo de Salário||15,00|1.100,00|", "10|Horas Extras 50%||10:00|150,00|",
+                          "13|Comissões|||50,00|", "900|INSS|1.300,00|7,50%||97,50"));
+  EXPECT_THAT(printout.Lines(18, {"C2", "C3"}), ElementsAre("1.100,00|", "200,00|", "|97,50"));
+  EXPECT_THAT(Totals(printout), ElementsAre("1.300,00|97,50|1.202,50"));
+  // 1.300,00 were earned in fifteen days.
+  EXPECT_THAT(printout.Lines(11, {"C0", "pSalarioBase", "pRemun", "pSaldoFGTS"}),
+              ElementsAre("2.600,00|2.200,00|2.500,00|4.000,00"));
+}
+
+TEST_F(StatementRun, ListsInformativeEventsOnRequestUnlessTheirGroupIsKeptOff) {
+  PayOrdinary();
+  EXPECT_EQ(EventLines(Statement({"pTipoEvento=4"})).back(), "950|FGTS|1.300,00|8,00%|104,00|");
+  EXPECT_THAT(Groups(Statement({"pTipoEvento=4", "oStep_1=1"})), ElementsAre("50", "51", "56", "112"));
+}
+
+TEST_F(StatementRun, AnEventThatOnlyWorksOutTheIncomeTaxGetsNoLine) {
+  Sql("UPDATE EVENTO SET TIPOEVENTO = 6, CLASSIFRESCISAO = 14 WHERE CODIGOEVENTO = 920");
+  Pay({{kDeducaoSimplificada, 607.2}});
+  const Printout printout = Statement({"pTipoEvento=6"});
+
+  EXPECT_THAT(printout.Sequence(), ElementsAre(8, 9, 18, 11));
+  EXPECT_THAT(printout.Lines(18, {"C3"}), ElementsAre("607,20"));
+}
+
+TEST_F(StatementRun, KeepsNamesakesApartAndPrintsTheCopiesOfEachInARow) {
+  AddWorker(9002, "Ana Lima");
+  AddWorker(9003, "Álvaro Dias");
+  for (const int contract : {9001, 9002, 9003})
+    Pay({{kSaldoSalario, contract - 9000.0}, {kComissoes, 10}}, contract);
+  const Printout printout = Statement({"pCodigoFuncContr=9001-9003", "pOrdenarFuncionario=1", "pCopias=2"});
+
+  EXPECT_THAT(printout.Lines(1, {"Step_1.CodigoFuncContr"}),
+              ElementsAre("9003", "9003", "9001", "9001", "9002", "9002"));
+  EXPECT_THAT(printout.Lines(11, {"C3"}), ElementsAre("13,00", "13,00", "11,00", "11,00", "12,00", "12,00"));
+}
+
+TEST_F(StatementRun, AnEventComesOnceHoweverManyUnionsHaveAnExceptionForIt) {
+  Sql("INSERT INTO SINDEXCECAOMEDIAEVENTO VALUES (90, 1, 212), (91, 1, 212)");
+  Pay({{kMediaValorAviso, 100}});
+  EXPECT_EQ(EventLines(Statement()).size(), 1);
+}
+
+TEST_F(StatementRun, ConvertsByTheQuotationOfTheChosenDay) {
+  Sql("INSERT INTO MOEDA VALUES (90, 'Ducado');"
+      "INSERT INTO COTACAO VALUES (90, '2025-09-15', 2), (90, '2025-09-22', 5)");
+  PayOrdinary();
+  EXPECT_THAT(Totals(Statement({"pMoeda=90"})), ElementsAre("650,00|48,75|601,25"));
+  EXPECT_EQ(EventLines(Statement({"pMoeda=90", "pDiaConversao=1"})).back(), "900|INSS|260,00|7,50%||19,50");
+
+  for (const char* change : {"UPDATE COTACAO SET VALORCOTACAO = 0", "DELETE FROM COTACAO"}) {
+    Sql(change);
+    const Printout printout = Statement({"pMoeda=90"});
+    EXPECT_THAT(printout.messages,
+                ElementsAre(MessageRecord{"Erro", ": Não existe cotação para 15/09/2025"}));
+    EXPECT_THAT(printout.sections, IsEmpty()) << change;
+  }
+}
+
+TEST_F(StatementRun, ReadsTheTablesThatTheParametersChoose) {
+  Pay({{kSaldoSalario, 100}});
+  MoveToSimulation();
+  Pay({{kSaldoSalario, 200}});
+  MoveToReintegration();
+  Pay({{kSaldoSalario, 300}});
+
+  const struct {
+    Texts params;
+    const char* net;
+  } kCases[] = {{{"pSimulado=1"}, "100,00"},
+                {{"pReintegracao=1"}, "200,00"},
+                {{}, "300,00"},
+                {{"pSimulado=1", "pReintegracao=1"}, "300,00"}};
+  for (const auto& [params, net] : kCases) EXPECT_THAT(Statement(params).Lines(11, {"C3"}), ElementsAre(net));
+}
+
+TEST_F(StatementRun, AddsTheFgtsAndTheUnpaidReceiptsToASimulation) {
+  Pay({{kSaldoSalario, 1000}, {kInss, 75}, {kFgts, 80, 8, 1000}, {kMultaFgts, 20, 40, 50}});
+  EXPECT_THAT(Statement({"pTipoEvento=4"}).Of(31), IsEmpty());
+
+  MoveToSimulation();
+  SettlePeriod(2024, 30, {{kLiquido, 733.33}});
+  Sql("UPDATE RECIBOFERIAS SET DATAPGTO = '2025-12-16' WHERE CODIGOFUNCCONTR = 9001");
+  EXPECT_THAT(Statement({"pSimulado=1"}).Of(31), IsEmpty());
+
+  const Printout printout = Statement({"pSimulado=1", "pSimulacao=1", "pTipoEvento=4"});
+  EXPECT_EQ(printout.Of(1).at(0)["etqTitulo"], "Simulação de Rescisão em 15/12/2025");
+  EXPECT_THAT(printout.Lines(32, {"FGTS4", "FGTS0", "FGTS1", "FGTS2"}),
+              ElementsAre("950|1.000,00|8,00 %|80,00", "953|50,00|40,00 %|20,00"));
+  EXPECT_THAT(printout.Lines(33, {"FGTS2"}), ElementsAre("100,00"));
+  EXPECT_THAT(printout.Lines(34, {"FGTS0", "FGTS1"}), ElementsAre("1.100,00|1.025,00"));
+  EXPECT_THAT(printout.Lines(35, {"C0"}), ElementsAre(HasSubstr("Total Bruto: R$: 733,33")));
+
+  const Printout summary = Statement({"pTipoEvento=4"}, "SimulatedTerminationSummaryReport");
+  EXPECT_THAT(summary.Sequence(), ElementsAre(12, 31, 32, 32, 33, 34));
+}
+
+TEST_F(StatementRun, AZeroWorkloadOrTwelfthGivesZero) {
+  Sql("UPDATE ESCALA SET CARGAHORMENSAL = 0; UPDATE SINDCONVENCAO SET AVODIASFERIAS = 0");
+  Pay({{kSaldoSalario, 1100}});
+  SettlePeriod(2024, 30);
+  const Printout printout = Statement({"pDemonstMed=1"});
+
+  EXPECT_THAT(printout.Lines(8, {"C1", "C2", "C3"}), ElementsAre("2.200,00|0,00|0:00 hs"));
+  EXPECT_THAT(printout.Lines(17, {"C2", "C3"}), ElementsAre("0|30,00"));
+}
+
+TEST_F(StatementRun, AFurtherPageRepeatsTheHoursAndLeavesItsFirstLineWhole) {
+  std::vector<StoredEvent> events;
+  for (int code = 3001; code <= 3080; ++code) {
+    ExecutarSQLDireto(
+        "INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, TIPOEVENTO, CLASSIFRESCISAO) VALUES (:c, 'Prêmio', "
+        "1, 2)",
+        {code});
+    events.push_back({code, 5, 1});
+  }
+  Pay(events);
+  const Printout printout = Statement();
+
+  EXPECT_THAT(printout.Lines(12, {"C1", "C2", "C3"}), ElementsAre("2.200,00|10,00|220:00 hs"));
+  EXPECT_THAT(printout.Lines(10, {"C1", "C2", "C3"}), ::testing::Each("1,00|5,00|"));
+}
+
+TEST_F(StatementRun, TakesOnlyBatchesOfItsOwnKind) {
+  EXPECT_EQ(Statement({"pLote=2"}).exit, host::ExitCode::Usage);
+  EXPECT_EQ(Statement({"pLote=1", "pSimulado=1"}).exit, host::ExitCode::Usage);
+
+  PayOrdinary();
+  EXPECT_THAT(Statement({"pLote=1"}).sections, IsEmpty());
+  Sql("UPDATE RESCISAO SET CODIGOLOTE = 1");
+  EXPECT_EQ(Totals(Statement({"pLote=1"})).size(), 1);
+}
+
+TEST_F(StatementRun, ABatchTakesThePlaceOfASummarysOtherFilters) {
+  const auto module = OpenForm("SimulatedTerminationSummaryReport", {"pCodigoEmpresa=1", "pCopias=2"});
+  TnpqPowerParam& form = module->GetParams();
+  const auto state = [&](const char* name) {
+    return form.GetValues(name) + (form.Param(name).Enabled() ? " on" : " off");
+  };
+
+  TypeParam(form, "pLote", "2");
+  EXPECT_THAT((Texts{state("pCodigoEmpresa"), state("pCopias"), form.GetValues("pComLote"),
+                     form.GetValues("pSimulado")}),
+              ElementsAre(" off", "2 on", "1", "1"));
+  TypeParam(form, "pLote", "");
+  EXPECT_THAT((Texts{state("pCodigoEmpresa"), form.GetValues("pComLote")}), ElementsAre(" on", "0"));
+
+  const Printout printout = Print("TerminationSummaryReport", {"pOrdenarFuncionario=1", "pLote=1"});
+  EXPECT_EQ(printout.Said(), "");
+  EXPECT_GT(printout.pages, 0);
+}
+
+TEST_F(StatementRun, TheSamplesTerminationsAddUpInEveryOrder) {
+  for (const char* source : {"pSimulado=0", "pSimulado=1", "pReintegracao=1"}) {
+    const Printout byGroup = PrintExample("TerminationStatementReport", {source});
+    ASSERT_EQ(byGroup.Said(), "") << source;
+    ASSERT_THAT(Totals(byGroup), ::testing::Not(IsEmpty())) << source;
+    for (const char* order : {"oStep_1=1", "oStep_1=2"}) {
+      const Printout other = PrintExample("TerminationStatementReport", {source, order});
+      EXPECT_EQ(other.Said(), "") << source << order;
+      EXPECT_EQ(Totals(other), Totals(byGroup)) << source << order;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace folha::test

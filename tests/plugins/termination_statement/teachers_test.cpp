@@ -1,0 +1,87 @@
+#include "tests/plugins/termination_statement/statement_fixture.h"
+
+namespace folha::test {
+namespace {
+
+using namespace evento;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+/// The worker gave ten lessons at 40,00 and four at 50,00.
+class TeacherStatement : public StatementTest {
+ protected:
+  TeacherStatement() {
+    Pay({{kHorasAula, 600, 840}, {kInss, 45, 7.5, 600}});
+    Sql(R"(
+        UPDATE FUNCCONTRATO SET CODIGOTIPOCONTR = 2 WHERE CODIGOFUNCCONTR = 9001;
+        INSERT INTO PROFTIPOAULA VALUES (1, 91, 'Piano'), (1, 92, 'Canto'), (1, 93, 'Harpa');
+        INSERT INTO FUNCCONTRATOPROF (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPROFTIPOAULA, DATAINICIAL)
+        VALUES (1, 9001, 91, '2024-01-01'), (1, 9001, 92, '2024-01-01');
+        INSERT INTO FUNCSALARIOPROF
+        VALUES (1, 9001, 91, '2024-01-01', 35), (1, 9001, 91, '2025-01-01', 40), (1, 9001, 92, '2024-01-01', 50);
+        INSERT INTO CALCULOPROF (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, SEQ, CODIGOPROFTIPOAULA,
+                                 CODIGOEVENTO, BASEEVENTO, REFEREVENTO, VALOREVENTO)
+        VALUES (1, 9001, 1, 1, 91, 2, 0, 600, 400), (1, 9001, 1, 2, 91, 900, 400, 5, 30),
+               (1, 9001, 1, 3, 92, 2, 0, 240, 200), (1, 9001, 1, 4, 92, 900, 200, 2.5, 15))");
+  }
+};
+
+TEST_F(TeacherStatement, WithoutDetailListsTheRatesOnRequest) {
+  EXPECT_THAT(Statement().Of(29), IsEmpty());
+
+  const Printout printout = Statement({"pDetalharValorHora=1"});
+  EXPECT_THAT(printout.Lines(29, {"C0"}), ElementsAre("Salário Base Professor"));
+  EXPECT_THAT(printout.Lines(24, {"C0"}), ElementsAre("               Piano  (Valor Hora : 40,00)",
+                                                      "               Canto  (Valor Hora : 50,00)"));
+  // 600,00 for fourteen hours.
+  EXPECT_THAT(printout.Lines(11, {"pSalarioBase"}), ElementsAre("42,86"));
+}
+
+TEST_F(TeacherStatement, ByEventListsTheClassLinesUnderEachEvent) {
+  const Printout printout = Statement({"pDetalharEventosProfessores=1"});
+
+  EXPECT_THAT(printout.Lines(30, {"C0", "C1"}), ElementsAre("2|Horas-Aula", "900|INSS"));
+  EXPECT_THAT(EventLines(printout),
+              ElementsAre("|91 - Piano||10:00|400,00|", "|92 - Canto||4:00|200,00|",
+                          "|91 - Piano|400,00|7,50 %||30,00", "|92 - Canto|200,00|7,50 %||15,00"));
+  EXPECT_THAT(Totals(printout), ElementsAre("600,00|45,00|555,00"));
+  EXPECT_THAT(Statement({"pDetalharEventosProfessores=1"}, "TerminationSummaryReport").Sequence(),
+              ElementsAre(12, 30, 30));
+}
+
+TEST_F(TeacherStatement, OnTheFormAnEventThatIsNotApportionedHasOneLine) {
+  const Printout printout = Statement({"pDetalharEventosProfessores=1", "oStep_1=2"});
+
+  EXPECT_THAT(printout.Sequence(), ElementsAre(8, 9, 30, 10, 10, 18, 9, 30, 11));
+  EXPECT_THAT(printout.Lines(30, {"C0", "C2", "C3"}), ElementsAre("2||", "900||45"));
+  EXPECT_THAT(Totals(printout), ElementsAre("600,00|45,00|555,00"));
+}
+
+TEST_F(TeacherStatement, ByClassTypeGivesEachItsPageAndTheRunOneBlockOfTotals) {
+  for (const char* order : {"oStep_1=0", "oStep_1=2"}) {
+    const Printout printout = Statement({"pDetalharEventosProfessores=2", order});
+    EXPECT_THAT(printout.Lines(29, {"C0"}), ElementsAre("Piano", "Canto")) << order;
+    EXPECT_THAT(printout.Lines(10, {"C4", "C2", "C3"}),
+                ElementsAre("2|400,00|", "900||30,00", "2|200,00|", "900||15,00"))
+        << order;
+    EXPECT_EQ(printout.pages, 2) << order;
+    EXPECT_THAT(Totals(printout), IsEmpty()) << order;
+  }
+  EXPECT_THAT(Totals(Statement({"pDetalharEventosProfessores=2", "oStep_1=2", "pDemonstMed=1", "pCopias=2"})),
+              ElementsAre("600,00|45,00|555,00"));
+}
+
+TEST_F(TeacherStatement, WhoeverIsNoTeacherGetsOrdinaryLinesInEveryMode) {
+  AddWorker(9002, "Beto Reis");
+  Pay({{kSaldoSalario, 1100, 15}}, 9002);
+  for (const char* mode : {"pDetalharEventosProfessores=1", "pDetalharEventosProfessores=2"}) {
+    for (const char* order : {"oStep_1=0", "oStep_1=2"}) {
+      EXPECT_EQ(EventLines(Statement({"pCodigoFuncContr=9001,9002", mode, order})).back(),
+                "200|Saldo de Salário||15,00|1.100,00|")
+          << mode << order;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace folha::test
