@@ -15,6 +15,8 @@ int GroupOf(const EventRow& event, Ordering ordering) {
   return ordering == Ordering::FormField ? event.formField : event.classification;
 }
 
+bool HouveQuebraGrupo(int current, int next) { return next != current && next != kNoGroup; }
+
 bool EventoImprimivel(const EventRow& event, Ordering ordering) {
   return GroupOf(event, ordering) !=
          (ordering == Ordering::FormField ? kUnlistedFormField : classif_rescisao::kNaoListar);
@@ -50,7 +52,7 @@ EventLines::EventLines(Context& context, const Termination& termination, const T
 void EventLines::ImprimirPorClassificacao(Ordering ordering, EventDetails& details) {
   int current = kNoGroup;
   for (const EventRow& event : termination_.events) {
-    if (const int group = GroupOf(event, ordering); group != current && group != kNoGroup) {
+    if (const int group = GroupOf(event, ordering); HouveQuebraGrupo(current, group)) {
       group_.ImprimirSubtotal();
       group_.ForgetHeader();
       current = group;

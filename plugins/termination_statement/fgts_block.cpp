@@ -79,20 +79,23 @@ void ImprimirFGTSRecibosFerias(Printer& printer, const Termination& termination)
           FormatMoney(unpaid.AsFloat()));
 }
 
+void ImprimirFGTS(Context& context, const Termination& termination, TnClientDataSet& rows,
+                  GrossAndNet totals) {
+  Printer& printer = context.printer;
+  ImprimirFGTSTitulo(printer, ObterMapeamento<TMapFGTSRescSimul>(rows));
+  const double fgts = ImprimirFGTSEventos(context, rows);
+  ImprimirFGTSTotal(printer, fgts);
+  ImprimirFGTSTotaisRescisao(printer, fgts, totals);
+  if (context.traits.itemised) ImprimirFGTSRecibosFerias(printer, termination);
+  printer.Set(kTitleVariable, "");
+}
+
 }  // namespace
 
 void ImprimirBlocoFGTS(Context& context, const Termination& termination, GrossAndNet totals) {
   if (!context.options.source.simulated || !context.options.ListsEventType(tipo_evento::kInformativo)) return;
   const Cursor rows = CarregarFGTSRescSimul(termination);
-  if (rows->IsEmpty()) return;
-
-  Printer& printer = context.printer;
-  ImprimirFGTSTitulo(printer, ObterMapeamento<TMapFGTSRescSimul>(*rows));
-  const double fgts = ImprimirFGTSEventos(context, *rows);
-  ImprimirFGTSTotal(printer, fgts);
-  ImprimirFGTSTotaisRescisao(printer, fgts, totals);
-  if (context.traits.itemised) ImprimirFGTSRecibosFerias(printer, termination);
-  printer.Set(kTitleVariable, "");
+  if (!rows->IsEmpty()) ImprimirFGTS(context, termination, *rows, totals);
 }
 
 }  // namespace folha::statement

@@ -11,11 +11,6 @@
 namespace folha::statement {
 namespace {
 
-/// The termination itself pays overdue vacations through receipts; its complements have only their events.
-bool UsaRecibosFeriasVencidas(int field, const Termination& termination) {
-  return field == campo_trct::kFeriasVencidas && !termination.IsComplementary();
-}
-
 TEventoUtilizado ClassShareOf(TEventoUtilizado event, const ClassLine& line, double share) {
   event.base = line.base;
   event.reference = line.reference * share;
@@ -87,8 +82,14 @@ TRubricaItem FormItems::MontarRubricaDiferencas(const FormField& field) const {
   return item;
 }
 
+/// The termination itself pays overdue vacations through receipts. Its complements have only their events,
+/// and so has a termination whose receipts a reintegration took away.
+bool FormItems::UsaRecibosFeriasVencidas(int field) const {
+  return field == campo_trct::kFeriasVencidas && !termination_.IsComplementary() && !overdue_.empty();
+}
+
 std::vector<FormItems::Entry> FormItems::EntriesOf(int field) const {
-  if (UsaRecibosFeriasVencidas(field, termination_)) return EntriesOfReceipts();
+  if (UsaRecibosFeriasVencidas(field)) return EntriesOfReceipts();
 
   const bool deductions = field >= campo_trct::kPrimeiraDeducao;
   std::vector<Entry> entries;

@@ -42,6 +42,7 @@ class FormItems {
     std::string period;
   };
 
+  bool UsaRecibosFeriasVencidas(int field) const;
   std::vector<Entry> EntriesOf(int field) const;
   std::vector<Entry> EntriesOfReceipts() const;
   void SplitOverPeriods(Entry whole, std::vector<Entry>& entries) const;

@@ -15,6 +15,10 @@ constexpr std::array kEmployeeColumns{"CODIGOFUNCCONTR", "NOMEFUNC;CODIGOFUNCCON
 
 constexpr std::string_view kKeyColumns = "CodigoEmpresa;CodigoFuncContr;Complementar";
 
+bool HouveQuebraFuncionario(const TnClientDataSet& main, const Values& key) {
+  return main.Eof() || main.FieldValues(kKeyColumns) != key;
+}
+
 std::optional<ServedPeriod> ReadTwelfthsRule(const TnClientDataSet& row) {
   if (row["ContrPerAquis"].IsNull() || row["ProporcCalculoFeriasDia"].IsNull()) return std::nullopt;
   return ServedPeriod{.counting = row["ContrPerAquis"].AsInteger(),
@@ -80,7 +84,7 @@ void DefinirOrdenacao(TnClientDataSet& main, TnpqPowerParam& params, Ordering or
 Termination ReadTermination(TnClientDataSet& main) {
   const Values key = main.FieldValues(kKeyColumns);
   Termination termination = ReadHeading(main);
-  for (; !main.Eof() && main.FieldValues(kKeyColumns) == key; main.Next()) {
+  for (; !HouveQuebraFuncionario(main, key); main.Next()) {
     termination.events.push_back(ReadEventRow(main));
   }
   return termination;

@@ -152,8 +152,8 @@ TEST_F(StatementRun, AFurtherPageRepeatsTheHoursAndLeavesItsFirstLineWhole) {
 }
 
 TEST_F(StatementRun, TakesOnlyBatchesOfItsOwnKind) {
-  EXPECT_EQ(Statement({"pLote=2"}).exit, host::ExitCode::Usage);
-  EXPECT_EQ(Statement({"pLote=1", "pSimulado=1"}).exit, host::ExitCode::Usage);
+  EXPECT_EQ(Statement({"pLote=2"}).exit, host::ExitCode::WrongUsage);
+  EXPECT_EQ(Statement({"pLote=1", "pSimulado=1"}).exit, host::ExitCode::WrongUsage);
 
   PayOrdinary();
   EXPECT_THAT(Statement({"pLote=1"}).sections, IsEmpty());
@@ -175,7 +175,7 @@ TEST_F(StatementRun, ABatchTakesThePlaceOfASummarysOtherFilters) {
   TypeParam(form, "pLote", "");
   EXPECT_THAT((Texts{state("pCodigoEmpresa"), form.GetValues("pComLote")}), ElementsAre(" on", "0"));
 
-  const Printout printout = Print("TerminationSummaryReport", {"pOrdenarFuncionario=1", "pLote=1"});
+  const Printout printout = Print("TerminationSummaryReport", {"pLote=1"});
   EXPECT_EQ(printout.Said(), "");
   EXPECT_GT(printout.pages, 0);
 }
