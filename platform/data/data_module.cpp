@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/core/raised_flag.h"
 #include "platform/data/sql.h"
 #include "platform/data/transaction.h"
 
@@ -10,19 +11,6 @@ namespace folha {
 namespace {
 
 constexpr std::string_view kFromValueOn = "_MAIORIGUAL";
-
-/// Raises a flag for its lifetime.
-class RaisedFlag {
- public:
-  explicit RaisedFlag(bool& flag) : flag_(flag), previous_(std::exchange(flag, true)) {}
-  ~RaisedFlag() { flag_ = previous_; }
-  RaisedFlag(const RaisedFlag&) = delete;
-  RaisedFlag& operator=(const RaisedFlag&) = delete;
-
- private:
-  bool& flag_;
-  bool previous_;
-};
 
 /// The values of a row that belong in the table, by column name.
 TParams StoredColumns(const std::vector<FieldDef>& fields, const Values& row) {

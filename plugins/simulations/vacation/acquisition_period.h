@@ -13,6 +13,9 @@ struct Settlement {
   LeaveDays leaves;
 };
 
+/// The stored last day of the receipt's acquisition period; zero when the period has no row.
+Date PeriodEnd(const ReceiptKey& key);
+
 /// Stores the period's situation, the days that its receipts have given, and its payment limit date.
 void UpdatePeriod(const ReceiptKey& key, const Settlement& settlement);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +64,8 @@ class TnPylDMReciboFerias : public TnPylDMReciboFeriasBase {
   bool Derives() const { return !Flags().importing || Flags().processingImport; }
   /// Whether it runs on its record form or on the web form.
   bool HasUser() const { return Flags().interactive || EhCloud(); }
+  /// Whether it runs in the desktop application, and is neither importing nor under test.
+  bool OnDesktop() const { return !ModoTeste() && !Flags().importing && !EhWebOrHttp(); }
   bool Inserting() const { return DataSet().State() == DataSetState::Insert; }
   VacationRun Run() const;
 
@@ -75,6 +78,8 @@ class TnPylDMReciboFerias : public TnPylDMReciboFeriasBase {
   ReceiptCalculation& Calculation() { return calculation_; }
   ScheduleImport& Schedule() { return schedule_; }
   ReceiptForm& Presentation() { return form_; }
+  /// For a piece that derives fields outside a hook.
+  using TnPylDMReciboFeriasBase::RunAsHook;
 
  protected:
   void AntesConfigurar(RecordForm& form) override;
@@ -98,7 +103,6 @@ class TnPylDMReciboFerias : public TnPylDMReciboFeriasBase {
  private:
   void BindControls();
   void StoreChanges();
-  void AllowDeletingEvents(bool allowed);
 
   const ReceiptFields fields_;
   PeriodInformation period_{*this};
@@ -108,6 +112,8 @@ class TnPylDMReciboFerias : public TnPylDMReciboFeriasBase {
   ScheduleImport schedule_{*this};
   ReceiptSync sync_{*this};
   ReceiptForm form_{*this};
+  /// The payroll to calculate again once the receipt being deleted is gone.
+  std::optional<TCalculoFolha> monthWithoutReceipt_;
 };
 
 }  // namespace folha::vacation

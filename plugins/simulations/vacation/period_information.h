@@ -38,14 +38,12 @@ class PeriodInformation {
  private:
   void LoadCounters(const ReceiptKey& key);
   void LoadDaysOfRight(const ReceiptKey& key);
+  void ProposeStability(const ReceiptKey& key);
   void CarregarCalculadoConforme(int situation);
 
   TnPylDMReciboFerias& module_;
   PeriodFigures figures_;
   int union_ = 0;
 };
-
-/// The stored last day of the receipt's acquisition period; zero when the period has no row.
-Date PeriodEnd(const ReceiptKey& key);
 
 }  // namespace folha::vacation

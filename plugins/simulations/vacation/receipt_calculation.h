@@ -26,10 +26,10 @@ class ReceiptCalculation {
   void Calcular();
 
   LaterCalculation VerificarCalculosPosteriores() const;
-  /// Prepares the recalculation of an outdated payroll, or tells the user of a settled one.
-  void ReviewLaterCalculations();
-  /// Runs the prepared recalculation, if there is one, and forgets it.
-  void IntegrarCalculoMensal();
+  /// The recalculation that an outdated payroll needs, if it is due now. Tells the user of a settled one.
+  std::optional<TCalculoFolha> ReviewLaterCalculations();
+  /// Runs such a recalculation.
+  void IntegrarCalculoMensal(TCalculoFolha& monthly) const;
 
   /// The contracts, each followed by ";", whose payroll the calculation of scheduled vacations has left
   /// outdated. Whoever runs that calculation recalculates them together.
@@ -39,14 +39,13 @@ class ReceiptCalculation {
   static bool PerguntarRecalculo();
 
  private:
-  void PrepararRecalculoMensal();
-  void GerarUmTercoSeparado() const;
-  std::string ExecutarCalculoFerias();
+  std::optional<TCalculoFolha> PrepararRecalculoMensal();
+  /// Returns the calculation's time message.
+  std::string ExecutarCalculoFerias(bool monthFollows) const;
   void CalculateReceiptAndMonth();
   void ApplyMemoryControl(CalculationRequest& request) const;
 
   TnPylDMReciboFerias& module_;
-  std::optional<TCalculoFolha> monthly_;
   std::string outdatedContracts_;
 };
 

@@ -48,6 +48,8 @@ struct DayRange {
   }
 };
 
+/// Without their fraction, as sold days enter the dates.
+int WholeDays(double days);
 /// The days away from work. Sold days lie at one end of the vacation, and are paid but not taken.
 DayRange DaysTaken(DayRange vacation, Date soldFrom, double soldDays);
 
@@ -94,6 +96,11 @@ struct ReceiptFields : TnFieldMapper {
 
   ReceiptKey Key() const;
   VacationSpan Span() const;
+  DayRange Taken() const;
+  /// Whether the vacation's dates depend on that field.
+  bool ShapesSpan(const TField* field) const {
+    return field == &dataInicialFerias || field == &diasFerias || field == &diasAbono || field == &dataAbono;
+  }
   int PegarTipoRecibo() const { return tipoRecibo.AsInteger(); }
   bool IsCollective() const { return PegarTipoRecibo() == tipo_recibo::kColetivas; }
   /// Such is the main receipt of a vacation that is paid in instalments.
@@ -103,6 +110,9 @@ struct ReceiptFields : TnFieldMapper {
   /// Whether the receipt has days of its own, from which its final date follows.
   bool HasDays() const { return diasAbono.AsFloat() > 0 || diasFerias.AsInteger() > 0; }
 };
+
+/// The 13th salary is advanced from February to November (Lei 4.749, art. 2).
+inline bool Allows13thAdvance(Date start) { return start.Month() != 1 && start.Month() != 12; }
 
 /// `FORMAGERACAO`: what a collective vacation does with the days that exceed the employee's right.
 namespace forma_geracao {

@@ -42,4 +42,7 @@ class ReceiptPersistence {
   Cursor leave_;
 };
 
+/// Deletes a receipt's rows from a table that carries its key.
+void DeleteRowsOfReceipt(std::string_view table, const ReceiptKey& key);
+
 }  // namespace folha::vacation

@@ -5,14 +5,12 @@
 
 #include "platform/payroll/codes.h"
 #include "platform/payroll/contract_facts.h"
+#include "plugins/simulations/vacation/receipt_fields.h"
 
 namespace folha::vacation {
 namespace {
 
 constexpr std::array kDisregardedParams{"pDataDescon1", "pDataDescon2", "pDataDescon3", "pDataDescon4"};
-
-/// The 13th salary is advanced from February to November (Lei 4.749, art. 2).
-bool AllowsAdvanceOf13th(Date start) { return start.Month() != 1 && start.Month() != 12; }
 
 bool DatasDesconsiderarVazias(TnpqPowerParam& form) {
   return std::ranges::all_of(kDisregardedParams, [&](const char* name) { return form.Param(name).IsNull(); });
@@ -53,7 +51,7 @@ SimulatedVacation LerParametrosSimulacao(TnpqPowerParam& params) {
       .soldDays = params.Param("pDiasAbono").GetAsInteger(),
       .premiumDays = params.Param("pDiasPremio").GetAsInteger(),
       .soldFirst = params.Param("pAbonoInicio").GetAsString() == "1",
-      .advanceOf13th = AllowsAdvanceOf13th(start) ? params.Param("pPagaAdto13").GetAsString() : "0",
+      .advanceOf13th = Allows13thAdvance(start) ? params.Param("pPagaAdto13").GetAsString() : "0",
       .deductsUnionFees = params.Param("pDescTaxaSind").GetAsString(),
       .deductsAdvances = params.Param("pDescAdto").GetAsString()};
   for (const char* name : kDisregardedParams) {
