@@ -3,6 +3,8 @@
 #include <cairo-pdf.h>
 
 #include <algorithm>
+#include <cmath>
+#include <ranges>
 
 #include "host/pdf/text_fit.h"
 #include "platform/core/error.h"
@@ -30,6 +32,20 @@ Rect InPoints(const Rect& rect, double left = 0, double top = 0) {
 double Indent(Alignment alignment, double spare) {
   if (alignment == Alignment::Left) return 0;
   return alignment == Alignment::Center ? spare / 2 : spare;
+}
+
+/// The column rules of a table come row by row; joined, they cost the file one line each.
+void AddRule(std::vector<Rect>& rules, const Rect& rule) {
+  constexpr std::ptrdiff_t kMostColumns = 24;
+  constexpr double kGap = 0.01;
+  for (Rect& above : rules | std::views::reverse | std::views::take(kMostColumns)) {
+    if (rule.width == 0 && above.width == 0 && std::abs(above.x - rule.x) < kGap &&
+        std::abs(above.y + above.height - rule.y) < kGap) {
+      above.height += rule.height;
+      return;
+    }
+  }
+  rules.push_back(rule);
 }
 
 }  // namespace
@@ -78,7 +94,7 @@ void PdfFile::DrawObject(const PrintedObject& object, const Rect& rect) {
   const LayoutObject& layout = *object.layout;
   if (layout.shaded) Fill(rect, kShade);
   if (layout.border) boxes_.push_back(rect);
-  if (layout.kind == ObjectKind::Line) (layout.dashed ? dashedLines_ : lines_).push_back(rect);
+  if (layout.kind == ObjectKind::Line) AddRule(layout.dashed ? dashedLines_ : lines_, rect);
   if (object.picture) DrawPicture(object.picture, rect);
 
   Rect room = rect;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/core/number.h"
 #include "plugins/pay_envelope/apportionment.h"
 #include "tests/plugins/pay_envelope/envelope_test.h"
 
@@ -15,6 +16,28 @@ TEST_F(EnvelopeRun, ExamplePrintsTheSameWhenTotalledFirst) {
   EXPECT_EQ(printout.exit, ExitCode::Done) << printout.Said();
   EXPECT_GT(printout.pages, 1);
   EXPECT_EQ(PrintExample(kReport, {"pTotalizarAntes=1"}).sections, printout.sections);
+}
+
+TEST_F(EnvelopeRun, LinesOfEverySampleEnvelopeAddUpToItsTotals) {
+  for (const std::string period : {"202507", "202508", "202509", "12202509", "20202509"}) {
+    for (const std::string option : {"pProfessor=0", "pProfessor=2", "pQuebraRateio=1"}) {
+      double earnings = 0;
+      double deductions = 0;
+      for (const SectionRecord& record :
+           PrintExample(kReport, {"pCodigoPerCalculo=" + period, option}).sections) {
+        if (record.section == static_cast<int>(Section::EventLine)) {
+          earnings += StrToFloatDef(record["R1"]);
+          deductions += StrToFloatDef(record["R2"]);
+        } else if (record.section == static_cast<int>(Section::Totals) && !IsBlank(record["R0"])) {
+          EXPECT_THAT(
+              (Texts{record["R0"], record["R1"], record["R2"]}),
+              ElementsAre(FormatMoney(earnings), FormatMoney(deductions), FormatMoney(earnings - deductions)))
+              << period << " " << option << " page " << record.page;
+          earnings = deductions = 0;
+        }
+      }
+    }
+  }
 }
 
 TEST_F(EnvelopeRun, OptionsChooseWhoGetsHowManyEnvelopes) {
@@ -129,6 +152,17 @@ TEST_F(Apportioning, EachTakerGetsAnEnvelopeOfItsShare) {
   EXPECT_THAT(Shown(whole, Section::Totals, {"R3", "R4"}),
               ElementsAre("Biblioteca Campo Aberto|Colégio Vale do Pinhão"));
   EXPECT_THAT(Shown(whole, Section::Bases, {"R3"}), ElementsAre("244,00"));
+}
+
+TEST_F(Apportioning, ShareInDaysStaysWithinTheCommercialMonth) {
+  constexpr int kThirtyOneDays = 31 * 440;
+  Pay(1, {{evento::kSalario, 0, 3000, "", 0, kThirtyOneDays}});
+  InsertRows("CALCULORATEIO",
+             "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOOUTEMP, CODIGOEVENTO, REFEREVENTO, "
+             "VALOREVENTO",
+             {{1, 1, kPeriod, 1, evento::kSalario, kThirtyOneDays, 3000}});
+
+  EXPECT_EQ(EventLines(PrintOctober({"pQuebraRateio=1", "pHoraDia=3"})).back(), "1|Salário|30,00|3.000,00|");
 }
 
 TEST_F(Apportioning, EventsOfSomeoneNotCalculatedEndTheRun) {

@@ -75,6 +75,15 @@ TEST_F(EnvelopeSheets, BackSideGoesWithEachSheetAndKeepsTheAccountInside) {
   EXPECT_EQ(after.Lines(8, {"R2", "R3", "R4", "R6"}, kBackSide), Texts(2, "1|Daniel|10/2025|Olá\r\n"));
 }
 
+TEST_F(EnvelopeSheets, FailingBackSideIsReportedAndTheFrontStillPrints) {
+  Pay(1, Earnings(1));
+  const ModuleRegistration broken(kBackSide, []() -> std::unique_ptr<TnDM> { throw Exception("sem verso"); });
+  const Printout printout = PrintOctober({"pImprFrenteVerso=0"});
+
+  EXPECT_THAT(Contracts(printout), ElementsAre("1"));
+  EXPECT_THAT(printout.dialogs, ElementsAre(HasSubstr("sem verso")));
+}
+
 TEST_F(EnvelopeSheets, CompanyWithoutAReadableLogoGetsNoneAndOneNotice) {
   const std::pair<std::string, std::string> cases[] = {
       {"NULL", "O logotipo da empresa 2 -  não foi informado."},
