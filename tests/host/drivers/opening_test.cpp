@@ -36,7 +36,8 @@ TEST_F(SqliteFile, OfAnotherKindIsRefused) {
 TEST_F(SqliteFile, SaysWhenAnotherProgramHoldsIt) {
   const auto holder = OpenDatabase(file, OpenMode::CreateIfMissing);
   holder->ExecuteScript("CREATE TABLE T (N INTEGER); BEGIN EXCLUSIVE");
-  EXPECT_THAT([&] { OpenDatabase(file); }, ThrowsMessage<EDatabaseError>(HasSubstr("bloqueado")));
+  EXPECT_THAT([&] { OpenDatabase(file)->TableNames(); },
+              ThrowsMessage<EDatabaseError>(HasSubstr("bloqueado")));
 }
 
 TEST_F(SqliteFile, KeepsNothingOfATransactionThatAFullDiskEnded) {
