@@ -49,19 +49,28 @@ AverageView::Payment AverageView::CarregarDadosMedia(const TnMediaCalculo& avera
   return {.value = value, .hourlyWage = RoundValor(wage.hourly)};
 }
 
-void AverageView::ImprimirCabecalhoEvento(const TnMediaCalculo& average) {
-  printer_.SetColumns({std::to_string(average.receivingEvent), average.receivingDescription,
-                       average.GetTipoMediaHoraExtFMT()});
-  printer_.Set("C8", FormatMoney(CarregarDadosMedia(average).value));
-  LimparMedias();
+void AverageView::KeepRoomForEvent(int subtitles) {
   printer_.KeepTogether({{Section::Gap},
                          {Section::ReceivingEvent},
-                         {Section::Subtitle},
+                         {Section::Subtitle, subtitles},
                          {Section::AveragePeriod},
                          {Section::AveragedEvent},
                          {Section::GridLine, kGridRows},
                          {Section::PeriodLine, periodCount_},
                          {Section::Rule}});
+}
+
+void AverageView::PrintSubtitle(std::string_view text) {
+  KeepRoomForEvent(2);
+  printer_.PrintText(Section::Subtitle, text);
+}
+
+void AverageView::ImprimirCabecalhoEvento(const TnMediaCalculo& average) {
+  printer_.SetColumns({std::to_string(average.receivingEvent), average.receivingDescription,
+                       average.GetTipoMediaHoraExtFMT()});
+  printer_.Set("C8", FormatMoney(CarregarDadosMedia(average).value));
+  LimparMedias();
+  KeepRoomForEvent(1);
   printer_.ImprimirSecao(Section::Gap);
   printer_.ImprimirSecao(Section::ReceivingEvent);
 }

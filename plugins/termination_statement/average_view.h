@@ -22,6 +22,8 @@ class AverageView {
 
   void LimparMedias() { sums_.LimparMedias(); }
 
+  /// Prints a subtitle on the same page as the grid that follows it.
+  void PrintSubtitle(std::string_view text);
   void ImprimirCabecalhoEvento(const TnMediaCalculo& average);
   void ImprimirTituloTipoAula(const ClassType& classType);
   void ImprimirCabecalhoPeriodo(const TnMediaCalculo& average);
@@ -38,6 +40,8 @@ class AverageView {
 
   void CarregarEventosMedia();
   Payment CarregarDadosMedia(const TnMediaCalculo& average);
+  /// Ends the page unless so many subtitles, an event's headers and its first grid fit on it.
+  void KeepRoomForEvent(int subtitles);
   void ImprimirDetalheMedia(const TnMediaCalculo& average, const MonthGrid& grid);
   void ImprimirCabecalhoCompetencias(const TnMediaCalculo& average);
   void PreencherEventoMedia(int event);

@@ -173,8 +173,7 @@ void AveragesBlock::ImprimirCabecalhoDescartadas(const Pass& pass, const TnMedia
 }
 
 void AveragesBlock::PrintUsedTitles(const TnMediaCalculo& option, const Pass& pass) {
-  if (context_.options.ListsDiscardedWithUsed())
-    context_.printer.PrintText(Section::Subtitle, kUsedOptionsTitle);
+  if (context_.options.ListsDiscardedWithUsed()) view_.PrintSubtitle(kUsedOptionsTitle);
 
   if (mode_ == TeacherMode::ByEvent) {
     if (!std::exchange(printed_.eventTitle, true)) PrintEventHeaderOnce(option);
