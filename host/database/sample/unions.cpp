@@ -27,6 +27,9 @@ void AddUnions() {
       {{kCommerceUnion, since, 1850.0}, {kTeachersUnion, since, 0.0}, {kIndustryUnion, since, 2100.0}});
   AddNoticeTable(kCommerceUnion);
 
+  // In industry, Christmas and New Year's Day do not count as vacation.
+  InsertRows("SINDDIASDESCON", "CODIGOSIND, MES, DIA", {{kIndustryUnion, 12, 25}, {kIndustryUnion, 1, 1}});
+
   // Those who work in commerce may have their averages taken over the last six months, where that pays more.
   InsertRows("SINDEXCECAOMEDIA", "CODIGOSIND, SEQEXCECAOMEDIA", {{kCommerceUnion, 1}});
   InsertRows("SINDEXCECAOMEDIADET", "CODIGOSIND, SEQEXCECAOMEDIA, MESESMEDIA", {{kCommerceUnion, 1, 6}});
