@@ -11,6 +11,7 @@
 namespace folha::host {
 namespace {
 
+constexpr int kFirstInstalment = 2;
 constexpr int kMostInstalments = 12;
 
 constexpr std::string_view kOpenPeriods = R"(
@@ -59,6 +60,18 @@ Date PeriodEnd(Date start, TnClientDataSet& suspensions) {
     if (start <= from && from <= end) end = end + (leave["DataTermino"].AsDate() - from + 1);
   }
   return end;
+}
+
+void Calculate(int type, int company, int contract, Date start, int sequence = 1) {
+  TCalculoFolha({.type = type,
+                 .competence = start.FirstOfMonth(),
+                 .start = start,
+                 .companies = std::to_string(company),
+                 .contracts = std::to_string(contract),
+                 .receiptSequence = sequence,
+                 .description = "Férias",
+                 .scheduled = true})
+      .ExecutarCalculo();
 }
 
 }  // namespace
@@ -112,16 +125,7 @@ void TnPylDPCalcFerColet::Executar() {
     }
     if (receipts->ApplyUpdates() > 0) throw EDatabaseError(receipts->ErrorText());
 
-    TCalculoFolha({.type = tipo_calculo::kFeriasColetivas,
-                   .competence = start.FirstOfMonth(),
-                   .start = start,
-                   .end = receipts->DataSet()["DATAFINALFERIAS"].AsDate(),
-                   .payment = payment,
-                   .companies = std::to_string(company),
-                   .contracts = period["CodigoFuncContr"].AsString(),
-                   .description = "Férias Coletivas",
-                   .scheduled = true})
-        .ExecutarCalculo();
+    Calculate(tipo_calculo::kFeriasColetivas, company, period["CodigoFuncContr"].AsInteger(), start);
   }
   transaction.Commit();
   AtualizarDM("TnPylDMReciboFerias");
@@ -140,13 +144,19 @@ void TnPylDPFeriasMultiplosPagamentos::Executar() {
   if (firstPayment.IsNull()) throw Exception("Não há recibo de férias com pagamento único nesta data.");
 
   Transaction transaction;
-  for (int paid = 0; paid < count; ++paid) {
-    ExecutarSQLDireto(
-        Format(kAddInstalment, {kMainReceipt}),
-        {paid + 2, firstPayment.AsDate().AddMonths(paid), 100.0 / count, company, contract, start});
-  }
-  ExecutarSQLDireto("UPDATE RECIBOFERIAS SET DATAPGTO = NULL WHERE " + std::string(kMainReceipt),
+  ExecutarSQLDireto(Format("UPDATE RECIBOFERIAS SET DATAPGTO = NULL WHERE %s", {kMainReceipt}),
                     {company, contract, start});
+  // The instalments now pay what the main receipt did.
+  for (const char* table : {"FERIASEVENTO", "IRRFFOLHA", "DEBITOFOLHA", "CALCULOPROF", "CALCULOPENSAO"}) {
+    ExecutarSQLDireto(Format("DELETE FROM %s WHERE %s", {table, kMainReceipt}), {company, contract, start});
+  }
+  for (int paid = 0; paid < count; ++paid) {
+    const int sequence = kFirstInstalment + paid;
+    const Date payment = firstPayment.AsDate().AddMonths(paid);
+    ExecutarSQLDireto(Format(kAddInstalment, {kMainReceipt}),
+                      {sequence, payment, 100.0 / count, company, contract, start});
+    Calculate(tipo_calculo::kFerias, company, contract, start, sequence);
+  }
   transaction.Commit();
   AtualizarDM("TnPylDMReciboFerias");
 }

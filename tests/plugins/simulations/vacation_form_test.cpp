@@ -224,8 +224,23 @@ TEST_F(VacationForm, AVacationPaidInInstalmentsHasNoPaymentDateOfItsOwn) {
     rows.push_back(Format("%s|%s", {row["DataPgto"], row["PercentualReciboFerias"]}));
   }
   EXPECT_THAT(rows, ElementsAre("|", "04/07/2025|50", "04/08/2025|50"));
+  EXPECT_EQ(Scalar("SELECT SUM(VALOREVENTO) FROM FERIASEVENTO WHERE CODIGOFUNCCONTR = 12 AND CODIGOEVENTO = 100"),
+            Value(1640))
+      << "twenty days of 2.460,00 are paid once";
   receipts->ConfigurarCampo(&receipts->Fields().dataInicialFerias);
   EXPECT_FALSE(Enabled("DATAPGTO"));
+}
+
+TEST_F(VacationForm, DeletingAReceiptPutsOffItsPeriodByTheUnpaidLeaves) {
+  Sql(R"(INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, DATATERMINO, CODIGOSIT)
+         VALUES (1, 12, '2024-09-01', '2024-09-10', 8))");
+  Show(12);
+  Execute(form_action::kDelete);
+
+  Texts periods;
+  const Cursor rows = ExecutarSQL("SELECT * FROM PERIODOAQUIS WHERE CODIGOFUNCCONTR = 12 ORDER BY DATAINICIAL");
+  for (const auto& row : *rows) periods.push_back(Format("%s a %s", {row["DataInicial"], row["DataFinal"]}));
+  EXPECT_THAT(periods, ElementsAre("01/06/2024 a 10/06/2025", "11/06/2025 a 10/06/2026"));
 }
 
 class VacationSync : public VacationForm {

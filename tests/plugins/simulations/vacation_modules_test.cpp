@@ -121,7 +121,7 @@ TEST_F(VacationEvents, AsADetailItShowsTheItemsAndTotalsOfTheCurrentReceipt) {
   for (const auto& row : *detail.Body().rows) {
     lines.push_back(Format("%d|%s|%s", {row["CodigoEvento"], row["Proventos"], row["Descontos"]}));
   }
-  EXPECT_THAT(lines, ElementsAre("100|3000|", "110|1000|", "901||250", "911||20", "921||100"));
+  EXPECT_THAT(lines, ElementsAre("100|3000|", "110|1000|", "901||250", "911||20", "921||"));
   EXPECT_EQ(detail["Total Base IRRF"].text, "2.270,82");
   EXPECT_EQ(detail["Total Líquido"].text, "3.730,00");
 

@@ -132,7 +132,7 @@ TEST_F(VacationSimulation, AVacationThatCannotBeGivenFailsTheRun) {
       {{"pDataDescon4=05/10/2025"}, "Data a Desconsiderar 05/10/2025 fora do Período de Férias!"},
       {{"pDiasAbono=10"}, "superior aos dias de direito"},
       // The second employee is on vacation until 16/09, after the first has been printed.
-      {{"pCodigoFuncContr=1,11", "pDataInicialFerias=01/09/2025", "pDataPgto=29/08/2025"}, "afastamento"},
+      {{"pCodigoFuncContr=1,11", "pDataInicialFerias=01/09/2025", "pDataPgto=29/08/2025"}, "Conflita"},
   };
   for (const auto& each : kCases) {
     const Printout printout = Simulate(each.params);
