@@ -8,7 +8,8 @@ namespace folha {
 namespace {
 
 TEST(Json, KeepsTheOrderAndTypesOfItsMembers) {
-  const auto object = JsonObject::Parse(R"({"b": 7, "a": "2025-07-07T00:00:00", "c": "Zé \"1\"", "d": null})");
+  const auto object =
+      JsonObject::Parse(R"({"b": 7, "a": "2025-07-07T00:00:00", "c": "Zé \"1\"", "d": null})");
   EXPECT_EQ(object["A"].AsDate(), Date(2025, 7, 7));
   EXPECT_EQ(object.ToJson(), R"({"b":7,"a":"2025-07-07","c":"Zé \"1\"","d":null})");
 }

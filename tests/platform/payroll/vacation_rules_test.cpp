@@ -30,14 +30,17 @@ TEST(Twelfths, AMonthCountsFromItsFifteenthDay) {
       {"military service earns nothing",
        {.first = Date(2024, 1, 1), .last = Date(2024, 12, 31), .militaryServiceDays = 61},
        10},
-      {"proportional by day", {.first = Date(2024, 1, 1), .last = Date(2024, 2, 9), .proportionalByDay = true}, 40},
+      {"proportional by day",
+       {.first = Date(2024, 1, 1), .last = Date(2024, 2, 9), .proportionalByDay = true},
+       40},
       {"not begun", {Date(2024, 3, 10), Date(2024, 3, 1)}, 0},
   };
   for (const auto& each : kCases) EXPECT_EQ(CalcularAvosFerias(each.period), each.twelfths) << each.name;
 }
 
 TEST(AbsenceScale, ChangesAtEachBoundOfTheLaw) {
-  const std::pair<int, int> kCases[] = {{5, 30}, {6, 24}, {14, 24}, {15, 18}, {23, 18}, {24, 12}, {32, 12}, {33, 0}};
+  const std::pair<int, int> kCases[] = {{5, 30},  {6, 24},  {14, 24}, {15, 18},
+                                        {23, 18}, {24, 12}, {32, 12}, {33, 0}};
   for (const auto& [absences, days] : kCases) EXPECT_EQ(DaysByAbsenceScale(absences), days) << absences;
 }
 
@@ -78,23 +81,25 @@ TEST_F(VacationRules, OneDateToDisregardMayBringTheNextIntoTheVacation) {
   EXPECT_THAT(datesFor(concessao_abono::kFim, 10), ElementsAre(Date(2025, 12, 25), Date(2026, 1, 1)));
   EXPECT_THAT(datesFor(concessao_abono::kInicio, 10), ElementsAre(Date(2026, 1, 1)));
 
-  EXPECT_EQ(DataDesconsiderarEhValido({Date(2026, 1, 1), Date(2025, 12, 21), Date(2025, 12, 25), Date(2026, 1, 9)},
-                                      {concessao_abono::kSemAbono, Date(2025, 12, 22), 10}),
-            "21/12/2025\r\n09/01/2026");
+  EXPECT_EQ(
+      DataDesconsiderarEhValido({Date(2026, 1, 1), Date(2025, 12, 21), Date(2025, 12, 25), Date(2026, 1, 9)},
+                                {concessao_abono::kSemAbono, Date(2025, 12, 22), 10}),
+      "21/12/2025\r\n09/01/2026");
 }
 
 TEST_F(VacationRules, DaysAfterTheYearOfGrantingArePaidDouble) {
   // The year ends on 28/02/2026. Days taken from 16/02 to 08/03, less 03/03; then ten sold.
-  const auto late = TnCalculoDobroFerias{.company = 1,
-                                         .contract = 1,
-                                         .periodStart = kPeriodStart,
-                                         .start = Date(2026, 2, 16),
-                                         .finalDate = Date(2026, 3, 18),
-                                         .days = 20,
-                                         .soldDays = 10,
-                                         .soldFrom = Date(2026, 3, 9),
-                                         .disregarded = {Date(2026, 3, 3)}}
-                        .CalcularDiasDobroFeriasAbono();
+  const auto late = TnCalculoDobroFerias{
+      .company = 1,
+      .contract = 1,
+      .periodStart = kPeriodStart,
+      .start = Date(2026, 2, 16),
+      .finalDate = Date(2026, 3, 18),
+      .days = 20,
+      .soldDays = 10,
+      .soldFrom = Date(2026, 3, 9),
+      .disregarded = {Date(
+          2026, 3, 3)}}.CalcularDiasDobroFeriasAbono();
   EXPECT_EQ(late.vacation, 7);
   EXPECT_EQ(late.sold, 10);
 

@@ -47,7 +47,8 @@ class VacationForm : public test::HostTest {
 
   Texts Buttons() const {
     Texts names;
-    for (const TnAction* action : form->ToolButtons()) names.push_back(action->name + (action->enabled ? "" : " (off)"));
+    for (const TnAction* action : form->ToolButtons())
+      names.push_back(action->name + (action->enabled ? "" : " (off)"));
     return names;
   }
 
@@ -72,8 +73,9 @@ TEST_F(VacationForm, ShowsTheStoredReceiptInTwoColumns) {
 
 TEST_F(VacationForm, CalculationAndMovementNeedAStoredReceipt) {
   Show(1);
-  EXPECT_THAT(Buttons(), ::testing::IsSupersetOf({"Executar Cálculo (off)", "FeriasMovim (off)",
-                                                  "CalculoMultiplosPagamentos", "ProgFerias", "FeriasColet"}));
+  EXPECT_THAT(Buttons(),
+              ::testing::IsSupersetOf({"Executar Cálculo (off)", "FeriasMovim (off)",
+                                       "CalculoMultiplosPagamentos", "ProgFerias", "FeriasColet"}));
   TypeVacation(Date(2025, 10, 6), 30);
   Execute(form_action::kPost);
   ASSERT_TRUE(Execute("Executar Cálculo"));
@@ -102,7 +104,8 @@ TEST_F(VacationForm, TheWebFormHasOnlyTheModulesOwnActions) {
   cloud.modes.cloud = true;
   UseEnvironment(cloud);
   Show(12);
-  EXPECT_THAT(Buttons(), AllOf(Contains("nActFeriasMovimento"), Contains("nActExecutarCalc"), Not(Contains("ProgFerias"))));
+  EXPECT_THAT(Buttons(), AllOf(Contains("nActFeriasMovimento"), Contains("nActExecutarCalc"),
+                               Not(Contains("ProgFerias"))));
   EXPECT_TRUE((*form)["VALORSAL"].visible);
 }
 
@@ -211,8 +214,10 @@ TEST_F(VacationForm, ACollectiveVacationIsOnlyShown) {
 TEST_F(VacationForm, AVacationPaidInInstalmentsHasNoPaymentDateOfItsOwn) {
   Show(12);
   Screen().onProcessForm = [](TnDMPowerParam& process) {
-    for (const auto& [name, value] :
-         TParams{{"pCodigoEmpresa", 1}, {"pCodigoFuncContr", 12}, {"pDataInicialFerias", Date(2025, 7, 7)}, {"pParcelas", 2}}) {
+    for (const auto& [name, value] : TParams{{"pCodigoEmpresa", 1},
+                                             {"pCodigoFuncContr", 12},
+                                             {"pDataInicialFerias", Date(2025, 7, 7)},
+                                             {"pParcelas", 2}}) {
       process.SetParam(name, value);
     }
     return true;
@@ -224,8 +229,9 @@ TEST_F(VacationForm, AVacationPaidInInstalmentsHasNoPaymentDateOfItsOwn) {
     rows.push_back(Format("%s|%s", {row["DataPgto"], row["PercentualReciboFerias"]}));
   }
   EXPECT_THAT(rows, ElementsAre("|", "04/07/2025|50", "04/08/2025|50"));
-  EXPECT_EQ(Scalar("SELECT SUM(VALOREVENTO) FROM FERIASEVENTO WHERE CODIGOFUNCCONTR = 12 AND CODIGOEVENTO = 100"),
-            Value(1640))
+  EXPECT_EQ(
+      Scalar("SELECT SUM(VALOREVENTO) FROM FERIASEVENTO WHERE CODIGOFUNCCONTR = 12 AND CODIGOEVENTO = 100"),
+      Value(1640))
       << "twenty days of 2.460,00 are paid once";
   receipts->ConfigurarCampo(&receipts->Fields().dataInicialFerias);
   EXPECT_FALSE(Enabled("DATAPGTO"));
@@ -238,7 +244,8 @@ TEST_F(VacationForm, DeletingAReceiptPutsOffItsPeriodByTheUnpaidLeaves) {
   Execute(form_action::kDelete);
 
   Texts periods;
-  const Cursor rows = ExecutarSQL("SELECT * FROM PERIODOAQUIS WHERE CODIGOFUNCCONTR = 12 ORDER BY DATAINICIAL");
+  const Cursor rows =
+      ExecutarSQL("SELECT * FROM PERIODOAQUIS WHERE CODIGOFUNCCONTR = 12 ORDER BY DATAINICIAL");
   for (const auto& row : *rows) periods.push_back(Format("%s a %s", {row["DataInicial"], row["DataFinal"]}));
   EXPECT_THAT(periods, ElementsAre("01/06/2024 a 10/06/2025", "11/06/2025 a 10/06/2026"));
 }
@@ -273,10 +280,11 @@ class VacationSync : public VacationForm {
 
 TEST_F(VacationSync, ANewReceiptAndANewPaymentDateAreSent) {
   PostNewReceipt();
-  EXPECT_THAT(Sent(), ElementsAre(R"({"tipo":"Ferias_Decorrente","vencimento":"2025-10-03","inicio":"2025-10-06",)"
-                                  R"("empresa":1,"estabelecimento":1,"inscricao":"73.948.215/0001-02",)"
-                                  R"("referencia":"06/10/2025","automatico":true,"substituir":true,)"
-                                  R"("chave":"1_FULANODETÁL","concluido":true})"));
+  EXPECT_THAT(Sent(),
+              ElementsAre(R"({"tipo":"Ferias_Decorrente","vencimento":"2025-10-03","inicio":"2025-10-06",)"
+                          R"("empresa":1,"estabelecimento":1,"inscricao":"73.948.215/0001-02",)"
+                          R"("referencia":"06/10/2025","automatico":true,"substituir":true,)"
+                          R"("chave":"1_FULANODETÁL","concluido":true})"));
   EXPECT_THAT(user.progressTexts, Contains("Sincronizando Corvane Tavi (Férias), Aguarde..."));
   EXPECT_THAT(user.dialogs, IsEmpty());
 

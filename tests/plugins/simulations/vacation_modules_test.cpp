@@ -188,13 +188,15 @@ TEST_F(StabilityHistory, ASelectionFromADateListsTheRowInForceOfThoseStillEmploy
                  {"DataDem_MAIORIGUAL", Date(2025, 10, 1)},
                  {"DATAINICIAL_MAIORIGUAL", Date(2025, 3, 1)}});
   Texts rows;
-  for (const auto& row : history->DataSet()) rows.push_back(Format("%d %s", {row["CodigoFuncContr"], row["DataInicial"]}));
+  for (const auto& row : history->DataSet())
+    rows.push_back(Format("%d %s", {row["CodigoFuncContr"], row["DataInicial"]}));
   EXPECT_THAT(rows, ElementsAre("1 15/01/2025", "1 01/06/2025"));
 }
 
 TEST_F(StabilityHistory, ARowMustBeCompleteFollowTheAdmissionAndOverlapNoOther) {
-  const TParams usual{{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1},          {"DATAINICIAL", Date(2023, 3, 1)},
-                      {"CODIGOESTABIL", 1}, {"DATAFINAL", Date(2023, 3, 31)}, {"CODIGOMOTIVO", 1}};
+  const TParams usual{
+      {"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1},           {"DATAINICIAL", Date(2023, 3, 1)},
+      {"CODIGOESTABIL", 1}, {"DATAFINAL", Date(2023, 3, 31)}, {"CODIGOMOTIVO", 1}};
   const std::pair<TParams, const char*> kRefused[] = {
       {{{"CODIGOEMPRESA", 0}}, "Código da Empresa inválido!"},
       {{{"CODIGOESTABIL", 0}, {"CODIGOFUNCCONTR", 0}}, "Código da Estabilidade Inválido!"},

@@ -32,7 +32,8 @@ class VacationSimulation : public test::HostTest {
   }
 
   static Texts Params(const Texts& changes) {
-    Texts params{"pCodigoFuncContr=1", "pDataInicialFerias=06/10/2025", "pDiasFerias=30", "pDataPgto=03/10/2025"};
+    Texts params{"pCodigoFuncContr=1", "pDataInicialFerias=06/10/2025", "pDiasFerias=30",
+                 "pDataPgto=03/10/2025"};
     params.insert(params.end(), changes.begin(), changes.end());
     return params;
   }
@@ -79,7 +80,9 @@ TEST_F(VacationSimulation, DatesFollowTheSoldDaysAndTheDatesToDisregard) {
     const char* takenSoldAndReturn;
   } kCases[] = {
       {"plain", {}, "06/10/2025|04/11/2025||05/11/2025"},
-      {"sold days at the end", {"pDiasFerias=20", "pDiasAbono=10"}, "06/10/2025|25/10/2025|26/10/2025|27/10/2025"},
+      {"sold days at the end",
+       {"pDiasFerias=20", "pDiasAbono=10"},
+       "06/10/2025|25/10/2025|26/10/2025|27/10/2025"},
       {"sold days at the start",
        {"pDiasFerias=20", "pDiasAbono=10", "pAbonoInicio=1"},
        "16/10/2025|04/11/2025|06/10/2025|05/11/2025"},
@@ -117,8 +120,9 @@ TEST_F(VacationSimulation, DaysPastTheYearOfGrantingArePaidDouble) {
 
 TEST_F(VacationSimulation, EachEmployeeGetsAPageWithTheSameDates) {
   const Printout printout = Simulate({"pCodigoFuncContr=1,2", "pDataDescon1=13/10/2025"});
-  EXPECT_THAT(printout.Lines(kHeader, {"Step_1.CodigoFuncContr", "Step_1.FimGozo", "Step_1.DiasDesconsiderados"}),
-              ElementsAre("1|05/11/2025|1", "2|05/11/2025|1"))
+  EXPECT_THAT(
+      printout.Lines(kHeader, {"Step_1.CodigoFuncContr", "Step_1.FimGozo", "Step_1.DiasDesconsiderados"}),
+      ElementsAre("1|05/11/2025|1", "2|05/11/2025|1"))
       << printout.Said();
   EXPECT_EQ(printout.pages, 2);
 }
@@ -155,7 +159,8 @@ TEST_F(VacationSimulation, AFailedCalculationIsShownAndTheRunGoesOn) {
   Sql("DELETE FROM FUNCSALARIO WHERE CODIGOFUNCCONTR = 1");
   const Printout printout = Simulate({"pCodigoFuncContr=1,2"});
   EXPECT_EQ(printout.exit, ExitCode::Notices);
-  EXPECT_THAT(printout.dialogs, ElementsAre(::testing::StartsWith("Erro decorrente a simulação de férias. ")));
+  EXPECT_THAT(printout.dialogs,
+              ElementsAre(::testing::StartsWith("Erro decorrente a simulação de férias. ")));
   EXPECT_THAT(printout.Lines(kFooter, {"Step_1.Liquido"}), ElementsAre("", Not("")));
 }
 
@@ -200,7 +205,8 @@ TEST_F(VacationSimulation, TheFormProposesTheFirstFourOfTheUnionsDates) {
   };
   EXPECT_EQ(proposed({{"pDiasFerias", "20"}}), "07/10/2025|19/10/2025");
   EXPECT_EQ(proposed({{"pDiasFerias", "5"}}), "07/10/2025|");
-  EXPECT_EQ(proposed({{"pDiasAbono", "10"}, {"pAbonoInicio", "1"}, {"pDiasFerias", "20"}}), "17/10/2025|20/10/2025");
+  EXPECT_EQ(proposed({{"pDiasAbono", "10"}, {"pAbonoInicio", "1"}, {"pDiasFerias", "20"}}),
+            "17/10/2025|20/10/2025");
   EXPECT_EQ(proposed({{"pDataDescon4", "08/10/2025"}, {"pDiasFerias", "20"}}), "|08/10/2025");
   EXPECT_EQ(proposed({{"pAbonoInicio", "1"}}), "|");
 }
