@@ -3,8 +3,6 @@
 #include <cairo-pdf.h>
 
 #include <algorithm>
-#include <cmath>
-#include <ranges>
 
 #include "host/pdf/text_fit.h"
 #include "platform/core/error.h"
@@ -34,20 +32,6 @@ double Indent(Alignment alignment, double spare) {
   return alignment == Alignment::Center ? spare / 2 : spare;
 }
 
-/// The column rules of a table come row by row; joined, they cost the file one line each.
-void AddRule(std::vector<Rect>& rules, const Rect& rule) {
-  constexpr std::ptrdiff_t kMostColumns = 24;
-  constexpr double kGap = 0.01;
-  for (Rect& above : rules | std::views::reverse | std::views::take(kMostColumns)) {
-    if (rule.width == 0 && above.width == 0 && std::abs(above.x - rule.x) < kGap &&
-        std::abs(above.y + above.height - rule.y) < kGap) {
-      above.height += rule.height;
-      return;
-    }
-  }
-  rules.push_back(rule);
-}
-
 }  // namespace
 
 PdfFile::PdfFile(PendingFile& file, FontFamily& fonts) : file_(file), fonts_(fonts) {
@@ -65,6 +49,7 @@ PdfFile::PdfFile(PendingFile& file, FontFamily& fonts) : file_(file), fonts_(fon
   cairo_pdf_surface_set_metadata(surface_.get(), CAIRO_PDF_METADATA_CREATOR, "Folha Reports");
   cairo_.reset(cairo_create(surface_.get()));
   cairo_set_line_width(cairo_.get(), kRuleWidth);
+  cairo_set_line_cap(cairo_.get(), CAIRO_LINE_CAP_SQUARE);
   Check();
 }
 
@@ -93,8 +78,8 @@ void PdfFile::Finish() {
 void PdfFile::DrawObject(const PrintedObject& object, const Rect& rect) {
   const LayoutObject& layout = *object.layout;
   if (layout.shaded) Fill(rect, kShade);
-  if (layout.border) boxes_.push_back(rect);
-  if (layout.kind == ObjectKind::Line) AddRule(layout.dashed ? dashedLines_ : lines_, rect);
+  if (layout.border) rules_.AddBox(rect);
+  if (layout.kind == ObjectKind::Line) (layout.dashed ? dashedRules_ : rules_).AddLine(rect);
   if (object.picture) DrawPicture(object.picture, rect);
 
   Rect room = rect;
@@ -155,30 +140,22 @@ void PdfFile::Fill(const Rect& rect, double grey) {
   cairo_fill(cairo);
 }
 
-void PdfFile::StrokeRules() {
+void PdfFile::Stroke(Rules& rules, std::span<const double> dashes) {
   cairo_t* cairo = cairo_.get();
-  const auto trace = [cairo](const std::vector<Rect>& lines) {
-    for (const Rect& line : lines) {
-      cairo_move_to(cairo, line.x, line.y);
-      cairo_line_to(cairo, line.x + line.width, line.y + line.height);
-    }
-  };
-  for (const Rect& box : std::exchange(boxes_, {}))
-    cairo_rectangle(cairo, box.x, box.y, box.width, box.height);
-  trace(std::exchange(lines_, {}));
+  cairo_set_dash(cairo, dashes.data(), static_cast<int>(dashes.size()), 0);
+  for (const Rect& line : rules.TakeJoined()) {
+    cairo_move_to(cairo, line.x, line.y);
+    cairo_line_to(cairo, line.x + line.width, line.y + line.height);
+  }
   cairo_stroke(cairo);
-
-  cairo_set_dash(cairo, kDashes, std::size(kDashes), 0);
-  trace(std::exchange(dashedLines_, {}));
-  cairo_stroke(cairo);
-  cairo_set_dash(cairo, nullptr, 0, 0);
 }
 
 void PdfFile::EndPage() {
   if (!std::exchange(pageOpen_, false)) return;
   cairo_t* cairo = cairo_.get();
   cairo_set_source_rgb(cairo, 0, 0, 0);
-  StrokeRules();
+  Stroke(rules_, {});
+  Stroke(dashedRules_, kDashes);
   for (const auto& [font, glyphs] : std::exchange(text_, {})) {
     cairo_set_font_face(cairo, font.first->Face());
     cairo_set_font_size(cairo, font.second);

@@ -5,9 +5,11 @@
 #include <exception>
 #include <map>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
+#include "host/pdf/rules.h"
 #include "host/pdf/typeface.h"
 #include "platform/core/pending_file.h"
 #include "platform/report/output.h"
@@ -34,7 +36,7 @@ class PdfFile {
   void DrawText(std::string_view text, const TextStyle& style, const Rect& rect, bool wrap);
   void DrawPicture(const std::shared_ptr<const Bitmap>& picture, const Rect& rect);
   void Fill(const Rect& rect, double grey);
-  void StrokeRules();
+  void Stroke(Rules& rules, std::span<const double> dashes);
   void EndPage();
   void Check();
 
@@ -46,9 +48,8 @@ class PdfFile {
   std::unique_ptr<cairo_t, CairoDeleter<cairo_destroy>> cairo_;
   bool pageOpen_ = false;
   // A page's rules and text are drawn together when it ends: few calls are fast, and no shade covers them.
-  std::vector<Rect> boxes_;
-  std::vector<Rect> lines_;
-  std::vector<Rect> dashedLines_;
+  Rules rules_;
+  Rules dashedRules_;
   std::map<std::pair<Typeface*, double>, std::vector<cairo_glyph_t>> text_;
 };
 
