@@ -95,6 +95,8 @@ void PeriodInformation::CarregarSituacaoPeriodo() {
   try {
     situation = module_.EdFindValueDataSetLookup("DATAINICIAL", "SitPeriodo");
     DefinirSituacaoPeriodo(module_.Form(), situation);
+  } catch (const EDatabaseError&) {
+    throw;
   } catch (const Exception&) {
     // A period that cannot be read must be chosen again.
     if (module_.DataSet().IsEditing()) periodStart.Clear();
