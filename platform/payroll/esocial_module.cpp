@@ -4,6 +4,20 @@
 
 namespace folha {
 
+FieldDef CompanyField() {
+  return {.name = "CODIGOEMPRESA",
+          .type = ValueType::Integer,
+          .required = true,
+          .lookup = {"EMPRESA", "CODIGOEMPRESA"}};
+}
+
+FieldDef ContractField() {
+  return {.name = "CODIGOFUNCCONTR",
+          .type = ValueType::Integer,
+          .required = true,
+          .lookup = {"FUNCIONARIO", "CODIGOEMPRESA;CODIGOFUNCCONTR"}};
+}
+
 TnDMClientDataSetRescisao::~TnDMClientDataSetRescisao() = default;
 
 std::string TnDMClientDataSetRescisao::PrepararSQL(const TParams& selection) const {

@@ -7,6 +7,10 @@
 
 namespace folha {
 
+/// The fields with which the key of an employee's record begins.
+FieldDef CompanyField();
+FieldDef ContractField();
+
 /// A record module of an employee. The selection "DataDem_MAIORIGUAL" leaves out the contracts that ended
 /// before that date.
 class TnDMClientDataSetRescisao : public FormModule {
