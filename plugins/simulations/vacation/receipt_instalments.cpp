@@ -2,7 +2,9 @@
 
 #include "platform/data/command_block.h"
 #include "platform/data/sql.h"
+#include "platform/data/transaction.h"
 #include "plugins/simulations/vacation/nPylSQLFeriasMultiplosPagamentos_U.h"
+#include "plugins/simulations/vacation/receipt_persistence.h"
 #include "plugins/simulations/vacation/receipt_queries.h"
 
 namespace folha::vacation {
@@ -32,11 +34,13 @@ void ValidarRecalculoParcelado(const ReceiptFields& receipt) {
 
 void ExcluirRecibosParcelados(const ReceiptKey& key) {
   using Sql = TnSQLFeriasMultiplosPagamentos;
+  Transaction transaction;
   TAutoExecBlockCommand block;
   const Cursor instalments = AtualizarCursorReciboParcelado(key);
   for (const auto& row : *instalments) {
     const ReceiptKey instalment = ReceiptKey::Of(row);
     if (instalment == key) continue;
+    DeleteEventDetails(instalment);
     for (const std::string& statement :
          {Sql::SQLDeleteReciboValeComSeq(), Sql::SQLDeleteIRRFFolhaSeq(), Sql::SQLDeleteDebitoFolhaSeq(),
           Sql::SQLDeleteReciboFeriasPagamentosParceladosComSequencia()}) {
@@ -46,6 +50,7 @@ void ExcluirRecibosParcelados(const ReceiptKey& key) {
   }
   const SqlConversionOff asTheyStand;
   block.Execute();
+  transaction.Commit();
 }
 
 }  // namespace folha::vacation

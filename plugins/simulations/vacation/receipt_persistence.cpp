@@ -57,6 +57,7 @@ void ReceiptPersistence::BeforeDeletion(const RowUpdate& row) {
     DeletePaidLeave(row);
     RestorePeriodEnd(key, row["DiasFerias"].AsFloat() + row["DiasAbono"].AsFloat());
   }
+  DeleteEventDetails(key);
   ExecutarSQLDireto("ValeDel1", key.OfReceipt());
   CorrectPeriodsForSuspensions(key);
 }
@@ -81,6 +82,12 @@ TnClientDataSet& ReceiptPersistence::VacationLeave() {
 
 void DeleteRowsOfReceipt(std::string_view table, const ReceiptKey& key) {
   ExecutarSQLDireto(Format("delete from %s where %s", {table, sql::kOfReceipt}), key.OfReceipt());
+}
+
+void DeleteEventDetails(const ReceiptKey& key) {
+  for (const char* table : {"CALCULOPROF", "CALCULOPENSAO", "CALCULOPLANOSAUDE", "MEMORIACALCULO"}) {
+    DeleteRowsOfReceipt(table, key);
+  }
 }
 
 }  // namespace folha::vacation

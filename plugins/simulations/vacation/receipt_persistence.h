@@ -44,5 +44,7 @@ class ReceiptPersistence {
 
 /// Deletes a receipt's rows from a table that carries its key.
 void DeleteRowsOfReceipt(std::string_view table, const ReceiptKey& key);
+/// Deletes the details behind a receipt's events, which would otherwise stay on the month's payslip.
+void DeleteEventDetails(const ReceiptKey& key);
 
 }  // namespace folha::vacation

@@ -10,16 +10,19 @@ using ::testing::IsEmpty;
 class ReceiptCalculating : public ReceiptTest {
  protected:
   double ReceiptEvent(int event) {
-    return Scalar("SELECT VALOREVENTO FROM FERIASEVENTO WHERE CODIGOFUNCCONTR = 1 AND CODIGOEVENTO = :Event", {event})
+    return Scalar("SELECT VALOREVENTO FROM FERIASEVENTO WHERE CODIGOFUNCCONTR = 1 AND CODIGOEVENTO = :Event",
+                  {event})
         .AsFloat();
   }
   /// September is the latest payroll.
   double SeptemberSalary() {
-    return Scalar("SELECT VALOREVENTO FROM CALCULOEVENTO WHERE CODIGOFUNCCONTR = 1 AND CODIGOPERCALCULO = 202509 "
-                  "AND CODIGOEVENTO = :Event", {evento::kSalario})
+    return Scalar(
+               "SELECT VALOREVENTO FROM CALCULOEVENTO WHERE CODIGOFUNCCONTR = 1 AND CODIGOPERCALCULO = "
+               "202509 "
+               "AND CODIGOEVENTO = :Event",
+               {evento::kSalario})
         .AsFloat();
   }
-  /// Ten of its days fall in September.
   void StoreSeptemberVacation() {
     Enter({{"DATAINICIALFERIAS", Day("15/09/2025")}, {"DIASFERIAS", 10}});
     Store();
@@ -105,7 +108,8 @@ TEST_F(ReceiptCalculating, SomeReceiptsCannotBeCalculated) {
     const char *name, *sql, *refusal;
   } cases[] = {
       {"no payment date", "UPDATE RECIBOFERIAS SET DATAPGTO = NULL;", "Recibo de férias com parcelamento"},
-      {"closed month", "INSERT INTO ESOCIALAPURACAO VALUES (1, '2025-10-01', '1', 77);", "Competência(s): 10/2025"},
+      {"closed month", "INSERT INTO ESOCIALAPURACAO VALUES (1, '2025-10-01', '1', 77);",
+       "Competência(s): 10/2025"},
       {"the third of a collective vacation",
        "UPDATE RECIBOFERIAS SET SEQRECIBOFERIAS = 2, TIPORECIBO = 2 WHERE CODIGOFUNCCONTR = 1;", "abort"},
   };

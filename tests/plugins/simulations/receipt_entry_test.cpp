@@ -32,13 +32,14 @@ TEST_F(ReceiptEntry, PaymentAdvanceAndBonusFollowTheCompanyAndTheUnion) {
   const struct {
     const char *name, *sql, *start, *proposed;
   } cases[] = {
-      {"three days ahead", "", "09/10/2025", "06/10/2025|0|0"},
-      {"the legal two days", "UPDATE CFGEMPRESAPYL SET OPCAODIAPGTOFERIAS = 0;", "09/10/2025", "07/10/2025|0|0"},
-      {"never on a weekend", "", "08/10/2025", "03/10/2025|0|0"},
-      {"the union advances the 13th", kAdvances, "09/10/2025", "06/10/2025|1|0"},
-      {"but not in December", kAdvances, "11/12/2025", "08/12/2025|0|0"},
-      {"nor in January", kAdvances, "15/01/2026", "12/01/2026|0|0"},
-      {"attendance bonus", "INSERT INTO ASSIDUIDADE VALUES (1, 1, 2.6, 0, '1');", "09/10/2025", "06/10/2025|0|3"},
+      {"two days ahead", "", "09/10/2025", "07/10/2025|0|0"},
+      {"three by option", "UPDATE CFGEMPRESAPYL SET OPCAODIAPGTOFERIAS = 1;", "09/10/2025", "06/10/2025|0|0"},
+      {"never on a weekend", "", "07/10/2025", "03/10/2025|0|0"},
+      {"the union advances the 13th", kAdvances, "09/10/2025", "07/10/2025|1|0"},
+      {"but not in December", kAdvances, "11/12/2025", "09/12/2025|0|0"},
+      {"nor in January", kAdvances, "15/01/2026", "13/01/2026|0|0"},
+      {"attendance bonus", "INSERT INTO ASSIDUIDADE VALUES (1, 1, 2.6, 0, '1');", "09/10/2025",
+       "07/10/2025|0|3"},
   };
   ForEach(cases, [&](const auto& situation) {
     Enter({{"DATAINICIALFERIAS", Day(situation.start)}});
@@ -86,12 +87,14 @@ TEST_F(ReceiptEntry, TheFormShowsWhatThePeriodHasEarned) {
   } cases[] = {
       {"a whole period", "", "01/03/2024", "12|30|0|30", ""},
       {"six absences cost six days, and those after the period none",
-       "INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, DATATERMINO, CODIGOSIT, PERDEFERIAS) "
+       "INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, DATATERMINO, CODIGOSIT, "
+       "PERDEFERIAS) "
        "VALUES (1, 1, '2025-02-23', '2025-03-20', 99, '1');",
        "01/03/2024", "12|24|6|24", ""},
       {"the period's own days cap the right", "UPDATE PERIODOAQUIS SET DIASDIREITO = 20, DIASABONO = 5;",
        "01/03/2024", "12|20|0|15", ""},
-      {"a running period", "", "01/03/2025", "7|17,5|0|17,5", "Funcionário tem direito a 17,5 dias de férias"},
+      {"a running period", "", "01/03/2025", "7|17,5|0|17,5",
+       "Funcionário tem direito a 17,5 dias de férias"},
       {"by day: 219 days are 7,2 months", kProportional, "01/03/2025", "219|18|0|18", ""},
       {"without a union, by law", "DELETE FROM FUNCSINDICATO;", "01/03/2024", "12|30|0|30", ""},
       {"more taken than earned", "UPDATE PERIODOAQUIS SET DIASJAPAGOS = 20;", "01/03/2025", "7|17,5|0|-2,5",

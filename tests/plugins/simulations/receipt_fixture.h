@@ -13,7 +13,7 @@ namespace folha::vacation {
 
 /// The receipt module, created by name, over the receipts of contract 1. That employee earns 3.000,00, works
 /// from Monday to Friday, and has all thirty days of the period from 01/03/2024 due; the next period is
-/// running. The company pays vacations three days ahead.
+/// running.
 class ReceiptTest : public test::HostTest {
  protected:
   static Date Day(std::string_view text) { return StrToDate(text); }

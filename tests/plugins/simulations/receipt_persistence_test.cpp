@@ -31,19 +31,26 @@ TEST_F(ReceiptStorage, TheDaysTakenAndThePremiumDaysBecomeLeaves) {
     TParams fields;
     Texts leaves;
   } cases[] = {
-      {"sold days at the end", "", {{"DIASFERIAS", 20}, {"DIASABONO", 10}, {"DIASPREMIO", 2}},
+      {"sold days at the end",
+       "",
+       {{"DIASFERIAS", 20}, {"DIASABONO", 10}, {"DIASPREMIO", 2}},
        {"06/10/2025|25/10/2025|2", "26/10/2025|27/10/2025|16"}},
-      {"sold days at the start", "", {{"DIASFERIAS", 20}, {"DIASABONO", 10}, {"CONCESSAOABONO", 0}},
+      {"sold days at the start",
+       "",
+       {{"DIASFERIAS", 20}, {"DIASABONO", 10}, {"CONCESSAOABONO", 0}},
        {"16/10/2025|04/11/2025|2"}},
       {"paid at termination", "", {{"TIPORECIBO", 3}, {"DIASPREMIO", 2}}, {"05/11/2025|06/11/2025|16"}},
-      {"premium days without days taken", "", {{"DIASFERIAS", 0}, {"DIASABONO", 10}, {"DIASPREMIO", 2}},
+      {"premium days without days taken",
+       "",
+       {{"DIASFERIAS", 0}, {"DIASABONO", 10}, {"DIASPREMIO", 2}},
        {"06/10/2025|07/10/2025|16"}},
   };
   ForEach(cases, [&](const auto& situation) {
     Enter(situation.fields);
     Store();
     EXPECT_EQ(Leaves(), situation.leaves);
-    EXPECT_EQ(receipts->PegarClientDataSetEventoeSocial().IsEmpty(), situation.leaves.front().ends_with("|16"));
+    EXPECT_EQ(receipts->PegarClientDataSetEventoeSocial().IsEmpty(),
+              situation.leaves.front().ends_with("|16"));
     Record().Delete();
     EXPECT_THAT(Leaves(), IsEmpty());
   });
@@ -59,7 +66,8 @@ TEST_F(ReceiptStorage, ALeaveWaitsToBeSentOnceTheCompanyReportsToESocial) {
 }
 
 TEST_F(ReceiptStorage, APeriodIsSettledByItsLastDayDue) {
-  constexpr char kShortPeriod[] = "UPDATE PERIODOAQUIS SET DATAFINAL = '2025-08-31' WHERE DATAINICIAL = '2025-03-01';";
+  constexpr char kShortPeriod[] =
+      "UPDATE PERIODOAQUIS SET DATAFINAL = '2025-08-31' WHERE DATAINICIAL = '2025-03-01';";
   const struct {
     const char *name, *sql, *period;
     double days;
@@ -69,7 +77,8 @@ TEST_F(ReceiptStorage, APeriodIsSettledByItsLastDayDue) {
       {"all are taken", "", "01/03/2024", 30, "2|30|0"},
       {"a crumb is left", "", "01/03/2024", 29.95, "2|29,95|0"},
       {"all that absences have left",
-       "INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, DATATERMINO, CODIGOSIT, PERDEFERIAS) "
+       "INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, DATATERMINO, CODIGOSIT, "
+       "PERDEFERIAS) "
        "VALUES (1, 1, '2025-01-06', '2025-01-11', 99, '1');",
        "01/03/2024", 24, "2|24|6"},
       {"all that a running period has earned so far", "", "01/03/2025", 18, "1|18|0"},
@@ -201,20 +210,40 @@ TEST_F(ReceiptStorage, EveryPublishedStatementPreparesAgainstTheSchema) {
   using Pay = TnSQLFeriasMultiplosPagamentos;
   using Leave = TnPylSQLAfastamentos;
   Texts statements;
-  for (const auto holder :
-       {Pay::SQLDeleteReciboValeComSeq, Pay::SQLDeleteIRRFFolhaSeq, Pay::SQLDeleteDebitoFolhaSeq,
-        Pay::SQLDeleteReciboFeriasPagamentosParceladosComSequencia, Pay::SQLDeleteReciboVale,
-        Pay::SQLDeleteIRRFFolha, Pay::SQLDeleteDebitoFolha, Pay::SQLDeleteReciboFeriasPagamentosParcelados,
-        Pay::SQLAlterarDataPgtoNULLReciboFerias, Pay::SQLInsertReciboFerias, Pay::SQLInsertFeriasMovim,
-        Pay::BuscarSQLAdtoFerias, Pay::BuscarEvento, Pay::BuscaPeriodoCalcNormalNaCompet,
-        Pay::BuscaPeriodoCalculoEmpregadoNaCompet, Leave::SQLGetAfastamentoIns, Leave::SQLGetAfastamentoIns1,
-        Leave::SQLGetAfastamentoIns2, Leave::GetSQLAfastamento, Leave::SQLGetAfastamento02,
-        Leave::SQLGetAfastamento05, Leave::SQLGetAfastamento06, Leave::SQLGetAfastamento10,
-        Leave::SQLGetAfastamento11, Leave::SQLGetAfastamento12, Leave::SQLGetAfastamento13,
-        Leave::GetSQLBuscarDataFinalPeriodoAquis, Leave::GetSQLPeriodoAquisitivoParaAlterar,
-        Leave::GetSQLPeriodoAquisitivoPosterior, Leave::SQLGetUpdatePeriodoAquisitivo,
-        Leave::GetSQLProvisaoFeriasEmDias, Leave::GetSQLDeleteProvisaoFeriasEmDias, Leave::GetSQLReciboFerias,
-        Leave::GetSQLTipoContratoFuncionario}) {
+  for (const auto holder : {Pay::SQLDeleteReciboValeComSeq,
+                            Pay::SQLDeleteIRRFFolhaSeq,
+                            Pay::SQLDeleteDebitoFolhaSeq,
+                            Pay::SQLDeleteReciboFeriasPagamentosParceladosComSequencia,
+                            Pay::SQLDeleteReciboVale,
+                            Pay::SQLDeleteIRRFFolha,
+                            Pay::SQLDeleteDebitoFolha,
+                            Pay::SQLDeleteReciboFeriasPagamentosParcelados,
+                            Pay::SQLAlterarDataPgtoNULLReciboFerias,
+                            Pay::SQLInsertReciboFerias,
+                            Pay::SQLInsertFeriasMovim,
+                            Pay::BuscarSQLAdtoFerias,
+                            Pay::BuscarEvento,
+                            Pay::BuscaPeriodoCalcNormalNaCompet,
+                            Pay::BuscaPeriodoCalculoEmpregadoNaCompet,
+                            Leave::SQLGetAfastamentoIns,
+                            Leave::SQLGetAfastamentoIns1,
+                            Leave::SQLGetAfastamentoIns2,
+                            Leave::GetSQLAfastamento,
+                            Leave::SQLGetAfastamento02,
+                            Leave::SQLGetAfastamento05,
+                            Leave::SQLGetAfastamento06,
+                            Leave::SQLGetAfastamento10,
+                            Leave::SQLGetAfastamento11,
+                            Leave::SQLGetAfastamento12,
+                            Leave::SQLGetAfastamento13,
+                            Leave::GetSQLBuscarDataFinalPeriodoAquis,
+                            Leave::GetSQLPeriodoAquisitivoParaAlterar,
+                            Leave::GetSQLPeriodoAquisitivoPosterior,
+                            Leave::SQLGetUpdatePeriodoAquisitivo,
+                            Leave::GetSQLProvisaoFeriasEmDias,
+                            Leave::GetSQLDeleteProvisaoFeriasEmDias,
+                            Leave::GetSQLReciboFerias,
+                            Leave::GetSQLTipoContratoFuncionario}) {
     statements.push_back(std::regex_replace(holder(), std::regex("%\\d+:s"), "NULL"));
   }
   for (const auto holder :

@@ -17,7 +17,8 @@ class ReceiptSchedule : public ReceiptTest {
 
   void Import() {
     Record().Append();
-    receipts->ImportaDadosProgFerias(*ExecutarSQL("SELECT * FROM PROGFERIAS WHERE CODIGOFUNCCONTR = 1"), false);
+    receipts->ImportaDadosProgFerias(*ExecutarSQL("SELECT * FROM PROGFERIAS WHERE CODIGOFUNCCONTR = 1"),
+                                     false);
   }
 
   void ExpectStoredAsScheduled() {
@@ -82,7 +83,8 @@ TEST_F(ReceiptSchedule, NeedsItsDatesInsideTheVacationAndTheEmployeeAtWork) {
       {"a day later", "UPDATE PROGFERIASDIASDESCON SET DATA = '2025-12-02';",
        "Data a Desconsiderar 02/12/2025 Fora do Período de Férias!"},
       {"on leave",
-       "INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, CODIGOSIT) VALUES (1, 1, '2025-11-30', 3);",
+       "INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, CODIGOSIT) VALUES (1, 1, "
+       "'2025-11-30', 3);",
        "DATAINICIAL: Funcionário não está Trabalhando, favor verificar os Afastamentos!"},
   };
   ForEach(cases, [&](const auto& situation) { EXPECT_EQ(Refusal([&] { Import(); }), situation.refusal); });
@@ -100,7 +102,8 @@ TEST_F(ReceiptSchedule, IsHandedToTheWebFormWhileItIsPending) {
   Store();
   EXPECT_EQ(receipts->CarregarDadosProgFeriasAjax(kPeriod).ToJson(), R"({"totalcount":0})");
   // The stored date to disregard counts, and half a sold day does not.
-  EXPECT_EQ(receipts->BuscarDataFinalFeriasCloudAjax(1, 1, 1, Day("01/03/2024"), Day("10/11/2025"), 20, 10.5).ToJson(),
+  EXPECT_EQ(receipts->BuscarDataFinalFeriasCloudAjax(1, 1, 1, Day("01/03/2024"), Day("10/11/2025"), 20, 10.5)
+                .ToJson(),
             R"({"DATAFINALFERIAS":"2025-12-10"})");
 }
 
@@ -127,8 +130,9 @@ TEST_F(ReceiptWebForm, FieldsGetTheirExpressionsAndAReceiptIsDerivedAsOnTheDeskt
   UseModes({.cloud = true, .test = true});
   Open();
   ShowForm();
-  EXPECT_EQ(receipts->View("DATAINICIAL").expressions.value,
-            R"(EXTERNO("VERIFICAPERIODOAQUISITIVO",         [CODIGOEMPRESA, CODIGOFUNCCONTR, "false","false","true" ]))");
+  EXPECT_EQ(
+      receipts->View("DATAINICIAL").expressions.value,
+      R"(EXTERNO("VERIFICAPERIODOAQUISITIVO",         [CODIGOEMPRESA, CODIGOFUNCCONTR, "false","false","true" ]))");
   EXPECT_THAT(receipts->View("DATAPGTO").expressions.value, HasSubstr("PEGARPROXIMADATAESCALA"));
   EXPECT_TRUE(receipts->View("DATAPGTO").expressions.cloudMayChange);
 

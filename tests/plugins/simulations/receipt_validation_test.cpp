@@ -29,38 +29,68 @@ TEST_F(ReceiptValidation, AReceiptThatBreaksARuleIsRefusedOnTheFieldAtFault) {
     std::string refusal;
   } cases[] = {
       {"company", "", {{"CODIGOEMPRESA", 0}}, "CODIGOEMPRESA: Código da Empresa inválido!"},
-      {"contract", "", {{"CODIGOFUNCCONTR", 0}, {"DIASFERIAS", 10}}, "CODIGOFUNCCONTR: Código de Contrato Inválido!"},
+      {"contract",
+       "",
+       {{"CODIGOFUNCCONTR", 0}, {"DIASFERIAS", 10}},
+       "CODIGOFUNCCONTR: Código de Contrato Inválido!"},
       {"period", "", {{"DATAINICIAL", {}}}, "DATAINICIAL: Data Inicial não pode ser vazia!"},
-      {"start", "", {{"DATAINICIALFERIAS", {}}}, "DATAINICIALFERIAS: Data Inicial das Férias não pode ser vazia!"},
-      {"end before start", "", {{"DATAFINALFERIAS", Day("05/10/2025")}},
+      {"start",
+       "",
+       {{"DATAINICIALFERIAS", {}}},
+       "DATAINICIALFERIAS: Data Inicial das Férias não pode ser vazia!"},
+      {"end before start",
+       "",
+       {{"DATAFINALFERIAS", Day("05/10/2025")}},
        "DATAINICIALFERIAS: Data Inicial das Férias não pode ser maior que Data Final das Férias!"},
       {"payment", "", {{"DATAPGTO", {}}}, "DATAPGTO: Data do Pagamento não pode ser vazia!"},
       {"generation 3", "", {{"FORMAGERACAO", 3}}, ""},
       {"generation 4", "", {{"FORMAGERACAO", 4}}, "FORMAGERACAO: Forma de Geração das Férias Inválida!"},
-      {"deduction without a competence", "", {{"DESCONTPARCELA", "1"}}, "COMPETINICIAL: Competência Inválida!"},
-      {"deduction before the vacation", "", {{"DESCONTPARCELA", "1"}, {"COMPETINICIAL", Day("01/09/2025")}},
+      {"deduction without a competence",
+       "",
+       {{"DESCONTPARCELA", "1"}},
+       "COMPETINICIAL: Competência Inválida!"},
+      {"deduction before the vacation",
+       "",
+       {{"DESCONTPARCELA", "1"}, {"COMPETINICIAL", Day("01/09/2025")}},
        "COMPETINICIAL: A competência inicial deve ser no mesmo mês do início das férias ou após o mesmo."},
-      {"deduction in no parts", "", {{"DESCONTPARCELA", "1"}, {"COMPETINICIAL", Day("01/10/2025")}},
+      {"deduction in no parts",
+       "",
+       {{"DESCONTPARCELA", "1"}, {"COMPETINICIAL", Day("01/10/2025")}},
        "NUMEROPARCELA: Número de Parcelas deve ser maior que Zero!"},
       {"back a day late", "", {{"DATARETORNOFERIAS", Day("06/11/2025")}}, ""},
-      {"back two days early", "", {{"DATARETORNOFERIAS", Day("03/11/2025")}},
+      {"back two days early",
+       "",
+       {{"DATARETORNOFERIAS", Day("03/11/2025")}},
        "DATARETORNOFERIAS: A data de retorno das férias deve ficar entre os dias 04/11/2025 e 06/11/2025"},
       {"13th salary already paid",
-       "UPDATE PERIODOCALCULO SET CODIGOTIPOCALC = 23 WHERE CODIGOPERCALCULO = 202508;", {{"PAGAADTO13", "1"}},
+       "UPDATE PERIODOCALCULO SET CODIGOTIPOCALC = 23 WHERE CODIGOPERCALCULO = 202508;",
+       {{"PAGAADTO13", "1"}},
        "PAGAADTO13: O 13º Salário já foi calculado"},
-      {"month closed in eSocial", kOctoberClosed, {{"DATAPGTO", Day("30/09/2025")}},
+      {"month closed in eSocial",
+       kOctoberClosed,
+       {{"DATAPGTO", Day("30/09/2025")}},
        "Períodos de apurações fechados. Competência(s): 10/2025 Para"},
-      {"on leave", SickLeave("2025-10-25", "2025-10-30"), {{"DIASFERIAS", 20}, {"DIASABONO", 10}},
+      {"on leave",
+       SickLeave("2025-10-25", "2025-10-30"),
+       {{"DIASFERIAS", 20}, {"DIASABONO", 10}},
        "DATAINICIALFERIAS: ATENÇÃO!\r\nRecibo de férias está dentro de um período de afastamento"},
-      {"on leave in the sold days only", SickLeave("2025-10-26", "2025-10-30"),
-       {{"DIASFERIAS", 20}, {"DIASABONO", 10}}, ""},
-      {"settled period", "UPDATE PERIODOAQUIS SET SITPERIODO = 4 WHERE DATAINICIAL = '2025-03-01';",
-       {{"DATAINICIAL", Day("01/03/2025")}}, "DATAINICIAL: Situação do Período deve ser do tipo \"Aberto\"!"},
-      {"sold days out of place", "",
+      {"on leave in the sold days only",
+       SickLeave("2025-10-26", "2025-10-30"),
+       {{"DIASFERIAS", 20}, {"DIASABONO", 10}},
+       ""},
+      {"settled period",
+       "UPDATE PERIODOAQUIS SET SITPERIODO = 4 WHERE DATAINICIAL = '2025-03-01';",
+       {{"DATAINICIAL", Day("01/03/2025")}},
+       "DATAINICIAL: Situação do Período deve ser do tipo \"Aberto\"!"},
+      {"sold days out of place",
+       "",
        {{"DIASFERIAS", 20}, {"DIASABONO", 10}, {"CONCESSAOABONO", 9}, {"DATAABONO", Day("20/10/2025")}},
        "DIASABONO: Data do Abono Inválida!"},
       {"more days than due", "", {{"DIASFERIAS", 31}}, "DIASFERIAS: Você não possui direito da ação."},
-      {"an instalment is not checked", "", {{"SEQRECIBOFERIAS", 2}, {"FORMAGERACAO", 4}, {"DIASFERIAS", 31}}, ""},
+      {"an instalment is not checked",
+       "",
+       {{"SEQRECIBOFERIAS", 2}, {"FORMAGERACAO", 4}, {"DIASFERIAS", 31}},
+       ""},
       {"a collective vacation skips the field checks", "", {{"TIPORECIBO", 2}, {"FORMAGERACAO", 4}}, ""},
   };
   ForEach(cases, [&](const auto& situation) {
@@ -97,7 +127,8 @@ TEST_F(ReceiptValidation, NoDayIsTakenTwice) {
            {"DIASABONO", situation.soldFirst},
            {"CONCESSAOABONO", situation.soldFirst ? concessao_abono::kInicio : concessao_abono::kSemAbono}});
     EXPECT_EQ(StoreRefusal(),
-              situation.refused ? "DATAINICIALFERIAS: Período Informado Conflita com um Período já Existente!" : "");
+              situation.refused ? "DATAINICIALFERIAS: Período Informado Conflita com um Período já Existente!"
+                                : "");
   });
 }
 
@@ -109,21 +140,36 @@ TEST_F(ReceiptValidation, TheUserMayBackOffFromEachQuestionOrGoOn) {
     bool stoppingAnswer = false;
   } cases[] = {
       {"more than a third sold", "", {{"DIASFERIAS", 19}, {"DIASABONO", 11}}, "Art. 143", "DIASABONO"},
-      {"advance in December", "", {{"DATAINICIALFERIAS", Day("08/12/2025")}, {"PAGAADTO13", "1"}},
-       "Nos meses de Dezembro e Janeiro", "PAGAADTO13"},
+      {"advance in December",
+       "",
+       {{"DATAINICIALFERIAS", Day("08/12/2025")}, {"PAGAADTO13", "1"}},
+       "Nos meses de Dezembro e Janeiro",
+       "PAGAADTO13"},
       {"third held back", "", {{"PAGAUMTERCO", "0"}}, "MPV 1.046/2021", "PAGAUMTERCO"},
       {"under notice", kUnderNotice, {}, "Empregado com Aviso Prévio Cadastrado", ""},
       {"more days than due, with the right",
        "INSERT INTO USUARIODIREITO VALUES (1, 'DireitoPylDiasGozoSuperiorDiasDireito', 56);",
-       {{"DIASFERIAS", 31}}, "superam os dias de direito", "DIASPREMIO"},
-      {"period still running", "", {{"DATAINICIAL", Day("01/03/2025")}, {"DIASFERIAS", 15}},
-       "antes do fim do período aquisitivo", "DIASPREMIO"},
-      {"just before the weekly rest", "", {{"DATAINICIALFERIAS", Day("11/10/2025")}}, "É vedado o início", ""},
+       {{"DIASFERIAS", 31}},
+       "superam os dias de direito",
+       "DIASPREMIO"},
+      {"period still running",
+       "",
+       {{"DATAINICIAL", Day("01/03/2025")}, {"DIASFERIAS", 15}},
+       "antes do fim do período aquisitivo",
+       "DIASPREMIO"},
+      {"just before the weekly rest",
+       "",
+       {{"DATAINICIALFERIAS", Day("11/10/2025")}},
+       "É vedado o início",
+       ""},
       {"few days", "", {{"DIASFERIAS", 9}}, "menos de 10 dias", ""},
       {"pay advance due",
        "INSERT INTO VALE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOVALE) VALUES (1, 1, 90);"
        "INSERT INTO VALEPARCELA VALUES (1, 1, 90, '2025-10-01', 100);",
-       {}, "Deseja alterar esta opção?", "DESCPARVALE", true},
+       {},
+       "Deseja alterar esta opção?",
+       "DESCPARVALE",
+       true},
   };
   Sql(kUnionStability);
   ForEach(cases, [&](const auto& situation) {
@@ -159,7 +205,9 @@ TEST_F(ReceiptValidation, WarningsLetThePostGoOn) {
       {"start on the 5th", "", "05/11/2025", "Empregado com o parâmetro \"Calcular Descontos Sindicais\""},
       {"start on the 6th", "", "06/11/2025", ""},
       {"another stability",
-       kUnionStability + std::string("INSERT INTO FUNCESTABIL VALUES (1, 1, '2025-11-01', 1, '2025-11-20', 1, NULL, NULL);"),
+       kUnionStability +
+           std::string(
+               "INSERT INTO FUNCESTABIL VALUES (1, 1, '2025-11-01', 1, '2025-11-20', 1, NULL, NULL);"),
        "06/10/2025", "Funconário já possui estabilidade cadastrada "},
       {"reopened month", "INSERT INTO ESOCIALAPURACAO VALUES (1, '2025-10-01', '0', 77);", "06/10/2025",
        "A competência(s) \r\n10/2025 \r\n encontra-se fechada"},
@@ -210,7 +258,9 @@ TEST_F(ReceiptValidation, AnImportIsCheckedForItsBranchAndItsUserAndSettlesOnlyO
     EXPECT_EQ(StoreRefusal(), situation.refusal);
     EXPECT_EQ(Shown("ORIGEMDADO"), "3");
     EXPECT_EQ(Rows("SELECT SITPERIODO, DIASJAPAGOS FROM PERIODOAQUIS WHERE CODIGOFUNCCONTR = 1 "
-                   "ORDER BY DATAINICIAL").front(), situation.period);
+                   "ORDER BY DATAINICIAL")
+                  .front(),
+              situation.period);
   });
 }
 
@@ -242,11 +292,13 @@ TEST_F(ReceiptValidation, ADeletionNeedsAnOpenMonthAndTheUsersWordOnLaterReceipt
   ForEach(cases, [&](const auto& situation) {
     user.answer = situation.answer;
     EXPECT_THAT(Refusal([&] { Record().Delete(); }), StartsWith(situation.refusal));
-    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM RECIBOFERIAS WHERE CODIGOFUNCCONTR = 1"), *situation.refusal ? 3 : 2);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM RECIBOFERIAS WHERE CODIGOFUNCCONTR = 1"),
+              *situation.refusal ? 3 : 2);
   });
-  EXPECT_THAT(user.questions,
-              ElementsAre(HasSubstr("Periodo Aquisitivo: 01/03/2024 - 28/02/2025, Férias Início: 10/11/2025\r\n"
-                                    "Periodo Aquisitivo: 01/03/2024 - 28/02/2025, Férias Início: 08/12/2025\r\n")));
+  EXPECT_THAT(
+      user.questions,
+      ElementsAre(HasSubstr("Periodo Aquisitivo: 01/03/2024 - 28/02/2025, Férias Início: 10/11/2025\r\n"
+                            "Periodo Aquisitivo: 01/03/2024 - 28/02/2025, Férias Início: 08/12/2025\r\n")));
   EXPECT_THAT(user.dialogs, Contains("Efetue a conferência dos períodos aquisitivos!"));
 }
 
