@@ -109,9 +109,8 @@ void DisregardedDates::CarregarDatasDesconsiderarSindicato() {
 }
 
 TnDateTimeArray DisregardedDates::ToStore() {
-  if (!grid_) return ObterDatasDesconsiderar();
   AtualizarDatasDesconsiderar();
-  return dates_;
+  return ObterDatasDesconsiderar();
 }
 
 void DisregardedDates::FollowGrid() {

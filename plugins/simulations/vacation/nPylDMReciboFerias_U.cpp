@@ -183,8 +183,8 @@ void TnPylDMReciboFerias::BeforeOpen() {
 
 void TnPylDMReciboFerias::AfterScroll() {
   TnPylDMReciboFeriasBase::AfterScroll();
-  if (EhWeb() || EhCloud()) return;
-  AtualizarEventosAreaTrabalho(fields_);
+  if (EhCloud()) return;
+  if (!EhWeb()) AtualizarEventosAreaTrabalho(fields_);
   disregarded_.CarregarDatasDesconsiderar();
 }
 
@@ -198,7 +198,6 @@ void TnPylDMReciboFerias::AfterInsert() {
 }
 
 void TnPylDMReciboFerias::AfterEdit() {
-  if (!disregarded_.HasGrid()) disregarded_.CarregarDatasDesconsiderar();
   period_.CarregarInformacoesPeriodo();
   form_.DesabilitarAcoes();
 }

@@ -24,16 +24,19 @@ std::string ReceiptsOfActiveEmployees(const std::string& condition) {
       join TipoContrato TC on TC.CodigoTipoContr = FC.CodigoTipoContr
       join FuncLocal FL on FL.CodigoEmpresa = RF.CodigoEmpresa and FL.CodigoFuncContr = RF.CodigoFuncContr
        and FL.DataTransf = (select max(L.DataTransf) from FuncLocal L
-                             where L.CodigoEmpresa = RF.CodigoEmpresa and L.CodigoFuncContr = RF.CodigoFuncContr
+                             where L.CodigoEmpresa = RF.CodigoEmpresa
+                               and L.CodigoFuncContr = RF.CodigoFuncContr
                                and L.DataTransf <= RF.DataInicialFerias)
       join FuncSindicato FS on FS.CodigoEmpresa = RF.CodigoEmpresa and FS.CodigoFuncContr = RF.CodigoFuncContr
        and FS.DataInicial = (select max(S.DataInicial) from FuncSindicato S
-                              where S.CodigoEmpresa = RF.CodigoEmpresa and S.CodigoFuncContr = RF.CodigoFuncContr
+                              where S.CodigoEmpresa = RF.CodigoEmpresa
+                                and S.CodigoFuncContr = RF.CodigoFuncContr
                                 and S.DataInicial <= RF.DataInicialFerias)
      where FC.DataDem is null and RF.DataInicialFerias between :pDataInicial and :pDataFinal
        and )" +
          condition + R"( %0:s
-     order by RF.CodigoEmpresa, RF.CodigoFuncContr, RF.DataInicial, RF.DataInicialFerias, RF.SeqReciboFerias)";
+     order by RF.CodigoEmpresa, RF.CodigoFuncContr, RF.DataInicial, RF.DataInicialFerias,
+              RF.SeqReciboFerias)";
 }
 
 }  // namespace

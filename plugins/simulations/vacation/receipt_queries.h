@@ -16,7 +16,8 @@ inline constexpr std::string_view kOfReceipt = R"(
 inline constexpr std::string_view kPeriodEnd = R"(
     select DataFinal, DataLimPgto, DiasJaPagos + DiasAbono Dias
       from PeriodoAquis
-     where CodigoEmpresa = :CodigoEmpresa and CodigoFuncContr = :CodigoFuncContr and DataInicial = :DataInicial)";
+     where CodigoEmpresa = :CodigoEmpresa and CodigoFuncContr = :CodigoFuncContr
+       and DataInicial = :DataInicial)";
 
 inline constexpr std::string_view kOpenPeriodEnd = R"(
     SELECT DATAFINAL
@@ -28,20 +29,23 @@ inline constexpr std::string_view kOpenPeriodEnd = R"(
 inline constexpr std::string_view kPeriodsBySituation = R"(
     SELECT *
       FROM PERIODOAQUIS
-     WHERE CODIGOEMPRESA = :pCodigoEmpresa AND CODIGOFUNCCONTR = :pCodigoFuncContr AND SITPERIODO = :pSitPeriodo
+     WHERE CODIGOEMPRESA = :pCodigoEmpresa AND CODIGOFUNCCONTR = :pCodigoFuncContr
+       AND SITPERIODO = :pSitPeriodo
      ORDER BY DATAINICIAL)";
 
 inline constexpr std::string_view kLaterPeriods = R"(
     select DataInicial
       from PeriodoAquis
-     where CodigoEmpresa = :CodigoEmpresa and CodigoFuncContr = :CodigoFuncContr and DataInicial > :DataInicial
+     where CodigoEmpresa = :CodigoEmpresa and CodigoFuncContr = :CodigoFuncContr
+       and DataInicial > :DataInicial
      order by DataInicial)";
 
 inline constexpr std::string_view kDaysGivenByPeriod = R"(
-    select CAST(sum(DiasFerias) AS NUMERIC(6, 2)) as DiasFerias, CAST(sum(DiasAbono) AS NUMERIC(6, 2)) as DiasAbono
+    select CAST(sum(DiasFerias) AS NUMERIC(6, 2)) as DiasFerias,
+           CAST(sum(DiasAbono) AS NUMERIC(6, 2)) as DiasAbono
       from ReciboFerias
-     where CodigoEmpresa = :CodigoEmpresa and CodigoFuncContr = :CodigoFuncContr and DataInicial = :DataInicial
-       and SeqReciboFerias = 1)";
+     where CodigoEmpresa = :CodigoEmpresa and CodigoFuncContr = :CodigoFuncContr
+       and DataInicial = :DataInicial and SeqReciboFerias = 1)";
 
 // Other receipts
 
@@ -76,14 +80,16 @@ inline constexpr std::string_view kInstalments = R"(
 inline constexpr std::string_view kDisregardedDates = R"(
     select Data
       from RECIBOFERIASDIASDESCON
-     where CodigoEmpresa = :CodigoEmpresa and CodigoFuncContr = :CodigoFuncContr and DataInicial = :DataInicial
-       and DataInicialFerias = :DataInicialFerias and SeqReciboFerias = :SeqReciboFerias
+     where CodigoEmpresa = :CodigoEmpresa and CodigoFuncContr = :CodigoFuncContr
+       and DataInicial = :DataInicial and DataInicialFerias = :DataInicialFerias
+       and SeqReciboFerias = :SeqReciboFerias
      order by Data)";
 
 inline constexpr std::string_view kInsertDisregardedDate = R"(
     insert into RECIBOFERIASDIASDESCON
            (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS, DATA)
-    values (:pCODIGOEMPRESA, :pCODIGOFUNCCONTR, :pDATAINICIAL, :pDATAINICIALFERIAS, :pSEQRECIBOFERIAS, :pDATA))";
+    values (:pCODIGOEMPRESA, :pCODIGOFUNCCONTR, :pDATAINICIAL, :pDATAINICIALFERIAS,
+            :pSEQRECIBOFERIAS, :pDATA))";
 
 // Schedules
 

@@ -140,6 +140,13 @@ TEST_F(ReceiptWebForm, FieldsGetTheirExpressionsAndAReceiptIsDerivedAsOnTheDeskt
   Store();
   EXPECT_EQ(Shown("DATAAVISO"), "05/09/2025");
   EXPECT_EQ(Scalar("SELECT SITPERIODO FROM PERIODOAQUIS WHERE CODIGOFUNCCONTR = 1 ORDER BY DATAINICIAL"), 2);
+
+  // A date to disregard that the detail has stored counts, and outlives the next post.
+  Sql("INSERT INTO RECIBOFERIASDIASDESCON VALUES (1, 1, '2024-03-01', '2025-10-06', 1, '2025-10-12')");
+  Set({{"DIASFERIAS", 30}});
+  Store();
+  EXPECT_EQ(Shown("DATAFINALFERIAS"), "05/11/2025");
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM RECIBOFERIASDIASDESCON WHERE CODIGOFUNCCONTR = 1"), 1);
 }
 
 }  // namespace
