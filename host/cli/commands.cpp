@@ -45,8 +45,10 @@ std::string Describe(const ParamDefinition& param) {
 }
 
 std::unique_ptr<Connection> Open(const std::string& location, OpenMode mode) {
+  // Left bare, ":memory:" and "file:..." would name no file, and a sample made there would vanish.
+  const bool special = location.starts_with(':') || location.starts_with("file:");
   try {
-    return OpenDatabase(location, mode);
+    return OpenDatabase(special ? "./" + location : location, mode);
   } catch (const EDatabaseError& error) {
     throw UsageError(error.what());
   }
@@ -119,8 +121,12 @@ ExitCode PrintReport(const Installation& installation, const std::string& locati
 
   const PrintResult result = RunPrint(application, request, {.user = &terminal}, terminal);
   if (!result.failure.empty()) std::cerr << "folha: " << ReplaceAll(result.failure, "\r\n", "\n") << '\n';
-  if (result.exit == ExitCode::Done && result.pages == 0 && result.files == 0) {
+  if (result.exit != ExitCode::Done) return result.exit;
+
+  if (result.pages == 0 && result.files == 0) {
     std::cerr << "folha: nothing to print: the selection is empty\n";
+  } else if (request.out.empty() && request.trace.empty()) {
+    std::cerr << "folha: the report ran, but nothing is written without --out\n";
   }
   return result.exit;
 }

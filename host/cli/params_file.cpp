@@ -20,10 +20,12 @@ std::vector<ParamAssignment> ParseAssignments(const std::vector<std::string>& te
 }
 
 std::vector<std::string> ReadParamsFile(const std::filesystem::path& file) {
+  // Some editors start a UTF-8 file with this mark.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   std::ifstream stream(file);
   std::vector<std::string> lines;
   for (std::string line; std::getline(stream, line);) {
-    line = Trim(line);
+    line = Trim(ReplaceAll(line, kByteOrderMark, ""));
     if (!line.empty() && !line.starts_with('#')) lines.push_back(line);
   }
   if (!stream.eof()) throw UsageError(Format("cannot read \"%s\"", {file.string()}));

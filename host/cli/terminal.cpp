@@ -16,6 +16,7 @@ namespace {
 
 constexpr std::chrono::milliseconds kProgressInterval{100};
 constexpr std::string_view kClearLine = "\r\033[K";
+constexpr int kCancellingSignals[] = {SIGINT, SIGTERM};
 
 volatile std::sig_atomic_t interrupted = 0;
 
@@ -50,10 +51,12 @@ Terminal::Terminal(std::optional<bool> answer)
       showsProgress_(isatty(STDERR_FILENO) != 0),
       nextProgress_(std::chrono::steady_clock::now() + kProgressInterval) {
   interrupted = 0;
-  std::signal(SIGINT, Interrupt);
+  for (const int signal : kCancellingSignals) std::signal(signal, Interrupt);
 }
 
-Terminal::~Terminal() { std::signal(SIGINT, SIG_DFL); }
+Terminal::~Terminal() {
+  for (const int signal : kCancellingSignals) std::signal(signal, SIG_DFL);
+}
 
 void Terminal::Say(std::string_view heading, std::string_view text) {
   HideProgress();

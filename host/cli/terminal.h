@@ -10,7 +10,7 @@
 namespace folha::host {
 
 /// The user of the command line: messages, dialogs and progress on standard error. While it lives, Ctrl+C
-/// cancels through the progress; a second one ends the program.
+/// or a request to terminate cancels through the progress; a second one ends the program.
 class Terminal : public UserInterface, public ReportOutput {
  public:
   /// `answer` serves the questions when there is nobody to ask.

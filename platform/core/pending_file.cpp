@@ -31,13 +31,15 @@ std::string DraftName() {
 
 PendingFile::PendingFile(fs::path target)
     : target_(std::move(target)), draft_(target_.parent_path() / DraftName()) {
-  // Publishing replaces whatever bears the name, which must not happen to a folder or a device.
+  // Publishing replaces whatever bears the name, which must not happen to a folder, a device or a link.
   std::error_code ignored;
-  const auto status = fs::status(target_, ignored);
+  const auto status = fs::symlink_status(target_, ignored);
   if (fs::exists(status) && !fs::is_regular_file(status)) ThrowUnwritable(target_, "não é um arquivo comum");
 
   stream_.open(draft_, std::ios::binary);
   CheckStream(stream_, target_);
+  // Payslips that their owner has closed to others stay so when they are printed again.
+  if (fs::exists(status)) fs::permissions(draft_, status.permissions(), ignored);
 }
 
 PendingFile::~PendingFile() {

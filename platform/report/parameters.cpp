@@ -4,7 +4,7 @@
 
 #include "platform/core/environment.h"
 #include "platform/core/number.h"
-#include "platform/core/scope_exit.h"
+#include "platform/core/raised_flag.h"
 
 namespace folha {
 namespace {
@@ -55,8 +55,7 @@ Date TnFraControle::GetAsDate() const { return StrToDateDef(GetAsString()); }
 void TnFraControle::SetAsString(std::string_view text) {
   item_.SetAsString(text);
   if (changing_ || !form_.onChange) return;
-  changing_ = true;
-  const ScopeExit done([this] { changing_ = false; });
+  const RaisedFlag changing(changing_);
   form_.onChange(item_);
 }
 

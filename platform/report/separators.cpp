@@ -1,6 +1,6 @@
 #include "platform/report/separators.h"
 
-#include "platform/core/environment.h"
+#include "platform/core/raised_flag.h"
 #include "platform/core/scope_exit.h"
 #include "platform/data/sql.h"
 
@@ -51,9 +51,8 @@ void Visit(TnrwReport& report, std::span<const Separator> separators, const std:
 
 void ForEachSeparatorKey(TnrwReport& report, const std::function<void()>& print) {
   const std::vector<Separator> separators = ReadSeparators(report);
-  report.separating = true;
+  const RaisedFlag separating(report.separating);
   const ScopeExit restore([&] {
-    report.separating = false;
     for (const Separator& separator : separators) separator.param->SetAsString(separator.typed);
   });
   Visit(report, separators, "", print);

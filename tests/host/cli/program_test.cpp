@@ -31,7 +31,7 @@ class ProgramTest : public ::testing::Test {
 TEST_F(ProgramTest, PrintsAPdfAndATraceFromAFileOfParametersThatTheCommandLineOverrides) {
   database.Get().ExecuteScript(
       "UPDATE FUNCPESSOA SET NOMEFUNC = 'João Conceição' WHERE CODIGOFUNCPESSOA = 2");
-  WriteFile(folder / "a.params", "# A comment\r\npCodigoFuncContr=1\r\n\r\npCodigos=0\r\n");
+  WriteFile(folder / "a.params", "\xEF\xBB\xBF# A comment\r\npCodigoFuncContr=1\r\n\r\npCodigos=0\r\n");
 
   const ProgramResult run = RunProgram(
       PrintCards({"--params", folder / "a.params", "--trace", folder / "trace", "pCodigoFuncContr=2"}));
@@ -60,6 +60,9 @@ TEST_F(ProgramTest, APrintWithoutADocumentSaysWhyAndLeavesAnEarlierFileAlone) {
       {{"--params", folder / "none"}, 2, "none"},
       {{"--split", "pCodigoEmpresa"}, 2, "separador"},
       {{"--trace", folder / "none/trace"}, 1, "none/trace"},
+      {{"--trace", folder / "./cards.pdf"}, 2, "same file"},
+      {{"--trace", ""}, 2, "empty"},
+      {{"pTipoRel=1", "pDataInicial=02/09/2025", "pDataFinal=01/09/2025"}, 0, "nothing to print"},
       {{"pTipoRel=1", "pDataInicial=01/01/2025", "pDataFinal=01/03/2025"}, 3, "maior que 32 dias"},
   };
   WriteFile(pdf, "earlier");
@@ -81,10 +84,13 @@ TEST_F(ProgramTest, AWrongDatabaseOrReportIsRefusedAndNothingIsCreated) {
       {"print", "TimeCardReport", "--db", folder / "letter.txt"},
       {"print", "TimeCardReport", "--db", empty.Location()},
       {"print", "TimeCardReport", "--db", "postgresql://ana:s3cret@127.0.0.1:1/folha"},
-      {"print", "TimeCardReport", "--db", database.Location(), "postgresql://ana:s3cret@host/folha"},
+      {"print", "TimeCardReport", "--db", database.Location(), "postgresql://ana:s3cret@host/folha?port=1"},
+      {"print", "postgresql://ana:s3cret@host/folha", "--db", database.Location()},
+      {"print", "TimeCardReport", "--db", database.Location(), "--out", database.Location()},
       {"print", "NoSuchReport", "--db", database.Location()},
       {"params", "NoSuchReport"},
       {"sample", "--db", database.Location()},
+      {"sample", "--db", ""},
       {"sample", "--db", folder / "new.db", "--employees", "-1"},
       {},
   };
