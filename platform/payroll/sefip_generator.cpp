@@ -12,7 +12,7 @@
 namespace folha {
 namespace {
 
-// A month's payroll holds its share of the vacations; a termination is calculated apart.
+// A month's payroll holds its share of the vacations; a termination, also a mutual one, is stored apart.
 // %0:s filters the employees, %1:s the service taker; %2:s lists the INSS events, %3:s the FGTS events.
 constexpr char kBasesSql[] = R"(
     SELECT B.CODIGOEMPRESA, L.CODIGOESTAB, B.CODIGOFUNCCONTR, F.NOMEFUNC, F.PISFUNC, G.CODIGOFPAS,
@@ -24,17 +24,22 @@ constexpr char kBasesSql[] = R"(
                       FROM PERIODOCALCULO P
                      CROSS JOIN IMPOSTOCALCULO C
                      WHERE C.CODIGOEMPRESA = P.CODIGOEMPRESA AND C.CODIGOPERCALCULO = P.CODIGOPERCALCULO
-                       AND P.COMPET BETWEEN :First AND :Last %0:s
+                       AND C.COMPROCESSO = '1' AND P.COMPET BETWEEN :First AND :Last %0:s
                     UNION ALL
-                    SELECT C.CODIGOEMPRESA, C.CODIGOFUNCCONTR, 0,
-                           CASE WHEN E.CODIGOEVENTO IN (%2:s) THEN E.BASEEVENTO ELSE 0 END,
-                           CASE WHEN E.CODIGOEVENTO IN (%2:s) THEN E.VALOREVENTO ELSE 0 END,
-                           CASE WHEN E.CODIGOEVENTO IN (%3:s) THEN E.BASEEVENTO ELSE 0 END,
-                           CASE WHEN E.CODIGOEVENTO IN (%3:s) THEN E.VALOREVENTO ELSE 0 END
-                      FROM RESCISAO C
-                      JOIN RESCISAOEVENTO E ON E.CODIGOEMPRESA = C.CODIGOEMPRESA
-                           AND E.CODIGOFUNCCONTR = C.CODIGOFUNCCONTR AND E.COMPLEMENTAR = C.COMPLEMENTAR
-                     WHERE C.DATARESC BETWEEN :First AND :Last %0:s) T
+                    SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, 0,
+                           CASE WHEN CODIGOEVENTO IN (%2:s) THEN BASEEVENTO ELSE 0 END,
+                           CASE WHEN CODIGOEVENTO IN (%2:s) THEN VALOREVENTO ELSE 0 END,
+                           CASE WHEN CODIGOEVENTO IN (%3:s) THEN BASEEVENTO ELSE 0 END,
+                           CASE WHEN CODIGOEVENTO IN (%3:s) THEN VALOREVENTO ELSE 0 END
+                      FROM (SELECT C.CODIGOEMPRESA, C.CODIGOFUNCCONTR, E.CODIGOEVENTO, E.BASEEVENTO, E.VALOREVENTO
+                              FROM RESCISAO C
+                              JOIN RESCISAOEVENTO E USING (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR)
+                             WHERE C.DATARESC BETWEEN :First AND :Last %0:s
+                            UNION ALL
+                            SELECT C.CODIGOEMPRESA, C.CODIGOFUNCCONTR, E.CODIGOEVENTO, E.BASEEVENTO, E.VALOREVENTO
+                              FROM RESILICAO C
+                              JOIN RESILICAOEVENTO E USING (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ)
+                             WHERE C.DATARESILICAO BETWEEN :First AND :Last %0:s) R) T
              WHERE 1 = 1 %1:s
              GROUP BY CODIGOEMPRESA, CODIGOFUNCCONTR) B
       JOIN FUNCIONARIO F ON F.CODIGOEMPRESA = B.CODIGOEMPRESA AND F.CODIGOFUNCCONTR = B.CODIGOFUNCCONTR
@@ -57,9 +62,7 @@ std::string CodeFilter(std::string_view column, int code) {
 }
 
 Cursor OpenBases(const SefipRequest& request) {
-  const auto month = [&](Date given) {
-    return request.groupingPeriod > 0 && !given.IsZero() ? given : request.competence;
-  };
+  const auto month = [&](Date given) { return given.IsZero() ? request.competence : given; };
   const std::string employees =
       FilterInterval("C.CODIGOEMPRESA", EmpresasGrupoCalculo(request.processingGroup, request.companies)) +
       FilterInterval("C.CODIGOFUNCCONTR", request.contracts);

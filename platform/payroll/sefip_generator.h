@@ -34,14 +34,14 @@ struct SefipRequest {
   int origin = 0;                 ///< Listed.
   int centralisation = 0;         ///< Listed.
   std::int32_t reportHandle = 0;  ///< The report that receives the file.
-  int modality = 0;               ///< Listed, as are all the following up to the grouping period.
+  int modality = 0;               ///< Listed, as are all the following up to the first competence.
   std::string lawsuit;
   int lawsuitYear = 0;
   int court = 0;
   int lawsuitKind = 0;
   std::int32_t completionControl = 0;
-  int groupingPeriod = 0;  ///< With one, the file covers the two competences below and those between.
-  Date firstCompetence;
+  int groupingPeriod = 0;
+  Date firstCompetence;  ///< The file covers these two and those between; for a blank one, the competence.
   Date lastCompetence;
   int copies = 0;      ///< Listed.
   bool final = false;  ///< Listed.

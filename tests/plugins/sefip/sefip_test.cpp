@@ -61,6 +61,23 @@ TEST_F(SefipTest, TheBasesAreThoseOfTheCompetenceOrOfTheGroupedMonths) {
                                            "pCodigoPerCalculoAgrupador=77"})
                   .files.at("SEFIP_2025-08.txt"),
               ContainsRegex("Um .* 9.000,00 +760,23 +9.000,00 +720,00"));
+  EXPECT_THAT(PrintExample("SefipReport", {"pCodigoFuncContr=1", "pTipoArqCombo=5", "pCodigoImposto=660",
+                                           "pCompetIni=01/08/2025"})
+                  .files.at("SEFIP_2025-09.txt"),
+              ContainsRegex("Um .* 6.000,00 +506,82 +6.000,00 +480,00"));
+}
+
+TEST_F(SefipTest, ATerminationAddsItsBasesWhetherMutualOrNot) {
+  Sql(R"(INSERT INTO RESILICAO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATARESILICAO) VALUES (1, 1, '2025-10-10');
+         INSERT INTO RESILICAOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOEVENTO, BASEEVENTO, VALOREVENTO)
+         VALUES (1, 1, 900, 1000, 75), (1, 1, 902, 200, 15), (1, 1, 950, 1000, 80), (1, 1, 910, 1000, 9);
+         UPDATE RESCISAO SET DATARESC = '2025-10-20' WHERE CODIGOFUNCCONTR = 17;
+         DELETE FROM RESCISAOEVENTO WHERE CODIGOFUNCCONTR = 17;
+         INSERT INTO RESCISAOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, BASEEVENTO, VALOREVENTO)
+         VALUES (1, 17, 1, 900, 400, 30), (1, 17, 1, 952, 500, 40))");
+
+  EXPECT_THAT(PrintExample("SefipReport", {"pCompet=01/10/2025"}).files.at("SEFIP_2025-10.txt"),
+              ContainsRegex("Total +2 empregado.s. +1.600,00 +120,00 +1.500,00 +120,00"));
 }
 
 TEST_F(SefipTest, EachFpasInForceGetsAFileWithItsOwnEmployees) {
