@@ -14,7 +14,9 @@ constexpr std::size_t kQuotationWidth = 10;
 }  // namespace
 
 AverageBlocks::AverageBlocks(const Context& context)
-    : context_(context), line_(context.report), exceptions_(ExecutarSQL(sql::kUnionExceptions)) {
+    : context_(context),
+      grid_(context.sheet, [&sheet = context.sheet] { sheet.Print(Section::GridLine); }),
+      exceptions_(ExecutarSQL(sql::kUnionExceptions)) {
   exceptions_->SetIndexFieldNames("CodigoSind;CodigoEvento");
 }
 
@@ -47,12 +49,7 @@ void AverageBlocks::PrintGrandTotal() {
     sheet.EndPage();
   }
   sheet.Print(Section::Spacer);
-
-  const TnMedia total = sums_.TotalGeral();
-  line_.FillGrandTotal("Total", "Original", Total(total.ValorOriginal));
-  sheet.Print(Section::GridLine);
-  line_.FillGrandTotal("", "Corr %", Total(total.ValorCorrigido));
-  sheet.Print(Section::GridLine);
+  grid_.PrintGrandTotal(sums_.TotalGeral(), money_, context_.options.hundredths);
 }
 
 int AverageBlocks::DivisorCount() const {
@@ -72,26 +69,18 @@ void AverageBlocks::DescribeAverage(const TnMediaCalculo& average) {
   sheet.Set("E6", DateToStr(average.windowStart));
   sheet.Set("E7", DateToStr(average.windowEnd));
 
-  const Value description = QueryValue(sql::kEventDescription, {average.averagedEvent});
-  sheet.Set("R2", description.IsNull()
-                      ? ""
-                      : FormatFloat("0000", average.averagedEvent) + " - " + description.AsString());
+  const std::string& name = names_.PegarDescricaoEvento(average.averagedEvent);
+  sheet.Set("R2", name.empty() ? "" : FormatFloat("0000", average.averagedEvent) + " - " + name);
 }
 
 void AverageBlocks::ImprimirLinhasMedia(const MonthGrid& grid, const TnMediaCalculo& average) {
   Sheet& sheet = context_.sheet;
-  const auto print = [&](GridRow row, std::string_view caption, std::string_view total) {
-    line_.Fill(grid, row, caption, total);
-    sheet.Print(Section::GridLine);
-  };
-
   if (!BlockFits()) sheet.EndPage();
   sheet.Print(Section::BlockHead);
-  print(&GridColumn::month, "Referencia", "Total");
-  print(&GridColumn::original, "Original", Total(grid.sums.ValorOriginal));
-  if (money_ && grid.HasFactors())
-    print(&GridColumn::factor, Substring(average.quotation, 0, kQuotationWidth), "");
-  print(&GridColumn::corrected, "Corr %", Total(grid.sums.ValorCorrigido));
+  grid_.Print(grid, {.monthsCaption = "Referencia",
+                     .factorsCaption = Substring(average.quotation, 0, kQuotationWidth),
+                     .originalTotal = Total(grid.sums.ValorOriginal),
+                     .correctedTotal = Total(grid.sums.ValorCorrigido)});
 }
 
 /// An exception that lists no event holds for all.

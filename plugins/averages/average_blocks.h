@@ -4,6 +4,7 @@
 #include "platform/payroll/averages/average.h"
 #include "plugins/averages/context.h"
 #include "plugins/common/averages_accumulator.h"
+#include "plugins/common/event_names.h"
 #include "plugins/common/month_grid.h"
 
 namespace folha::averages {
@@ -33,7 +34,8 @@ class AverageBlocks {
   std::string Total(double amount) const;
 
   Context context_;
-  GridLine line_;
+  GridPrinter grid_;
+  EventNames names_;
   Cursor exceptions_;
   AveragesAccumulator sums_;
   bool money_ = false;

@@ -3,17 +3,11 @@
 #include <utility>
 
 #include "platform/core/number.h"
-#include "platform/payroll/event_reference.h"
-#include "platform/payroll/hourly_wage.h"
 
 namespace folha::averages {
 
 Wage WageOf(const MainRow& row, const TnMediaCalculo& average) {
-  if (average.classType > 0) return {average.hourValue, RoundValor(average.hourValue)};
-
-  const int workload = row.workload.AsInteger();
-  const double hourly = HourlyWage(row.salaryType.AsInteger(), row.salary.AsFloat(), workload);
-  return {workload * hourly / kMinutesPerHour, RoundValor(hourly)};
+  return WageBehind(average, row.salaryType.AsInteger(), row.salary.AsFloat(), row.workload.AsInteger());
 }
 
 void EmployeeHeader::Print(const TnMediaCalculo& average) {
@@ -24,7 +18,7 @@ void EmployeeHeader::Print(const TnMediaCalculo& average) {
   const Wage wage = WageOf(context_.row, average);
   sheet.Set("R1", FormatMoney(wage.monthly));
   sheet.Set("R2", FormatMoney(wage.hourly));
-  sheet.Set("R3", FormatTime(context_.row.workload.AsInteger(), context_.options.hundredths, "0") + " hs");
+  sheet.Set("R3", WorkloadText(context_.row.workload.AsInteger(), context_.options.hundredths));
 
   using enum Section;
   if (!printedFor_.empty()) {

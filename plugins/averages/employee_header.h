@@ -2,16 +2,11 @@
 
 #include "platform/payroll/averages/average.h"
 #include "plugins/averages/context.h"
+#include "plugins/common/wage.h"
 
 namespace folha::averages {
 
-/// The wage against which an average is shown.
-struct Wage {
-  double monthly = 0;
-  double hourly = 0;  ///< Rounded to cents.
-};
-
-/// The wage of the row's employee; for an average of a class type, both figures are its lesson's.
+/// The wage behind an average of the row's employee.
 Wage WageOf(const MainRow& row, const TnMediaCalculo& average);
 
 /// Opens an employee's averages with the name, the payment and the wage.

@@ -1,13 +1,11 @@
 #include "plugins/averages/event_printer.h"
 
-#include <algorithm>
 #include <ranges>
 #include <utility>
 
 #include "platform/payroll/codes.h"
 #include "platform/payroll/value_mask.h"
 #include "plugins/averages/event_footers.h"
-#include "plugins/averages/queries.h"
 
 namespace folha::averages {
 namespace {
@@ -26,14 +24,6 @@ void EventPrinter::PrintPayment(const AveragesByEvent& result) {
   }
 }
 
-std::vector<EventPrinter::ClassType> EventPrinter::ClassTypes() const {
-  std::vector<ClassType> types;
-  const Cursor rows = ExecutarSQL(sql::kClassTypes, {context_.row.company.GetValue()});
-  for (const auto& row : *rows)
-    types.push_back({row["CodigoProfTipoAula"].AsInteger(), row["DescrProfTipoAula"].AsString()});
-  return types;
-}
-
 void EventPrinter::PrintUnsplit(const AveragesByEvent& result) {
   for (const Averages& averages : result | std::views::values) {
     const TnMediaCalculo& first = averages.front();
@@ -44,7 +34,7 @@ void EventPrinter::PrintUnsplit(const AveragesByEvent& result) {
 }
 
 void EventPrinter::PrintByEvent(const AveragesByEvent& result) {
-  const std::vector<ClassType> types = ClassTypes();
+  const std::vector<ClassType> types = CarregarTiposAula(context_.row.company.AsInteger());
   for (const Averages& averages : result | std::views::values) {
     bool eventOpened = false;
     for (const ClassType& type : types) {
@@ -60,7 +50,7 @@ void EventPrinter::PrintByEvent(const AveragesByEvent& result) {
 }
 
 void EventPrinter::PrintByClassType(const AveragesByEvent& result) {
-  for (const ClassType& type : ClassTypes()) {
+  for (const ClassType& type : CarregarTiposAula(context_.row.company.AsInteger())) {
     bool typeOpened = false;
     for (const Averages& averages : result | std::views::values) {
       const TnMediaCalculo* first = LocalizarMediaTipoAula(averages, type.code);
@@ -89,9 +79,9 @@ void EventPrinter::PrintClassTitle(const ClassType& type) {
   Sheet& sheet = context_.sheet;
   const bool bold = context_.traits.boldClassTitle;
   sheet.Print(Section::Spacer);
-  if (bold) sheet.SetBold(kTitleLabel, true);
-  sheet.PrintTitle(Format("Detalhamento Tipo Aula : %d-%s", {type.code, type.name}));
-  if (bold) sheet.SetBold(kTitleLabel, false);
+  if (bold) sheet.DefinirEstiloFonte(kTitleLabel, true);
+  sheet.PrintTitle(ClassTypeTitle(type));
+  if (bold) sheet.DefinirEstiloFonte(kTitleLabel, false);
 }
 
 void EventPrinter::PrintAverages(const Averages& averages, int classType) {
@@ -108,12 +98,8 @@ void EventPrinter::PrintAverages(const Averages& averages, int classType) {
 }
 
 void EventPrinter::PrintDiscarded(const Averages& averages, int classType) {
-  std::vector<const TnMediaCalculo*> discarded;
-  for (const TnMediaCalculo& average : averages) {
-    if (!average.used && IsOfClassType(average, classType)) discarded.push_back(&average);
-  }
+  const std::vector<const TnMediaCalculo*> discarded = DiscardedAverages(averages, classType);
   if (discarded.empty()) return;
-  std::ranges::stable_sort(discarded, {}, &TnMediaCalculo::averagedEvent);
 
   Sheet& sheet = context_.sheet;
   sheet.PrintTitle(kDiscardedOptionsTitle);

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "platform/payroll/averages/averages_query.h"
 #include "plugins/averages/average_blocks.h"
 #include "plugins/averages/context.h"
 #include "plugins/averages/employee_header.h"
+#include "plugins/common/class_types.h"
 
 namespace folha::averages {
 
@@ -20,12 +18,6 @@ class EventPrinter {
   bool PrintedAny() const { return printedAny_; }
 
  private:
-  struct ClassType {
-    int code = 0;
-    std::string name;
-  };
-
-  std::vector<ClassType> ClassTypes() const;
   void PrintUnsplit(const AveragesByEvent& result);
   void PrintByEvent(const AveragesByEvent& result);
   void PrintByClassType(const AveragesByEvent& result);

@@ -15,14 +15,7 @@ inline constexpr std::string_view kUnionExceptions = R"sql(
      AND E.CODIGOPROCED IN (89, 23, 24, 48, 49, 25, 26, 92)
    ORDER BY 1, 2)sql";
 
-inline constexpr std::string_view kClassTypes = R"sql(
-  select CodigoEmpresa, CodigoProfTipoAula, DescrProfTipoAula
-    from PROFTIPOAULA
-   where CodigoEmpresa = :CodigoEmpresa
-   order by CodigoProfTipoAula)sql";
-
-// Statements of the repository.
-inline constexpr std::string_view kEventDescription = "Evento10";
+// A statement of the repository.
 inline constexpr std::string_view kUnitDescription = "CalculoEvento19";
 
 }  // namespace folha::averages::sql

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <initializer_list>
 #include <string_view>
 
-#include "platform/report/base_dll.h"
+#include "plugins/common/section_printer.h"
 
 namespace folha::averages {
 
@@ -20,29 +19,14 @@ enum class Section {
 };
 
 /// The page, as the parts of the report write on it.
-class Sheet {
+class Sheet : public SectionPrinter {
  public:
-  explicit Sheet(TnrwBaseDll& report) : report_(report) {}
+  using SectionPrinter::SectionPrinter;
 
-  void Set(std::string_view variable, std::string_view text) { report_.RepParam(variable, text); }
-  void Enable(std::string_view label, bool enabled);
-  void SetBold(std::string_view label, bool bold);
-
-  /// Offers the section to the engine until it is accepted, three times at most.
-  void Print(Section section);
-  /// Leaves the section out rather than start a page for it.
-  void PrintIfFits(Section section);
-  void PrintTitle(std::string_view title);
-
-  bool Fits(std::initializer_list<SectionCount> group) const {
-    return report_.Report().CanPrintSections(group);
+  void PrintTitle(std::string_view title) {
+    Set("C0", title);
+    Print(Section::Title);
   }
-  void EndPage() { report_.Report().SetCSLIsPageEnd(true); }
-  /// Ends the page unless the whole group fits on it.
-  void KeepTogether(std::initializer_list<SectionCount> group);
-
- private:
-  TnrwBaseDll& report_;
 };
 
 }  // namespace folha::averages

@@ -50,4 +50,13 @@ const TnMediaCalculo* FirstUsedAverage(const Averages& averages, int classType) 
                      [=](const auto& average) { return average.used && IsOfClassType(average, classType); });
 }
 
+std::vector<const TnMediaCalculo*> DiscardedAverages(const Averages& averages, int classType) {
+  std::vector<const TnMediaCalculo*> discarded;
+  for (const TnMediaCalculo& average : averages) {
+    if (!average.used && IsOfClassType(average, classType)) discarded.push_back(&average);
+  }
+  std::ranges::stable_sort(discarded, {}, &TnMediaCalculo::averagedEvent);
+  return discarded;
+}
+
 }  // namespace folha

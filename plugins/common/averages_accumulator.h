@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <map>
+#include <vector>
 
 #include "platform/core/date.h"
 #include "platform/payroll/averages/average.h"
@@ -54,6 +55,9 @@ const TnMediaCalculo* LocalizarMediaTipoAula(const Averages& averages, int class
 
 /// The same among the used averages.
 const TnMediaCalculo* FirstUsedAverage(const Averages& averages, int classType);
+
+/// The options of a class type that the calculation discarded, by averaged event.
+std::vector<const TnMediaCalculo*> DiscardedAverages(const Averages& averages, int classType);
 
 /// Whether an average belongs under a class type; all do under 0.
 bool IsOfClassType(const TnMediaCalculo& average, int classType);

@@ -11,23 +11,22 @@ namespace {
 constexpr std::size_t kCaptionColumn = 0;
 constexpr std::size_t kTotalColumn = kGridMonths + 1;
 
-constexpr std::string_view kPlain = "[]";
-constexpr std::string_view kBold = "[fsBold]";
-constexpr std::string_view kItalic = "[fsItalic]";
+constexpr std::string_view kOriginal = "Original";
+constexpr std::string_view kCorrected = "Corr %";
 
 GridColumn ColumnOf(const TnMediaCompetencia& month, HourStyle style) {
   return {.month = month.competence.IsZero() ? "Rescisão" : FormatDateTime("MM/YYYY", month.competence),
           .original = month.OriginalText(style),
           .corrected = month.CorrectedText(style),
-          .factor = month.factor > 0 ? FormatFloat("0.0000", month.factor) : "",
+          .factor = month.money && month.factor > 0 ? FormatFloat("0.0000", month.factor) : "",
           .used = month.used};
 }
 
-}  // namespace
-
-bool MonthGrid::HasFactors() const {
-  return std::ranges::any_of(columns, [](const GridColumn& column) { return !column.factor.empty(); });
+bool HasFactors(const MonthGrid& grid) {
+  return std::ranges::any_of(grid.columns, [](const GridColumn& column) { return !column.factor.empty(); });
 }
+
+}  // namespace
 
 std::vector<MonthGrid> BuildMonthGrids(const TnMediaCalculo& average, TnMedia& sums, HourStyle style,
                                        bool showUnused) {
@@ -49,34 +48,49 @@ std::string FormatAverageTotal(double total, bool money, bool hundredths) {
   return money ? FormatMoney(total) : FormatTime(RoundToInt(TruncateValor(total, 0)), hundredths, "000");
 }
 
-void GridLine::LimparColunas() {
-  for (std::size_t column = kCaptionColumn; column <= kTotalColumn; ++column) Set(column, "", kPlain);
+void GridPrinter::Print(const MonthGrid& grid, const GridTexts& texts) {
+  PrintRow(grid, &GridColumn::month, texts.monthsCaption, "Total");
+  PrintRow(grid, &GridColumn::original, kOriginal, texts.originalTotal);
+  if (HasFactors(grid)) PrintRow(grid, &GridColumn::factor, texts.factorsCaption, "");
+  PrintRow(grid, &GridColumn::corrected, kCorrected, texts.correctedTotal);
 }
 
-void GridLine::Fill(const MonthGrid& grid, GridRow row, std::string_view caption, std::string_view total) {
-  const std::string_view style = row == &GridColumn::month ? kBold : kPlain;
-  Set(kCaptionColumn, caption, style);
+void GridPrinter::PrintGrandTotal(const TnMedia& total, bool money, bool hundredths) {
+  PrintTotalLine("Total", kOriginal, FormatAverageTotal(total.ValorOriginal, money, hundredths));
+  PrintTotalLine("", kCorrected, FormatAverageTotal(total.ValorCorrigido, money, hundredths));
+}
+
+void GridPrinter::PrintRow(const MonthGrid& grid, Row row, std::string_view caption, std::string_view total) {
+  const bool bold = row == &GridColumn::month;
+  Set(kCaptionColumn, caption, bold);
   for (std::size_t i = 0; i < kGridMonths; ++i) {
     if (i < grid.columns.size()) {
-      Set(i + 1, grid.columns[i].*row, grid.columns[i].used ? style : kItalic);
+      const GridColumn& month = grid.columns[i];
+      Set(i + 1, month.*row, bold && month.used, !month.used);
     } else {
-      Set(i + 1, "", style);
+      Set(i + 1, "", bold);
     }
   }
-  Set(kTotalColumn, total, style);
+  Set(kTotalColumn, total, bold);
+  printLine_();
 }
 
-void GridLine::FillGrandTotal(std::string_view caption, std::string_view kind, std::string_view total) {
+void GridPrinter::PrintTotalLine(std::string_view caption, std::string_view kind, std::string_view total) {
   LimparColunas();
-  Set(kCaptionColumn, caption, kBold);
-  Set(kGridMonths, kind, kBold);
-  Set(kTotalColumn, total, kPlain);
+  Set(kCaptionColumn, caption, /*bold=*/true);
+  Set(kGridMonths, kind, /*bold=*/true);
+  Set(kTotalColumn, total);
+  printLine_();
 }
 
-void GridLine::Set(std::size_t column, std::string_view text, std::string_view style) {
+void GridPrinter::LimparColunas() {
+  for (std::size_t column = kCaptionColumn; column <= kTotalColumn; ++column) Set(column, "");
+}
+
+void GridPrinter::Set(std::size_t column, std::string_view text, bool bold, bool italic) {
   const std::string number = std::to_string(column);
-  report_.RepParam("C" + number, text);
-  report_.RepObjProperty("Etq" + number, "Font.Style", style);
+  printer_.Set("C" + number, text);
+  printer_.DefinirEstiloFonte("Etq" + number, bold, italic);
 }
 
 }  // namespace folha

@@ -1,13 +1,15 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/payroll/averages/average.h"
-#include "platform/report/base_dll.h"
 #include "plugins/common/averages_accumulator.h"
+#include "plugins/common/section_printer.h"
 
 // The grid in which an average is shown month by month: the variables C0 to C14 on the labels Etq0 to Etq14,
 // with a caption, up to 13 months and a total.
@@ -25,18 +27,14 @@ struct GridColumn {
   std::string month;
   std::string original;
   std::string corrected;
-  std::string factor;
+  std::string factor;  ///< Of the index that corrects money.
   bool used = false;
 };
-
-using GridRow = std::string GridColumn::*;
 
 /// The months of one grid, and what their accumulator holds once they are added.
 struct MonthGrid {
   std::vector<GridColumn> columns;
   TnMedia sums;
-
-  bool HasFactors() const;
 };
 
 /// Adds the used months of an average to `sums`, and lays its months out in as many grids as they need.
@@ -48,22 +46,36 @@ std::vector<MonthGrid> BuildMonthGrids(const TnMediaCalculo& average, TnMedia& s
 /// A total of money, or of minutes as hours in three digits.
 std::string FormatAverageTotal(double total, bool money, bool hundredths);
 
-/// Fills the variables and label styles of the grid's lines; the report prints them.
-class GridLine {
- public:
-  explicit GridLine(TnrwBaseDll& report) : report_(report) {}
+/// What a report words in its own way around a grid's months.
+struct GridTexts {
+  std::string monthsCaption;
+  std::string factorsCaption;
+  std::string originalTotal;
+  std::string correctedTotal;
+};
 
-  /// Empties all columns and makes their labels plain.
-  void LimparColunas();
-  /// One row of a grid. The months' own row is bold, and an unused month is italic in every row.
-  void Fill(const MonthGrid& grid, GridRow row, std::string_view caption, std::string_view total);
-  /// One line of the grand total, whose captions are bold.
-  void FillGrandTotal(std::string_view caption, std::string_view kind, std::string_view total);
+/// Fills the variables and label styles of the grid's lines, and has the report print each.
+class GridPrinter {
+ public:
+  GridPrinter(SectionPrinter& printer, std::function<void()> printLine)
+      : printer_(printer), printLine_(std::move(printLine)) {}
+
+  /// The months in bold, their original values, their factors if they have any, and their corrected values.
+  /// An unused month is italic in every row.
+  void Print(const MonthGrid& grid, const GridTexts& texts);
+  /// The two lines of the grand total.
+  void PrintGrandTotal(const TnMedia& total, bool money, bool hundredths);
 
  private:
-  void Set(std::size_t column, std::string_view text, std::string_view style);
+  using Row = std::string GridColumn::*;
 
-  TnrwBaseDll& report_;
+  void PrintRow(const MonthGrid& grid, Row row, std::string_view caption, std::string_view total);
+  void PrintTotalLine(std::string_view caption, std::string_view kind, std::string_view total);
+  void LimparColunas();
+  void Set(std::size_t column, std::string_view text, bool bold = false, bool italic = false);
+
+  SectionPrinter& printer_;
+  std::function<void()> printLine_;
 };
 
 }  // namespace folha

@@ -1,7 +1,6 @@
 #include "plugins/termination_statement/average_view.h"
 
 #include "platform/core/number.h"
-#include "platform/payroll/hourly_wage.h"
 #include "plugins/termination_statement/queries.h"
 
 namespace folha::statement {
@@ -20,7 +19,7 @@ AverageView::AverageView(Context& context, const Termination& termination, Hours
       termination_(termination),
       hoursHeader_(hoursHeader),
       periodCount_(periodCount),
-      line_(context.printer.Owner()) {
+      grid_(printer_, [this] { printer_.ImprimirSecao(Section::GridLine); }) {
   CarregarEventosMedia();
 }
 
@@ -38,15 +37,11 @@ AverageView::Payment AverageView::CarregarDadosMedia(const TnMediaCalculo& avera
     value = stored["ValorEvento"].AsFloat();
   }
 
-  Wage wage{average.hourValue, average.hourValue};
-  if (average.classType <= 0) {
-    wage.hourly =
-        HourlyWage(termination_.salaryType, context_.currency.ConverterMoeda(termination_.contractSalary),
-                   termination_.monthlyMinutes);
-    wage.monthly = termination_.monthlyMinutes * wage.hourly / kMinutesPerHour;
-  }
+  const Wage wage =
+      WageBehind(average, termination_.salaryType,
+                 context_.currency.ConverterMoeda(termination_.contractSalary), termination_.monthlyMinutes);
   hoursHeader_.Show(wage);
-  return {.value = value, .hourlyWage = RoundValor(wage.hourly)};
+  return {.value = value, .hourlyWage = wage.hourly};
 }
 
 void AverageView::KeepRoomForEvent(int subtitles) {
@@ -58,6 +53,12 @@ void AverageView::KeepRoomForEvent(int subtitles) {
                          {Section::GridLine, kGridRows},
                          {Section::PeriodLine, periodCount_},
                          {Section::Rule}});
+}
+
+void AverageView::ClosePageUnlessFits(std::initializer_list<SectionCount> group) {
+  if (printer_.Fits(group)) return;
+  printer_.PrintIfFits(Section::Rule);
+  printer_.EndPage();
 }
 
 void AverageView::PrintSubtitle(std::string_view text) {
@@ -77,9 +78,9 @@ void AverageView::ImprimirCabecalhoEvento(const TnMediaCalculo& average) {
 
 void AverageView::ImprimirTituloTipoAula(const ClassType& classType) {
   printer_.KeepTogether({{Section::Title, 2}, {Section::Rule}});
-  printer_.PrintDirectly(Section::Rule);
-  printer_.SetColumns({Format("Detalhamento Tipo Aula : %d-%s", {classType.code, classType.description})});
-  printer_.PrintDirectly(Section::Title);
+  printer_.Print(Section::Rule);
+  printer_.SetColumns({ClassTypeTitle(classType)});
+  printer_.Print(Section::Title);
 }
 
 void AverageView::ImprimirCabecalhoPeriodo(const TnMediaCalculo& average) {
@@ -87,14 +88,11 @@ void AverageView::ImprimirCabecalhoPeriodo(const TnMediaCalculo& average) {
                        std::to_string(average.monthCount), std::to_string(average.monthsWithPay),
                        std::to_string(average.divisor), DateToStr(average.acquisitionStart)},
                       3);
-  if (!printer_.Fits({{Section::AveragePeriod},
-                      {Section::AveragedEvent},
-                      {Section::GridLine, kGridRows},
-                      {Section::PeriodLine, periodCount_},
-                      {Section::Rule}})) {
-    if (printer_.Fits({{Section::Rule}})) printer_.PrintDirectly(Section::Rule);
-    printer_.EndPage();
-  }
+  ClosePageUnlessFits({{Section::AveragePeriod},
+                       {Section::AveragedEvent},
+                       {Section::GridLine, kGridRows},
+                       {Section::PeriodLine, periodCount_},
+                       {Section::Rule}});
   printer_.ImprimirSecao(Section::AveragePeriod);
 }
 
@@ -111,21 +109,16 @@ void AverageView::ImprimirCompetencias(const TnMediaCalculo& average) {
 }
 
 void AverageView::ImprimirDetalheMedia(const TnMediaCalculo& average, const MonthGrid& grid) {
-  if (!printer_.Fits({{Section::EventLine}, {Section::GridLine}, {Section::GroupHeader, kGridRows}})) {
-    if (printer_.Fits({{Section::Rule}})) printer_.PrintDirectly(Section::Rule);
-    printer_.EndPage();
-  }
+  ClosePageUnlessFits({{Section::EventLine}, {Section::GridLine}, {Section::GroupHeader, kGridRows}});
   ImprimirCabecalhoCompetencias(average);
 
   const auto total = [&](double sum, HoursText hours) {
     return average.InMoney() ? FormatMoney(sum) : hours(sum, termination_.hours);
   };
-  PrintGridRow(grid, &GridColumn::month, "Referência", "Total");
-  PrintGridRow(grid, &GridColumn::original, "Original",
-               total(grid.sums.ValorOriginal, context_.traits.originalHours));
-  if (average.InMoney() && grid.HasFactors()) PrintGridRow(grid, &GridColumn::factor, average.quotation, "");
-  PrintGridRow(grid, &GridColumn::corrected, "Corr %",
-               total(grid.sums.ValorCorrigido, context_.traits.correctedHours));
+  grid_.Print(grid, {.monthsCaption = "Referência",
+                     .factorsCaption = average.quotation,
+                     .originalTotal = total(grid.sums.ValorOriginal, context_.traits.originalHours),
+                     .correctedTotal = total(grid.sums.ValorCorrigido, context_.traits.correctedHours)});
 }
 
 void AverageView::ImprimirCabecalhoCompetencias(const TnMediaCalculo& average) {
@@ -146,25 +139,13 @@ void AverageView::PreencherEventoMedia(int event) {
   printer_.SetColumns({FormatFloat("0000", event), context_.names.PegarDescricaoEvento(event)});
 }
 
-void AverageView::PrintGridRow(const MonthGrid& grid, GridRow row, std::string_view caption,
-                               std::string_view total) {
-  line_.Fill(grid, row, caption, total);
-  printer_.ImprimirSecao(Section::GridLine);
-}
-
 void AverageView::ImprimirTotalGeral(bool money) {
   if (!printer_.Fits({{Section::Gap}, {Section::GroupHeader, 2}})) {
     printer_.EndPage();
   } else {
     printer_.ImprimirSecao(Section::Gap);
   }
-
-  const TnMedia total = sums_.TotalGeral();
-  const bool hundredths = termination_.hours.hundredths;
-  line_.FillGrandTotal("Total", "Original", FormatAverageTotal(total.ValorOriginal, money, hundredths));
-  printer_.ImprimirSecao(Section::GridLine);
-  line_.FillGrandTotal("", "Corr %", FormatAverageTotal(total.ValorCorrigido, money, hundredths));
-  printer_.ImprimirSecao(Section::GridLine);
+  grid_.PrintGrandTotal(sums_.TotalGeral(), money, termination_.hours.hundredths);
 }
 
 void AverageView::ImprimirRodapeMedia(const TnMediaCalculo& average) {
@@ -180,7 +161,7 @@ void AverageView::ImprimirRodapeMedia(const TnMediaCalculo& average) {
   printer_.Set("C8", FormatMoney(payment.value));
   if (!printer_.Fits({{Section::AverageFooter}})) printer_.ImprimirSecao(Section::Rule);
   printer_.ImprimirSecao(Section::AverageFooter);
-  if (printer_.Fits({{Section::Gap}})) printer_.PrintDirectly(Section::Gap);
+  printer_.PrintIfFits(Section::Gap);
 }
 
 }  // namespace folha::statement

@@ -2,10 +2,10 @@
 
 #include "platform/data/sql.h"
 #include "plugins/common/averages_accumulator.h"
+#include "plugins/common/class_types.h"
 #include "plugins/common/month_grid.h"
 #include "plugins/termination_statement/context.h"
 #include "plugins/termination_statement/hours_header.h"
-#include "plugins/termination_statement/teachers.h"
 
 namespace folha::statement {
 
@@ -42,10 +42,11 @@ class AverageView {
   Payment CarregarDadosMedia(const TnMediaCalculo& average);
   /// Ends the page unless so many subtitles, an event's headers and its first grid fit on it.
   void KeepRoomForEvent(int subtitles);
+  /// Unless the group fits, rules the page off and ends it.
+  void ClosePageUnlessFits(std::initializer_list<SectionCount> group);
   void ImprimirDetalheMedia(const TnMediaCalculo& average, const MonthGrid& grid);
   void ImprimirCabecalhoCompetencias(const TnMediaCalculo& average);
   void PreencherEventoMedia(int event);
-  void PrintGridRow(const MonthGrid& grid, GridRow row, std::string_view caption, std::string_view total);
 
   Context& context_;
   Printer& printer_;
@@ -56,7 +57,7 @@ class AverageView {
   Cursor classPayments_;
   bool byClassType_ = false;
   AveragesAccumulator sums_;
-  GridLine line_;
+  GridPrinter grid_;
 };
 
 }  // namespace folha::statement

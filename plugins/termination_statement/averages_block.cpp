@@ -25,29 +25,16 @@ AveragesRequest RequestFor(const Context& context, const Termination& terminatio
       .simulated = context.traits.alwaysSimulatedAverages || source.simulated || source.reintegration};
 }
 
-/// The discarded options of one month count, by averaged event.
-std::vector<const TnMediaCalculo*> Discarded(const Averages& options, int classType, int months) {
-  std::vector<const TnMediaCalculo*> discarded;
-  for (const TnMediaCalculo& option : options) {
-    if (!option.used && IsOfClassType(option, classType) &&
-        (months == kAnyMonthCount || option.monthCount == months)) {
-      discarded.push_back(&option);
-    }
-  }
-  std::ranges::stable_sort(discarded, {}, &TnMediaCalculo::averagedEvent);
-  return discarded;
-}
-
 }  // namespace
 
 AveragesBlock::AveragesBlock(Context& context, const Termination& termination, AverageView& view,
-                             const std::vector<int>& events, std::vector<ClassType> classTypes,
-                             TeacherMode mode)
+                             const std::vector<int>& events, TeacherMode mode)
     : context_(context),
       termination_(termination),
       view_(view),
-      classTypes_(std::move(classTypes)),
       mode_(mode == TeacherMode::None && view.PaysByClassType() ? TeacherMode::ByClassType : mode) {
+  if (mode_ != TeacherMode::None) classTypes_ = CarregarTiposAula(termination.company);
+
   AveragesByEvent result = TpylOConsultaMedia(context.notices).Executar(RequestFor(context, termination));
   for (const int event : events) {
     const auto options =
@@ -72,11 +59,9 @@ void AveragesBlock::ImprimirMedias() {
     ImprimirMediasTipoAula({});
   }
 
-  Printer& printer = context_.printer;
-  if (!events_.empty() && printer.Fits({{Section::Note}})) {
-    printer.SetColumns({kUnusedMonthsNote});
-    printer.PrintDirectly(Section::Note);
-  }
+  if (events_.empty()) return;
+  context_.printer.SetColumns({kUnusedMonthsNote});
+  context_.printer.PrintIfFits(Section::Note);
 }
 
 bool AveragesBlock::ExisteMediaTipoAula(int classType) const {
@@ -144,7 +129,9 @@ void AveragesBlock::ImprimirMediasDescartadas(const Averages& options, const Pas
   view_.LimparMedias();
   const bool totalEach = mode_ == TeacherMode::ByEvent;
   const TnMediaCalculo* previous = nullptr;
-  for (const TnMediaCalculo* option : Discarded(options, pass.classType.code, months)) {
+  for (const TnMediaCalculo* option : DiscardedAverages(options, pass.classType.code)) {
+    if (months != kAnyMonthCount && option->monthCount != months) continue;
+
     ImprimirCabecalhoDescartadas(pass, *option);
     PrintPeriodIfNew(*option, previous);
     if (WorksOutDiscarded() && !option->months.empty()) {
@@ -168,7 +155,7 @@ void AveragesBlock::ImprimirCabecalhoDescartadas(const Pass& pass, const TnMedia
   PrintEventHeaderOnce(option);
   if (pass.used && !std::exchange(printed_.discardedSubtitle, true)) {
     printer.SetColumns({kDiscardedOptionsTitle});
-    printer.PrintDirectly(Section::Subtitle);
+    printer.Print(Section::Subtitle);
   }
 }
 

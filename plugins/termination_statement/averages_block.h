@@ -10,10 +10,9 @@ namespace folha::statement {
 /// Decides which options behind one termination's averages are shown, and in what order.
 class AveragesBlock {
  public:
-  /// Runs the averages query. `events` are the listed events that receive averages, and `classTypes` those
-  /// of the company.
+  /// Runs the averages query. `events` are the listed events that receive averages.
   AveragesBlock(Context& context, const Termination& termination, AverageView& view,
-                const std::vector<int>& events, std::vector<ClassType> classTypes, TeacherMode mode);
+                const std::vector<int>& events, TeacherMode mode);
 
   void ImprimirMedias();
 
@@ -54,8 +53,8 @@ class AveragesBlock {
   const Termination& termination_;
   AverageView& view_;
   std::vector<Averages> events_;  ///< The options of each event that has any.
-  std::vector<ClassType> classTypes_;
   TeacherMode mode_;
+  std::vector<ClassType> classTypes_;  ///< The company's, when the averages go by them.
   Printed printed_;
 };
 

@@ -22,9 +22,4 @@ Currency Currency::CarregarCotacao(const TnpqPowerParam& params, const TnClientD
   return Currency(quotation);
 }
 
-const std::string& EventNames::PegarDescricaoEvento(int event) {
-  if (const auto name = known_.find(event); name != known_.end()) return name->second;
-  return known_[event] = QueryValue("Evento10", {event}).AsString();
-}
-
 }  // namespace folha::statement

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <map>
-#include <string>
-
 #include "platform/data/notices.h"
+#include "plugins/common/event_names.h"
 #include "plugins/termination_statement/options.h"
 #include "plugins/termination_statement/printer.h"
 #include "plugins/termination_statement/termination.h"
@@ -24,15 +22,6 @@ class Currency {
   explicit Currency(double quotation) : quotation_(quotation) {}
 
   double quotation_;
-};
-
-/// The descriptions of events, each read once.
-class EventNames {
- public:
-  const std::string& PegarDescricaoEvento(int event);
-
- private:
-  std::map<int, std::string> known_;
 };
 
 /// What all the blocks of one run share.

@@ -153,7 +153,7 @@ void EventDetails::ImprimirMemoriaCalculo(const Termination& termination, const 
 
 void EventDetails::Print(const Line& line) {
   context_.printer.Fill(line);
-  context_.printer.PrintDirectly(Section::EventLine);
+  context_.printer.Print(Section::EventLine);
 }
 
 }  // namespace folha::statement

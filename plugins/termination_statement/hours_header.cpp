@@ -23,13 +23,13 @@ Wage CalcularValorHora(const Termination& termination, const Currency& currency)
 
 void HoursHeader::ImprimirCabecalhoFuncionario(const Termination& termination, Wage wage) {
   wage_ = wage;
-  monthlyHours_ = FormatTime(termination.monthlyMinutes, termination.hours.hundredths, "0") + " hs";
+  monthlyHours_ = WorkloadText(termination.monthlyMinutes, termination.hours.hundredths);
   printer_.EndPage();
   if (itemised_) {
     started_ = false;
     printer_.Set(kEventsVariable, "1");
     PreencherColunasHoras();
-    printer_.PrintDirectly(Section::EmployeeHeader);
+    printer_.Print(Section::EmployeeHeader);
   }
   started_ = true;
 }
@@ -42,7 +42,7 @@ void HoursHeader::ImprimirCabecalhoHoras() {
   const TnrwBaseDll& report = printer_.Owner();
   const std::string kept[] = {report.RepParam("C1"), report.RepParam("C2"), report.RepParam("C3")};
   PreencherColunasHoras();
-  printer_.PrintDirectly(Section::HoursHeader);
+  printer_.Print(Section::HoursHeader);
   printer_.SetColumns({kept[0], kept[1], kept[2]}, 1);
 }
 

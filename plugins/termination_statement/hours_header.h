@@ -2,14 +2,10 @@
 
 #include <string>
 
+#include "plugins/common/wage.h"
 #include "plugins/termination_statement/context.h"
 
 namespace folha::statement {
-
-struct Wage {
-  double monthly = 0;
-  double hourly = 0;
-};
 
 /// The salary at termination, in the run's currency.
 Wage CalcularValorHora(const Termination& termination, const Currency& currency);

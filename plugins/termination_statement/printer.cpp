@@ -1,16 +1,9 @@
 #include "plugins/termination_statement/printer.h"
 
-#include <vector>
-
 #include "platform/core/number.h"
 #include "platform/payroll/codes.h"
 
 namespace folha::statement {
-namespace {
-
-constexpr int kPrintAttempts = 3;
-
-}  // namespace
 
 Side SideOf(int eventType) {
   switch (eventType) {
@@ -37,30 +30,9 @@ void Printer::Fill(const Line& line) {
   SetColumns({line.base, line.reference, line.earnings, line.deductions, line.code, line.text});
 }
 
-void Printer::DefinirEstiloFonte(std::string_view label, bool bold, bool italic) {
-  std::vector<std::string> styles;
-  if (bold) styles.emplace_back("fsBold");
-  if (italic) styles.emplace_back("fsItalic");
-  report_.RepObjProperty(label, "Font.Style", "[" + Join(styles, ",") + "]");
-}
-
-void Printer::Enable(std::string_view label, bool enabled) {
-  report_.RepObjProperty(label, "Enabled", enabled ? "True" : "False");
-}
-
-bool Printer::Fits(std::initializer_list<SectionCount> group) const {
-  return report_.Report().CanPrintSections(group);
-}
-
-void Printer::KeepTogether(std::initializer_list<SectionCount> group) {
-  if (!Fits(group)) EndPage();
-}
-
 void Printer::ImprimirSecao(Section section) {
   KeepTogether({{section}, {Section::Separator}});
-  for (int attempt = 0; attempt < kPrintAttempts; ++attempt) {
-    if (report_.Report().RepPrintSection(section)) return;
-  }
+  Print(section);
 }
 
 void Printer::PrintItemised(Section section) {

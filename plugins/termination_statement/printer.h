@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/report/base_dll.h"
+#include "plugins/common/section_printer.h"
 
 namespace folha::statement {
 
@@ -57,38 +57,25 @@ struct Line {
   std::string text;
 };
 
-/// Hands variables and sections to the engine.
-class Printer {
+/// The statement's columns and sections.
+class Printer : public SectionPrinter {
  public:
-  Printer(TnrwBaseDll& report, bool itemised) : report_(report), itemised_(itemised) {}
+  Printer(TnrwBaseDll& report, bool itemised) : SectionPrinter(report), itemised_(itemised) {}
 
-  TnrwBaseDll& Owner() const { return report_; }
-
-  void Set(std::string_view variable, std::string_view text) { report_.RepParam(variable, text); }
   /// Sets C0, C1 and so on, or the columns from `first` on.
   void SetColumns(std::initializer_list<std::string_view> texts, int first = 0);
   void Fill(const Line& line);
   /// Sets what the group header shows: a text, or a column in brackets.
-  void SetGroupCaption(std::string_view caption) { report_.RepObjCaption("EtqClassifica", caption); }
-  void DefinirEstiloFonte(std::string_view label, bool bold, bool italic = false);
-  void Enable(std::string_view label, bool enabled);
-
-  bool Fits(std::initializer_list<SectionCount> group) const;
-  void EndPage() { report_.RepEndOfPage(true); }
-  /// Ends the page unless the group fits on it.
-  void KeepTogether(std::initializer_list<SectionCount> group);
+  void SetGroupCaption(std::string_view caption) { Owner().RepObjCaption("EtqClassifica", caption); }
 
   /// Prints a section, on a new page unless a separator still fits under it.
   void ImprimirSecao(Section section);
   /// The same for a section that the summaries leave out.
   void PrintItemised(Section section);
-  /// Prints without a fit test.
-  void PrintDirectly(Section section) { report_.RepPrintSection(section); }
   /// Prints a section whose one text is C0.
   void PrintText(Section section, std::string_view text);
 
  private:
-  TnrwBaseDll& report_;
   bool itemised_;
 };
 

@@ -16,12 +16,6 @@ inline constexpr std::string_view kOwnUnionExceptionJoin =
 
 // Teachers
 
-inline constexpr std::string_view kClassTypes = R"(
-    SELECT CODIGOEMPRESA, CODIGOPROFTIPOAULA, DESCRPROFTIPOAULA
-      FROM PROFTIPOAULA
-     WHERE 1 = 1 %s
-     ORDER BY 1, 2)";
-
 /// The terminations, with what the form's filters look at. Takes the tables' suffix.
 inline constexpr std::string_view kTerminatedEmployees = R"(
            RESCISAO%s R

@@ -121,9 +121,7 @@ void StatementRun::PrintDemonstrations(const Termination& termination, TeacherMo
   const bool averages = options.averages && !(ByHomologNet() && options.source.reintegration);
   if (averages && !totals.AverageEvents().empty()) {
     AverageView view(context_, termination, hoursHeader_, static_cast<int>(periods.size()));
-    AveragesBlock(context_, termination, view, totals.AverageEvents(),
-                  teachers_.ClassTypesOf(termination.company), mode)
-        .ImprimirMedias();
+    AveragesBlock(context_, termination, view, totals.AverageEvents(), mode).ImprimirMedias();
   }
   ImprimirPeriodosFerias(context_, termination, periods);
 }

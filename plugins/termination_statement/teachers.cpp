@@ -31,15 +31,7 @@ std::vector<TeacherDetail> TeacherDetail::SplitByClassType() const {
   return parts;
 }
 
-Teachers::Teachers(const Context& context) : context_(context) {
-  CarregarTiposAula();
-  CarregarCalculoProf();
-}
-
-void Teachers::CarregarTiposAula() {
-  classTypes_ = ExecutarSQL(Format(sql::kClassTypes, {context_.selection.Companies("CodigoEmpresa")}));
-  classTypes_->SetIndexFieldNames("CODIGOEMPRESA;CODIGOPROFTIPOAULA");
-}
+Teachers::Teachers(const Context& context) : context_(context) { CarregarCalculoProf(); }
 
 void Teachers::CarregarCalculoProf() {
   const Selection& selection = context_.selection;
@@ -74,15 +66,6 @@ TeacherDetail Teachers::DetailOf(const Termination& termination) {
                             .value = context_.currency.ConverterMoeda(line["VALOREVENTO"].AsFloat())});
   }
   return detail;
-}
-
-std::vector<ClassType> Teachers::ClassTypesOf(int company) {
-  std::vector<ClassType> classTypes;
-  const ScopedRange ofCompany(*classTypes_, {company});
-  for (const TnClientDataSet& row : *classTypes_) {
-    classTypes.push_back({row["CodigoProfTipoAula"].AsInteger(), row["DescrProfTipoAula"].AsString()});
-  }
-  return classTypes;
 }
 
 std::string Teachers::DescricaoTipoAula(const TnClientDataSet& line) const {

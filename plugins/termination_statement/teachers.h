@@ -4,14 +4,10 @@
 #include <vector>
 
 #include "platform/data/sql.h"
+#include "plugins/common/class_types.h"
 #include "plugins/termination_statement/context.h"
 
 namespace folha::statement {
-
-struct ClassType {
-  int code = 0;
-  std::string description;
-};
 
 /// One class type's share of a teacher's event, in the run's currency.
 struct ClassLine {
@@ -42,16 +38,12 @@ class Teachers {
   explicit Teachers(const Context& context);
 
   TeacherDetail DetailOf(const Termination& termination);
-  /// All that the company has, by code.
-  std::vector<ClassType> ClassTypesOf(int company);
 
  private:
-  void CarregarTiposAula();
   void CarregarCalculoProf();
   std::string DescricaoTipoAula(const TnClientDataSet& line) const;
 
   const Context& context_;
-  Cursor classTypes_;
   Cursor lines_;
   Cursor teachers_;
 };
