@@ -65,10 +65,14 @@ inline constexpr std::string_view kLessonValues = R"sql(
 
 // The events of a payment. Each takes the table, the class type and, for a termination, further conditions.
 
+/// A payroll only carries its share of a vacation's averages: they are worked out, and explained, in the
+/// receipt.
 inline constexpr std::string_view kPayrollEvents = R"sql(
   SELECT C.CODIGOEVENTO, %1:s AS TIPOAULA, C.REFEREVENTO, C.VALOREVENTO
     FROM %0:s C
-   WHERE C.CODIGOEMPRESA = :Empresa AND C.CODIGOFUNCCONTR = :Contrato AND C.CODIGOPERCALCULO = :Periodo)sql";
+    JOIN EVENTO E ON E.CODIGOEVENTO = C.CODIGOEVENTO
+   WHERE C.CODIGOEMPRESA = :Empresa AND C.CODIGOFUNCCONTR = :Contrato AND C.CODIGOPERCALCULO = :Periodo
+     AND E.CODIGOPROCED NOT IN (:HorasFerias, :ValorFerias))sql";
 
 /// Instalments only split what the main receipt holds.
 inline constexpr std::string_view kVacationEvents = R"sql(

@@ -22,6 +22,8 @@ StoredPayment::StoredPayment(const AveragesRequest& request, bool teacher)
            {"Fim", request.end},
            {"Pagamento", request.payment},
            {"Complementar", request.complement},
+           {"HorasFerias", proced::kMediaHorasFerias},
+           {"ValorFerias", proced::kMediaValorFerias},
            {"TipoRecibo", tipo_recibo::kRescisao}},
       teacher_(teacher) {
   if (IsVacation(request)) {

@@ -52,6 +52,12 @@ TEST_F(RegularAverages, AnEmployeesSecondPeriodIsNotLost) {
   EXPECT_THAT(GrandTotals(printout), ElementsAre("100:00", "121:00"));
 }
 
+TEST_F(RegularAverages, AVacationsShareInThePayrollIsNotExplainedByThePayrollsMonths) {
+  PayInPayroll(WithAdvance(), kNovember, tipo_calculo::kAdiantamento13, {kMediaHorasFerias, 40});
+
+  EXPECT_THAT(Lines(Run(), Section::EventHeader, {"E8"}), ElementsAre("75,00"));
+}
+
 TEST_F(RegularAverages, EachClassTypeHasItsOwnSums) {
   const Employee teacher = WithAdvance({.teacher = true});
   PayMonths(teacher, kJanuary2024, 10, {kHorasExtras50, 4, 1});
