@@ -171,6 +171,7 @@ void ReadParam(const toml::node& node, std::vector<ParamDefinition>& params) {
   keys.Read("lookup", param.lookup);
   keys.Read("separator", param.separatorColumn);
   keys.Read("required", param.required);
+  keys.Read("optional", param.optional);
   keys.Read("enabled", param.enabled);
   keys.Read("hidden", param.hidden);
   keys.RefuseOthers();

@@ -36,6 +36,7 @@ struct ParamDefinition {
   std::optional<ParamLookup> lookup;
   std::string separatorColumn;  ///< Not empty when the output can be split by this parameter.
   bool required = false;
+  bool optional = false;  ///< While it is blank, the report is told that there is no such parameter.
   bool enabled = true;
   bool hidden = false;  ///< Set by whoever opens the report, before its form is built.
 };

@@ -5,6 +5,7 @@
 #include "platform/core/environment.h"
 #include "platform/core/number.h"
 #include "platform/core/raised_flag.h"
+#include "platform/data/sql.h"
 
 namespace folha {
 namespace {
@@ -44,6 +45,30 @@ Value TnpqParamItem::GetValue() const {
 SeparatorControl* TnpqParamItem::SeparadorCriaControl() {
   return definition_.separatorColumn.empty() ? nullptr : &separator_;
 }
+
+void TnpqParamItem::SetKey(std::string_view key) {
+  if (!typed_) typed_ = text_;
+  text_ = key;
+}
+
+void TnpqParamItem::DropKey() {
+  text_ = typed_.value_or(text_);
+  typed_.reset();
+}
+
+TnpqParamItem TnpqParamItem::AsTyped() const {
+  TnpqParamItem item = *this;
+  item.DropKey();
+  return item;
+}
+
+std::string TnpqParamItem::Filter(std::string_view column) const {
+  if (definition_.type != ParamType::TextCodes) return FilterInterval(column, text_);
+  // A key is one stored text: it may be empty, or hold what a code list would read as a range.
+  return typed_ ? Format(" AND %s = %s", {column, ValorParaSQL(text_)}) : FilterTextInterval(column, text_);
+}
+
+std::string TnpqParamItem::KeyFilter(std::string_view column) const { return typed_ ? Filter(column) : ""; }
 
 TnFraControle::TnFraControle(TnpqPowerParam& form, TnpqParamItem& item)
     : form_(form), item_(item), items_(item.Definition().choices) {}
@@ -99,6 +124,11 @@ TnpqParamItem& TnpqPowerParam::Param(std::string_view name) {
 TnpqParamItem* TnpqPowerParam::ParamUnCheck(std::string_view name) {
   const auto found = declared_.find(name);
   return found == declared_.end() ? nullptr : found->second;
+}
+
+bool TnpqPowerParam::ParamExists(std::string_view name) const {
+  const auto found = declared_.find(name);
+  return found != declared_.end() && !(found->second->Definition().optional && found->second->IsNull());
 }
 
 const std::string& TnpqPowerParam::GetValues(std::string_view name) const {

@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -54,9 +55,21 @@ class TnpqParamItem {
   /// The parameter's separator control; null when the output cannot be split by it.
   SeparatorControl* SeparadorCriaControl();
 
+  /// Puts one key of a split print in place of the user's text, until `DropKey`.
+  void SetKey(std::string_view key);
+  void DropKey();
+  /// The parameter as the user left it, whatever key it holds now.
+  TnpqParamItem AsTyped() const;
+
+  /// " AND " and the condition that `column` is in the code list, or is the key; empty for a blank list.
+  std::string Filter(std::string_view column) const;
+  /// The same, but empty unless the parameter holds a key.
+  std::string KeyFilter(std::string_view column) const;
+
  private:
   ParamDefinition definition_;
   std::string text_;
+  std::optional<std::string> typed_;  ///< Set aside while `text_` is a key.
   SeparatorControl separator_;
 };
 
@@ -131,7 +144,8 @@ class TnpqPowerParam {
   TnpqParamItem& Param(std::string_view name);
   /// The same, but null when absent.
   TnpqParamItem* ParamUnCheck(std::string_view name);
-  bool ParamExists(std::string_view name) const { return declared_.contains(name); }
+  /// An optional parameter exists only while it has a value.
+  bool ParamExists(std::string_view name) const;
 
   /// The text of a parameter or variable; empty for a name never set.
   const std::string& GetValues(std::string_view name) const;

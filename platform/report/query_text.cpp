@@ -51,11 +51,10 @@ class Expander {
       const auto read = [this](std::string_view name) { return params_.GetValues(name); };
       return Condition(condition).Holds(read) ? Expand(text, depth + 1) : "";
     }
-    if (verb == "in") {
+    if (verb == "in" || verb == "key") {
       const auto [column, name] = Cut(arguments, " ");
       const TnpqParamItem& item = params_.Param(Trim(name));
-      return item.Definition().type == ParamType::TextCodes ? FilterTextInterval(column, item.GetAsString())
-                                                            : FilterInterval(column, item.GetAsString());
+      return verb == "in" ? item.Filter(column) : item.KeyFilter(column);
     }
     if (verb == "companies") {
       const int group = StrToIntDef(params_.GetValues("pCodigoGrupoProc"));
@@ -80,7 +79,7 @@ std::string ExpandQuery(std::string_view sql, const NameMap<std::string>& fragme
 TParams QueryValues(TnpqPowerParam& params) {
   TParams values;
   for (int index = 0; index < params.GetCount(); ++index) {
-    const TnpqParamItem& item = params.GetParams(index);
+    const TnpqParamItem item = params.GetParams(index).AsTyped();
     values.Set(item.Name(), item.GetValue());
     if (item.Definition().type != ParamType::Date) continue;
     values.Set(item.Name() + "FirstOfMonth", item.IsNull() ? Value() : item.GetAsDate().FirstOfMonth());

@@ -9,7 +9,6 @@ namespace {
 
 struct Separator {
   TnpqParamItem* param;
-  std::string typed;
   std::vector<std::string> values;
 };
 
@@ -22,7 +21,7 @@ std::vector<Separator> ReadSeparators(TnrwReport& report) {
     report.events.OnSQLSeparador(param->Definition().separatorColumn, sql,
                                  static_cast<int>(separators.size()));
 
-    Separator& separator = separators.emplace_back(Separator{param, param->GetAsString()});
+    Separator& separator = separators.emplace_back(Separator{param});
     const Cursor values = ExecutarSQL(sql);
     for (const auto& row : *values) separator.values.push_back(row.Field(0).AsString());
   }
@@ -42,7 +41,7 @@ void Visit(TnrwReport& report, std::span<const Separator> separators, const std:
   const Separator& separator = separators.front();
   for (int done = 0; const std::string& value : separator.values) {
     if (report.CSLShowProgress(done++, static_cast<int>(separator.values.size()))) return;
-    separator.param->SetAsString(value);
+    separator.param->SetKey(value);
     Visit(report, separators.subspan(1), key.empty() ? value : key + "_" + value, print);
   }
 }
@@ -53,7 +52,7 @@ void ForEachSeparatorKey(TnrwReport& report, const std::function<void()>& print)
   const std::vector<Separator> separators = ReadSeparators(report);
   const RaisedFlag separating(report.separating);
   const ScopeExit restore([&] {
-    for (const Separator& separator : separators) separator.param->SetAsString(separator.typed);
+    for (const Separator& separator : separators) separator.param->DropKey();
   });
   Visit(report, separators, "", print);
 }

@@ -37,19 +37,22 @@ std::string_view EntryOrFirst(const std::array<std::string_view, size>& table, l
   return position >= 0 && position < std::ssize(table) ? table[position] : table.front();
 }
 
-std::string PayrollFilter(const TnpqPowerParam& params) {
+std::string PayrollFilter(TnpqPowerParam& params) {
+  // As a separator's key the period is some company's own code, which the active company may not know.
+  const TnpqParamItem& period = params.Param("pCodigoPerCalculo");
   return FilterInterval("C.CodigoEmpresa", SelectedCompanies(params)) +
-         FilterInterval("C.CodigoFuncContr", params.GetValues("pCodigoFuncContr")) +
-         FilterInterval("PCAGR.CodigoEmpresa", params.GetValues("pEmpresaAtiva")) +
-         FilterInterval("PCAGR.CodigoPerCalculo", params.GetValues("pCodigoPerCalculo"));
+         FilterOf(params, "C.CodigoFuncContr", "pCodigoFuncContr") +
+         FilterOf(params, "PCAGR.CodigoEmpresa", "pEmpresaAtiva") +
+         period.AsTyped().Filter("PCAGR.CodigoPerCalculo") + period.KeyFilter("PC.CodigoPerCalculo");
 }
 
-/// The employee query obeys these too, and every row must find its employee there.
-std::string EmployeeFilter(const TnpqPowerParam& params) {
-  return FilterInterval("FL.CodigoEstab", params.GetValues("pCodigoEstab")) +
-         FilterTextInterval("FL.ClassifOrgan", params.GetValues("pClassifOrgan")) +
-         FilterInterval("FC.CodigoTipoContr", params.GetValues("pCodigoTipoContr")) +
-         FilterInterval("FPC.CodigoSind", params.GetValues("pCodigoSind"));
+/// The employee query obeys these too, by the place at which the employee was calculated, and every row must
+/// find its employee there.
+std::string EmployeeFilter(TnpqPowerParam& params) {
+  return FilterOf(params, "FLC.CodigoEstab", "pCodigoEstab") +
+         FilterOf(params, "FLC.ClassifOrgan", "pClassifOrgan") +
+         FilterOf(params, "FC.CodigoTipoContr", "pCodigoTipoContr") +
+         FilterOf(params, "FPC.CodigoSind", "pCodigoSind");
 }
 
 }  // namespace
@@ -61,7 +64,7 @@ std::string MontarOrdemRateio(int takerOrder, int employeeOrder) {
          Format(EntryOrFirst(kEmployeeOrders, employeeOrder), {takers.starts_with(kCompany) ? "" : kCompany});
 }
 
-Apportionment::Apportionment(const TnpqPowerParam& params, const Options& options, const Employee& first) {
+Apportionment::Apportionment(TnpqPowerParam& params, const Options& options, const Employee& first) {
   const std::string filter = PayrollFilter(params);
   const std::string order = MontarOrdemRateio(options.takerOrder, options.employeeOrder);
   const TParams payroll = first.PayrollParams();

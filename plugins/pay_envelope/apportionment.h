@@ -13,7 +13,7 @@ namespace folha::envelope {
 class Apportionment {
  public:
   /// For the parameters as they stand, in the payroll of the `first` employee.
-  Apportionment(const TnpqPowerParam& params, const Options& options, const Employee& first);
+  Apportionment(TnpqPowerParam& params, const Options& options, const Employee& first);
 
   TnClientDataSet& Rows() const { return *rows_; }
 

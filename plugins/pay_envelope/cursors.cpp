@@ -37,6 +37,7 @@ Cursors CarregarDadosEnvelope(const TnpqPowerParam& params, const TnBackupParame
   const std::string ofPayroll = Format(sql::kDetailsOfPayroll, {sql::kPeriodCondition});
 
   TParams values = first.PayrollParams();
+  values.Set("pCodigoEmpresa", first.Company());
   values.Set("pCodigoPerCalculo", first.Period());
   values.Set("pCompetIni", first.dataInicialFolha.AsDate());
   values.Set("pCompetFim", first.dataFinalFolha.AsDate());

@@ -10,8 +10,8 @@ namespace folha::envelope {
 namespace {
 
 constexpr int kEventQuery = 1;
-/// The duty of the office's calendar is named as the module, without this many leading letters.
-constexpr std::size_t kModulePrefixLength = 3;
+/// The duty of the office's calendar is named as the definition, without this many leading letters.
+constexpr std::size_t kNamePrefixLength = 3;
 
 }  // namespace
 
@@ -63,13 +63,11 @@ bool EnvelopeRun::PrintCurrent() {
 }
 
 void EnvelopeRun::NoteDutyFulfilled() const {
-  TnDMReport& module = report_.GetDMPower();
-  module.BaixarAutomatico(TFiltroBaixaAutomatica::CreateRelatorio(
-                              Substring(module.Name(), kModulePrefixLength), employee_.Company(),
-                              employee_.codigoEstab.AsInteger(), 0, 0, employee_.dataPgto.AsDate(),
-                              employee_.dataInicialFolha.AsDate().FirstOfMonth(),
-                              employee_.dataFinalFolha.AsDate().FirstOfMonth()),
-                          false);
+  const auto duty = TFiltroBaixaAutomatica::CreateRelatorio(
+      Substring(report_.Report().Definition().name, kNamePrefixLength), employee_.Company(),
+      employee_.codigoEstab.AsInteger(), 0, 0, employee_.dataPgto.AsDate(),
+      employee_.dataInicialFolha.AsDate().FirstOfMonth(), employee_.dataFinalFolha.AsDate().FirstOfMonth());
+  report_.GetDMPower().BaixarAutomatico(duty, false);
 }
 
 void EnvelopeRun::NoticeUndetailedEvents() {
@@ -82,8 +80,8 @@ void EnvelopeRun::NoticeUndetailedEvents() {
 
 bool EnvelopeRun::IsRecipient() const {
   if (employee_.emiteEnvel.AsInteger() == 1) return true;
-  if (options_.recipients != Recipients::AllButUnmarkedLeavers)
-    return options_.recipients != Recipients::Marked;
+  if (options_.recipients == Recipients::Marked) return false;
+  if (options_.recipients != Recipients::AllButUnmarkedLeavers) return true;
 
   const Date dismissal = employee_.dataDem.AsDate();
   return employee_.CalculationType() != tipo_calculo::kMensal ||

@@ -122,8 +122,9 @@ std::vector<Block> EventLines::ByLessonType(const Events& events, const Teacher&
   Events rest = events;
   std::erase_if(rest, [&](const Event& event) { return shared.contains(event.code); });
   // A blank row sets them apart from the last lesson type.
-  if (!rest.empty())
+  if (!rest.empty()) {
     blocks.push_back({.heading = Lines(options_.Columns()), .body = WithDetails(rest, false)});
+  }
   return blocks;
 }
 

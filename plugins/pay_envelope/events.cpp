@@ -16,8 +16,7 @@ bool EstruturaSempreImpressa(std::string_view structure) {
 }
 
 bool IsEarning(const Event& event) {
-  return event.type == tipo_evento::kProvento || event.type == tipo_evento::kVantagem ||
-         event.type == tipo_evento::kProventoInformativo;
+  return tipo_evento::IsEarning(event.type) || event.type == tipo_evento::kProventoInformativo;
 }
 
 /// The events of the vacation receipts that fall in the employee's payroll.

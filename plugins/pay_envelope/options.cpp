@@ -77,6 +77,11 @@ Options LerParametros(const TnpqPowerParam& params) {
   return options;
 }
 
+std::string FilterOf(TnpqPowerParam& params, std::string_view column, std::string_view name) {
+  const TnpqParamItem* item = params.ParamUnCheck(name);
+  return item ? item->Filter(column) : "";
+}
+
 std::string CompaniesOf(const TnpqPowerParam& params, std::string_view companies) {
   return EmpresasGrupoCalculo(Number(params, "pCodigoGrupoProc", 0), Trim(companies));
 }

@@ -74,6 +74,8 @@ struct TnBackupParametro {
   int codigoEmpresaPerCalc = 0;
 };
 
+/// " AND " and the condition of that parameter on `column`; empty when the definition lacks the parameter.
+std::string FilterOf(TnpqPowerParam& params, std::string_view column, std::string_view name);
 /// The companies of the chosen processing group, narrowed to a code list.
 std::string CompaniesOf(const TnpqPowerParam& params, std::string_view companies);
 /// The same for pCodigoEmpresa as it stands.

@@ -35,8 +35,9 @@ std::map<int, int> AbrirPeriodosEmpresas(const TnBackupParametro& kept) {
   std::map<int, int> periods;
   const Cursor rows =
       ExecutarSQL(sql::kPeriodsOfCompanies, Values{kept.codigoEmpresaPerCalc, kept.codigoPerCalculo});
-  for (const auto& row : *rows)
+  for (const auto& row : *rows) {
     periods.emplace(row["CodigoEmpresa"].AsInteger(), row["CodigoPerCalculo"].AsInteger());
+  }
   return periods;
 }
 

@@ -45,6 +45,7 @@ inline constexpr std::string_view kLeaves = R"(
      WHERE C.DataAfast <= :pCompetFim  and (C.DATATERMINO >= :pCompetIni  or C.DATATERMINO is null) %0:s
      ORDER BY 1, 2)";
 
+/// Those with lessons in the period P, or in the same payroll of another company.
 inline constexpr std::string_view kLessonTypes = R"(
     SELECT C.CodigoEmpresa, C.CodigoFuncContr, C.CodigoProfTipoAula, PTA.DescrProfTipoAula,
            C.IndiceSemanal, C.IndiceDSR, FSP.ValorAula
@@ -55,10 +56,13 @@ inline constexpr std::string_view kLessonTypes = R"(
                          AND CP.CodigoProfTipoAula = C.CodigoProfTipoAula
       JOIN PeriodoCalculo PC ON PC.CodigoEmpresa = CP.CodigoEmpresa
                             AND PC.CodigoPerCalculo = CP.CodigoPerCalculo
+      JOIN PeriodoCalculo P ON P.CodigoTipoCalc = PC.CodigoTipoCalc AND P.Compet = PC.Compet
+                           AND (P.CodigoEmpresa <> PC.CodigoEmpresa
+                                OR P.CodigoPerCalculo = PC.CodigoPerCalculo)
       JOIN FuncSalarioProf FSP ON FSP.CodigoEmpresa = C.CodigoEmpresa
                               AND FSP.CodigoFuncContr = C.CodigoFuncContr
                               AND FSP.CodigoProfTipoAula = C.CodigoProfTipoAula
-     WHERE PC.CodigoPerCalculo = :pCodigoPerCalculo %0:s
+     WHERE P.CodigoEmpresa = :pCodigoEmpresa AND P.CodigoPerCalculo = :pCodigoPerCalculo %0:s
        AND (C.DataFinal >= PC.DataInicialFolha or C.DataFinal is null) and C.DataInicial <= PC.DataFinalFolha
        AND FSP.DataInicial = (SELECT MAX(S.DataInicial)
                                 FROM FuncSalarioProf S
@@ -142,6 +146,8 @@ inline constexpr std::string_view kTakerRows = R"(
       LEFT JOIN FuncPerCalculo FPC ON FPC.CODIGOEMPRESA = C.CODIGOEMPRESA
                                   AND FPC.CODIGOPERCALCULO = C.CODIGOPERCALCULO
                                   AND FPC.CODIGOFUNCCONTR = C.CODIGOFUNCCONTR
+      LEFT JOIN FuncLocal FLC ON FLC.CODIGOEMPRESA = C.CODIGOEMPRESA
+                             AND FLC.CODIGOFUNCCONTR = C.CODIGOFUNCCONTR AND FLC.DataTransf = FPC.DataLocal
       LEFT JOIN CALCULORATEIO CR ON CR.CODIGOEMPRESA = C.CODIGOEMPRESA
                                 AND CR.CODIGOPERCALCULO = C.CODIGOPERCALCULO
                                 AND CR.CODIGOFUNCCONTR = C.CODIGOFUNCCONTR AND CR.CODIGOEVENTO = C.CODIGOEVENTO

@@ -65,8 +65,8 @@ void References::LimitToMonth(Events& shares) const {
 
   int days = 0;
   for (Event& event : shares) {
-    if (event.referenceKind != tipo_referencia::kHoras || !TnHorasParaDia::ConverteParaDias(event.structure))
-      continue;
+    if (event.referenceKind != tipo_referencia::kHoras) continue;
+    if (!TnHorasParaDia::ConverteParaDias(event.structure)) continue;
     if (!withAbsences && EstruturaDeFalta(event.structure)) continue;
     if (!options_.sicknessAid && EhAuxilioDoenca(event.structure)) continue;
     // The extra minute makes a whole day of a share that rounding left just short of one.

@@ -54,15 +54,14 @@ std::string Separators::MontarSQLSeparador() const {
 
 std::string Separators::MontarFiltroSeparador() const {
   TnpqPowerParam& params = report_.GetParams();
-  return FilterInterval("s0_PeriodoCalculo_1.CODIGOEMPRESA", params.Param("pEmpresaAtiva").GetAsString()) +
-         FilterInterval("s0_PeriodoCalculo_1.CODIGOPERCALCULO",
-                        params.Param("pCodigoPerCalculo").GetAsString()) +
+  return params.Param("pEmpresaAtiva").Filter("s0_PeriodoCalculo_1.CODIGOEMPRESA") +
+         params.Param("pCodigoPerCalculo").Filter("s0_PeriodoCalculo_1.CODIGOPERCALCULO") +
          FilterInterval("s0_PeriodoCalculo.CODIGOEMPRESA", SelectedCompanies(params)) +
-         FilterInterval("s0_FuncLocal.CODIGOESTAB", params.GetValues("pCodigoEstab")) +
-         FilterTextInterval("s0_FuncLocal.CLASSIFORGAN", params.GetValues("pClassifOrgan")) +
-         FilterInterval("s0_FuncPerCalculo.CODIGOFUNCCONTR", params.GetValues("pCodigoFuncContr")) +
-         FilterInterval("s0_Funccontrato.CODIGOTIPOCONTR", params.GetValues("pCodigoTipoContr")) +
-         FilterInterval("s0_FuncPerCalculo.CODIGOSIND", params.GetValues("pCodigoSind"));
+         FilterOf(params, "s0_FuncLocal.CODIGOESTAB", "pCodigoEstab") +
+         FilterOf(params, "s0_FuncLocal.CLASSIFORGAN", "pClassifOrgan") +
+         FilterOf(params, "s0_FuncPerCalculo.CODIGOFUNCCONTR", "pCodigoFuncContr") +
+         FilterOf(params, "s0_Funccontrato.CODIGOTIPOCONTR", "pCodigoTipoContr") +
+         FilterOf(params, "s0_FuncPerCalculo.CODIGOSIND", "pCodigoSind");
 }
 
 void Separators::GerarListaSeparadores() {

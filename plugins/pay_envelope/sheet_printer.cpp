@@ -147,8 +147,9 @@ void SheetPrinter::ImprimirCabecalho() {
                    ownRegistration ? "Nº Inscrição INSS: " + employee_.numeroInscrInss.AsString() : "");
   report_.RepParam("R0", FormatFloat("00", sheet_));
   if (options_.companyHeader == CompanyHeader::Filled) FillCompanyHeader();
-  if (options_.companyHeader == CompanyHeader::Emptied)
+  if (options_.companyHeader == CompanyHeader::Emptied) {
     Set({"R21", "R22", "R23", "R24", "R25", "R26", "R27"}, "");
+  }
   report_.RepPrintSection(Section::CompanyHeader);
   report_.RepPrintSection(Section::EmployeeHeader);
 }

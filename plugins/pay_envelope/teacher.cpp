@@ -82,9 +82,9 @@ Block Teacher::ImprimirSalarioBaseProfessor() const {
 std::vector<std::string> Teacher::Captions(const LessonType& type, bool withDescription) const {
   const std::string hourValue = DescricaoValorHoraAula(type, withDescription);
   const std::string indexes = DescricaoIndiceSemanalDSR(type);
-  if (indexes.empty()) return {hourValue};
-  if (options_.twoColumns || options_.landscape) return {hourValue, indexes};
-  return {hourValue + " - " + indexes};
+  if (!options_.twoColumns && !options_.landscape) return {hourValue + " - " + indexes};
+  if (options_.teacherIndexes) return {hourValue, indexes};
+  return {hourValue};
 }
 
 std::string Teacher::DescricaoValorHoraAula(const LessonType& type, bool withDescription) const {

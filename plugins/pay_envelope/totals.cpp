@@ -8,6 +8,18 @@
 namespace folha::envelope {
 namespace {
 
+// The structures whose bases make up each base of the footer.
+using Structures = std::initializer_list<std::string_view>;
+const Structures kInssBases{estrut::kInss, estrut::kInssFerias};
+constexpr std::string_view kExtraInssBase = "98.02.02";
+const Structures kInssBases13{estrut::kInss13, "98.02.05", "98.02.06"};
+const Structures kFgtsBases{estrut::kFgts, "98.01.02", "98.01.03", "98.01.08", "98.01.10", "98.01.12"};
+const Structures kFgtsBases13{estrut::kFgts13, "98.01.05", "98.01.06", "98.01.09",
+                              "98.01.11",      "98.01.13", "98.01.14", "98.01.17"};
+const Structures kIrrfBasesVacation{estrut::kIrrfFerias, "98.03.04", "98.03.05"};
+const Structures kIrrfBasesProfits{estrut::kIrrfLucros, "98.03.08"};
+const Structures kLessonPay{estrut::kHorasAula, estrut::kDsrProfessor};
+
 void Raise(double& highest, double value) { highest = std::max(highest, value); }
 
 void CapturarIRRFSimplificado(const Event& event, Totals& totals) {
@@ -45,34 +57,30 @@ void AddLessonPay(const Event& event, HourValue rule, LessonPay& kept) {
 }
 
 void AddBase(const Event& event, const Options& options, Totals& totals) {
-  const auto is = [&](std::initializer_list<std::string_view> structures) {
-    return InStrArray(event.structure, structures);
-  };
+  const auto is = [&](Structures structures) { return InStrArray(event.structure, structures); };
   // The income tax is worked out on the whole pay, whatever a service taker's share of it.
   const auto raiseIrrf = [&](double& base) {
     Raise(base, event.wholeBase);
     Raise(totals.irrfRate, event.reference);
   };
 
-  if (is({estrut::kInss, estrut::kInssFerias})) {
+  if (is(kInssBases)) {
     Raise(totals.inssBase, event.base);
-  } else if (is({"98.02.02"})) {
+  } else if (event.structure == kExtraInssBase) {
     totals.extraInssBase += event.base;
-  } else if (is({estrut::kInss13, "98.02.05", "98.02.06"})) {
+  } else if (is(kInssBases13)) {
     totals.inssBase13 += event.base;
-  } else if (is({estrut::kFgts, "98.01.02", "98.01.03", "98.01.08", "98.01.10", "98.01.12"}) ||
-             is({estrut::kFgts13, "98.01.05", "98.01.06", "98.01.09", "98.01.11", "98.01.13", "98.01.14",
-                 "98.01.17"})) {
+  } else if (is(kFgtsBases) || is(kFgtsBases13)) {
     totals.fgtsBase += event.base;
-  } else if (is({estrut::kIrrf})) {
+  } else if (event.structure == estrut::kIrrf) {
     raiseIrrf(totals.irrfBase);
-  } else if (options.vacationEvents && is({estrut::kIrrfFerias, "98.03.04", "98.03.05"})) {
+  } else if (options.vacationEvents && is(kIrrfBasesVacation)) {
     raiseIrrf(totals.irrfBaseVacation);
-  } else if (is({estrut::kIrrf13})) {
+  } else if (event.structure == estrut::kIrrf13) {
     raiseIrrf(totals.irrfBase13);
-  } else if (is({estrut::kIrrfLucros, "98.03.08"})) {
+  } else if (is(kIrrfBasesProfits)) {
     totals.irrfBaseProfits += event.wholeBase;
-  } else if (is({estrut::kHorasAula, estrut::kDsrProfessor})) {
+  } else if (is(kLessonPay)) {
     AddLessonPay(event, options.hourValue, totals.lessons);
   }
 }
@@ -80,8 +88,7 @@ void AddBase(const Event& event, const Options& options, Totals& totals) {
 void AcumularTotais(const Event& event, const Options& options, Totals& totals) {
   AddBase(event, options, totals);
   if (!event.hiddenVacation) return;
-  if (event.type == tipo_evento::kProvento || event.type == tipo_evento::kVantagem)
-    totals.earnings -= event.value;
+  if (tipo_evento::IsEarning(event.type)) totals.earnings -= event.value;
   if (event.type == tipo_evento::kDesconto) totals.deductions -= event.value;
 }
 

@@ -81,6 +81,28 @@ TEST_F(EnvelopeDetails, EmployersShareOfThePlanStandsWithTheEarnings) {
   EXPECT_THAT(EventLines(PrintOctober({"pPlanoSaude=2"})), ElementsAre("1001|E1001|||", "|1 - O11||25,00|"));
   EXPECT_THAT(Cells(PrintOctober({"pPlanoSaude=2", "pSepProvDesc=1", "pMaxEvent=2"})),
               ElementsAre("1001|E1001||", "|||", "|1 - O11||25,00", "|||"));
+  EXPECT_EQ(EventLines(PrintOctober({"pPlanoSaude=2", "pNaoDetalharPlanoSaude=1"})).back(),
+            "|1 - O11|||25,00");
+}
+
+TEST_F(EnvelopeDetails, EventThatIsNotBrokenDownKeepsItsAmount) {
+  Teach();
+  // A refund, an expense without rows, and one that the company does not let be apportioned.
+  Pay(kInsured, {{1002, kDesconto, -10, "97.09.01"},
+                 {1003, kDesconto, 20, "97.09.02"},
+                 {1004, kDesconto, 30, "97.09.03"}});
+  Charge(1, 1, 10);
+  Charge(1, 3, 30);
+  InsertRows("EVENTOEMP", "CODIGOEMPRESA, CODIGOEVENTO, PERMITERATEIO", {{1, 1004, "0"}});
+  const Printout printout = PrintOctober(
+      {"pPlanoSaude=2", "pProfessor=1", "pSepProvDesc=1", "pMaxEvent=3", "pCodigoFuncContr=5,6"});
+
+  const Texts cells = Cells(printout);
+  EXPECT_THAT(
+      Texts(cells.end() - 6, cells.end()),
+      ElementsAre("|||", "1003|E1003||20,00", "|||", "1004|E1004||30,00", "|||", "1002|E1002||-10,00"));
+  EXPECT_THAT(Contracts(printout), ElementsAre("5", "5", "6"))
+      << "only a teacher's full sheet is followed by another";
 }
 
 TEST_F(EnvelopeDetails, ProRatedPlanLinesAddUpToEachEvent) {
@@ -140,6 +162,27 @@ TEST_F(EnvelopeDetails, TeachersEventsAreListedUnderEachLessonType) {
   EXPECT_THAT(Shown(printout, Section::Bases, {"R0"}), ElementsAre("-- * --"));
 }
 
+TEST_F(EnvelopeDetails, EachLessonRowIsListedOnceUnderItsType) {
+  Teach();
+  // A second row for the first type, whose indexes also change in mid-month.
+  InsertRows(
+      "CALCULOPROF",
+      "CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, CODIGOPERCALCULO, CODIGOPROFTIPOAULA, CODIGOEVENTO, VALOREVENTO",
+      {{1, kTeacher, 3, kPeriod, 1, evento::kHorasAula, 42}});
+  InsertRows("FUNCCONTRATOPROF",
+             "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPROFTIPOAULA, DATAINICIAL, INDICESEMANAL",
+             {{1, kTeacher, 1, Date(2025, 10, 15), 5}});
+
+  EXPECT_THAT(Cells(PrintOctober({"pProfessor=2", "pSepProvDesc=1", "pMaxEvent=7"})),
+              ElementsAre("|Cursos Livres (Valor Hora : 42,00)||", "|||",    //
+                          "2|Horas-Aula|10:00|420,00", "|||",                //
+                          "2|Horas-Aula||42,00", "|||",                      //
+                          "|Cursos Técnicos (Valor Hora : 48,00)||", "|||",  //
+                          "2|Horas-Aula|5:00|240,00", "|||",                 //
+                          "|||", "|||",                                      //
+                          "|||", "1001|E1001||15,00"));
+}
+
 TEST_F(EnvelopeDetails, TeachersBaseSalaryClosesTheRightColumn) {
   Teach();
 
@@ -147,12 +190,18 @@ TEST_F(EnvelopeDetails, TeachersBaseSalaryClosesTheRightColumn) {
       Shown(PrintOctober({"pProfessor=1", "pSepProvDesc=1", "pMaxEvent=5"}), Section::EventLine, {"R1"}),
       ElementsAre("Horas-Aula", "E1001", "", "", "", "Salário Base Professor", "",
                   "Valor Hora Cursos Livres: 42,00", "", "Valor Hora Cursos Técnicos: 48,00"));
+
+  const Texts indexed = Cells(PrintOctober({"pProfessor=1", "pDemonstrarRefProfessor=1", "pSepProvDesc=1"}));
+  EXPECT_THAT(
+      Texts(indexed.end() - 4, indexed.end()),
+      ElementsAre("|||", "|Valor Hora Cursos Técnicos: 48,00||", "|||", "|Indice Semanal + DSR : 5,25||"));
 }
 
 TEST_F(EnvelopeDetails, ThirteenthSalaryShowsTheChosenHourValue) {
   Teach();
-  const auto salary = [this](const std::string& rule) {
-    return Shown(PrintOctober({"pProfessor=1", "pCalcMediaSal=" + rule}), Section::Bases, {"R0"}).at(0);
+  const auto salary = [this](const std::string& rule, const std::string& currency = "0") {
+    const Printout printout = PrintOctober({"pProfessor=1", "pCalcMediaSal=" + rule, "pMoeda=" + currency});
+    return Shown(printout, Section::Bases, {"R0"}).at(0);
   };
   EXPECT_EQ(salary("1"), "44,00") << "a month shows what its lessons paid: 660,00 for fifteen hours";
 
@@ -160,6 +209,9 @@ TEST_F(EnvelopeDetails, ThirteenthSalaryShowsTheChosenHourValue) {
   EXPECT_EQ(salary("1"), "45,00");
   EXPECT_EQ(salary("2"), "42,00");
   EXPECT_EQ(salary("3"), "48,00");
+
+  Sql("UPDATE COTACAO SET VALORCOTACAO = 4");
+  EXPECT_EQ(salary("3", "1"), "12,00") << "converted like any salary";
 }
 
 }  // namespace

@@ -82,6 +82,15 @@ class EnvelopeTest : public HostTest {
     Sql(Format("UPDATE PERIODOCALCULO SET CODIGOTIPOCALC = %d WHERE CODIGOPERCALCULO = %d", {type, kPeriod}));
   }
 
+  /// Gives one company's period another code.
+  void Renumber(int company, int period, int code) {
+    for (const std::string_view table :
+         {"PERIODOCALCULO", "FUNCPERCALCULO", "CALCULOEVENTO", "CALCULORATEIO", "CALCULOPROF"}) {
+      Sql(Format("UPDATE %s SET CODIGOPERCALCULO = %d WHERE CODIGOEMPRESA = %d AND CODIGOPERCALCULO = %d",
+                 {table, code, company, period}));
+    }
+  }
+
   Printout PrintOctober(Texts params = {}) {
     params.insert(params.begin(), {"pCodigoEmpresa=1", Format("pCodigoPerCalculo=%d", {kPeriod})});
     return Print(kReport, params);

@@ -44,6 +44,7 @@ TEST_F(EnvelopeFooter, CurrencyConvertsLinesTotalsAndTheSimplifiedDeduction) {
   EXPECT_THAT(EventLines(printout), ElementsAre("1001|E1001||500,00|"));
   EXPECT_THAT(Shown(printout, Section::Totals, {"R0", "R1", "R2"}), ElementsAre("600,00|150,00|450,00"));
   EXPECT_THAT(Bases(printout), ElementsAre("1.500,00|0,00|0,00|0,00|Base IRRF C/Ded Simp|200,00|7,50|02"));
+  EXPECT_THAT(Shown(printout, Section::Bases, {"Step_1.DescrMoeda"}), ElementsAre("Dólar"));
 }
 
 TEST_F(EnvelopeFooter, MissingOrZeroQuotationStopsTheRun) {

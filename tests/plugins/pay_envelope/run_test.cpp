@@ -1,5 +1,5 @@
 #include <algorithm>
-#include <map>
+#include <set>
 
 #include "platform/core/number.h"
 #include "plugins/pay_envelope/apportionment.h"
@@ -66,6 +66,16 @@ TEST_F(EnvelopeRun, OptionsChooseWhoGetsHowManyEnvelopes) {
   EXPECT_THAT(Contracts(PrintOctober({"pQuantCopia=2"})), ElementsAre("1", "1", "2", "2"));
 }
 
+TEST_F(EnvelopeRun, PrintingSettlesTheEstablishmentsDuty) {
+  Pay(1, Earnings(1));
+  const auto module = OpenForm(kReport, {Format("pCodigoPerCalculo=%d", {kPeriod})});
+  module->Print();
+
+  EXPECT_THAT(module->Baixas(),
+              ElementsAre(testing::FieldsAre("EnvelopeReport", 1, 1, 0, 0, Date(2025, 11, 5),
+                                             Date(2025, 10, 1), Date(2025, 10, 1))));
+}
+
 TEST_F(EnvelopeRun, PayrollOfAgreementDifferencesIsRefused) {
   Pay(1, Earnings(1));
   SetCalculationType(tipo_calculo::kComplementar);
@@ -78,10 +88,7 @@ TEST_F(EnvelopeRun, PayrollOfAgreementDifferencesIsRefused) {
 }
 
 TEST_F(EnvelopeRun, AnotherCompanyIsPrintedInItsOwnPeriodOfThatPayroll) {
-  for (const std::string table : {"PERIODOCALCULO", "FUNCPERCALCULO", "CALCULOEVENTO"}) {
-    Sql("UPDATE " + table +
-        " SET CODIGOPERCALCULO = 77 WHERE CODIGOEMPRESA = 2 AND CODIGOPERCALCULO = 202508");
-  }
+  Renumber(2, 202508, 77);
   const Texts august{"pEmpresaAtiva=1", "pCodigoPerCalculo=202508", "pCodigoFuncContr=1,10"};
   const auto with = [&](const std::string& param) {
     Texts params = august;
@@ -91,6 +98,16 @@ TEST_F(EnvelopeRun, AnotherCompanyIsPrintedInItsOwnPeriodOfThatPayroll) {
 
   EXPECT_THAT(with("pCodigoEmpresa=2"), ElementsAre("10"));
   EXPECT_THAT(with("pCodigoGrupoProc=1"), ElementsAre("1", "10"));
+}
+
+TEST_F(EnvelopeRun, TeacherKeepsTheLessonTypesWhenAnotherCompanyComesFirst) {
+  Renumber(2, 202508, 77);
+  Sql("UPDATE EMPRESA SET NOMEEMPRESA = 'A' WHERE CODIGOEMPRESA = 2");
+  const Printout printout =
+      Print(kReport, {"pCodigoPerCalculo=202508", "pCodigoFuncContr=5,10", "oStep_1=3", "pProfessor=2"});
+
+  EXPECT_THAT(Contracts(printout), ElementsAre("10", "5"));
+  EXPECT_THAT(EventLines(printout), testing::Contains("|Cursos Livres (Valor Hora : 42,00) -|||"));
 }
 
 TEST_F(EnvelopeRun, FormKeepsDependentParametersInStep) {
@@ -173,6 +190,11 @@ TEST_F(Apportioning, EventsOfSomeoneNotCalculatedEndTheRun) {
   const Printout printout = PrintOctober({"pQuebraRateio=1"});
   EXPECT_EQ(printout.exit, ExitCode::Failed);
   EXPECT_THAT(printout.failure, HasSubstr("há uma inconsistência com os rateios"));
+
+  Environment rehearsal = environment;
+  rehearsal.modes.test = true;
+  UseEnvironment(rehearsal);
+  EXPECT_EQ(PrintOctober({"pQuebraRateio=1"}).exit, ExitCode::Done) << "test mode skips the check";
 }
 
 TEST(ApportionmentOrder, NamesTheCompanyOnceAndFallsBackToTheDefaults) {
@@ -204,36 +226,66 @@ class SplitEnvelopes : public EnvelopeTest {
     std::ranges::sort(sheets);
     return sheets;
   }
-};
 
-TEST_F(SplitEnvelopes, TogetherAreThoseOfTheWholeRun) {
-  // A salary corrected after the calculation, and an establishment without a town.
-  Sql(R"(INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, VALORSAL)
-         SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ + 5, 1 FROM FUNCSALARIO WHERE CODIGOFUNCCONTR = 2;
-         UPDATE ESTAB SET CODIGOMUNIC = NULL WHERE CODIGOESTAB = 2)");
-  const Texts separators[] = {{"pCodigoPerCalculo"},
-                              {"pCodigoEmpresa", "pCodigoEstab"},
-                              {"pClassifOrgan"},
-                              {"pCodigoFuncContr"},
-                              {"pCodigoTipoContr", "pCodigoSind"}};
-  for (const bool byTaker : {false, true}) {
-    const Texts whole = Sheets(Split({}, byTaker));
-    ASSERT_FALSE(whole.empty());
-    for (const Texts& marked : separators) {
-      const Printout printout = Split(marked, byTaker);
-      EXPECT_TRUE(Sheets(printout) == whole)
-          << Join(marked, " ") << (byTaker ? " by taker " : " ") << printout.Said();
+  static std::set<std::string> Documents(const Printout& printout) {
+    std::set<std::string> keys;
+    for (const SectionRecord& record : printout.sections) keys.insert(record.document);
+    return keys;
+  }
+
+  /// Under each choice of separators, by employee and by taker, the documents hold the sheets of one print.
+  void ExpectTheWholeRun(std::initializer_list<std::initializer_list<std::string>> choices) {
+    for (const bool byTaker : {false, true}) {
+      const Printout whole = Split({}, byTaker);
+      ASSERT_THAT(whole.failure, IsEmpty());
+      ASSERT_GT(whole.pages, 0);
+      for (const Texts marked : choices) {
+        const Printout printout = Split(marked, byTaker);
+        EXPECT_TRUE(Sheets(printout) == Sheets(whole))
+            << Join(marked, " ") << (byTaker ? " by taker " : " ") << printout.Said();
+      }
     }
   }
+};
+
+TEST_F(SplitEnvelopes, SurviveChangesMadeAfterTheCalculation) {
+  // A corrected salary, a back-dated transfer, and an establishment without a town.
+  Sql(R"(INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, VALORSAL)
+         SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ + 5, 1 FROM FUNCSALARIO WHERE CODIGOFUNCCONTR = 2;
+         INSERT INTO FUNCLOCAL VALUES (1, 1, '2025-09-20', 3, '04.01');
+         UPDATE ESTAB SET CODIGOMUNIC = NULL WHERE CODIGOESTAB = 2)");
+
+  ExpectTheWholeRun(
+      {{"pCodigoEmpresa", "pCodigoEstab"}, {"pCodigoFuncContr"}, {"pCodigoTipoContr", "pCodigoSind"}});
+}
+
+TEST_F(SplitEnvelopes, TakeAnyTextAsAClass) {
+  Sql(R"(UPDATE FUNCLOCAL SET CLASSIFORGAN = '01-99' WHERE CODIGOFUNCCONTR = 1;
+         UPDATE FUNCLOCAL SET CLASSIFORGAN = 'D''Ávila/Sul' WHERE CODIGOFUNCCONTR = 2;
+         UPDATE FUNCLOCAL SET CLASSIFORGAN = '' WHERE CODIGOFUNCCONTR = 3)");
+
+  ExpectTheWholeRun({{"pClassifOrgan"}});
+}
+
+TEST_F(SplitEnvelopes, FollowEachCompanysOwnPeriod) {
+  // To company 1, the code that company 2 gives to September is July's; and it has a second September.
+  Renumber(1, 202507, 77);
+  Renumber(2, 202509, 77);
+  Pay(1, Earnings(1));
+  Sql(Format("UPDATE PERIODOCALCULO SET COMPET = '2025-09-01' WHERE CODIGOPERCALCULO = %d", {kPeriod}));
+
+  ExpectTheWholeRun({{"pCodigoPerCalculo"}, {"pCodigoPerCalculo", "pCodigoEmpresa"}});
+  EXPECT_THAT(Documents(Split({"pCodigoPerCalculo"})), ElementsAre("202509", "77"));
+}
+
+TEST_F(SplitEnvelopes, StayWithinTheGroup) {
+  Sql("DELETE FROM GRUPOPROCEMPRESA WHERE CODIGOEMPRESA = 2");
+
+  ExpectTheWholeRun({{"pCodigoEstab"}, {"pCodigoSind"}});
 }
 
 TEST_F(SplitEnvelopes, OnlyKeysWithEmployeesGetADocument) {
-  std::map<std::string, int> documents;
-  for (const SectionRecord& record : Split({"pCodigoEmpresa", "pCodigoEstab"}).sections)
-    ++documents[record.document];
-
-  using testing::Key;
-  EXPECT_THAT(documents, ElementsAre(Key("1_1"), Key("1_2"), Key("1_3"), Key("2_1")));
+  EXPECT_THAT(Documents(Split({"pCodigoEmpresa", "pCodigoEstab"})), ElementsAre("1_1", "1_2", "1_3", "2_1"));
   EXPECT_THAT(user.progressTexts, testing::Contains(HasSubstr("Gerando Separador de Relatório Seq: 0003")));
   EXPECT_THAT(user.progressTexts, testing::Not(testing::Contains(HasSubstr("Seq: 0004"))));
 }

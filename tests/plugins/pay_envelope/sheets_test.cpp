@@ -28,6 +28,40 @@ TEST_F(EnvelopeSheets, LongEnvelopeContinuesAndShowsItsTotalsOnlyAtTheEnd) {
   EXPECT_EQ(PagesOf(printout, Section::BlankLine).size(), 10u);
 }
 
+TEST_F(EnvelopeSheets, ContinuedSheetHoldsNothingOfThePreviousEmployee) {
+  std::vector<Item> items = Earnings(2);
+  items.push_back(Total(evento::kLiquido, 20));
+  Pay(1, items);
+  Pay(ContractOf(Role::Transferred), items);
+  Sql(R"(UPDATE FUNCCONTRATO SET MODOPGTO = CASE WHEN CODIGOFUNCCONTR = 1 THEN 3 ELSE 1 END;
+         UPDATE FUNCLOCAL SET CODIGOESTAB = 1 WHERE CODIGOFUNCCONTR = 1;
+         UPDATE ESTAB SET TIPOINSCR = 4 WHERE CODIGOESTAB = 2)");
+
+  const auto module =
+      OpenForm(kReport, {"pCodigoEmpresa=1", Format("pCodigoPerCalculo=%d", {kPeriod}), "pMaxEvent=1"});
+  const TnpqPowerParam& variables = module->GetParams();
+  Texts sheets;
+  module->Report().events.OnAfterSection = [&](int section) {
+    if (section != static_cast<int>(Section::Bases)) return;
+    sheets.push_back(Join(
+        {variables.GetValues("R25"), variables.GetValues("R104").substr(0, 5), variables.GetValues("R16")},
+        "|"));
+  };
+  module->Print();
+
+  EXPECT_THAT(sheets, ElementsAre("CNPJ |Banco|", "CNPJ |Banco|20,00", "||", "||20,00"));
+}
+
+TEST_F(EnvelopeSheets, LayoutWithANetVariableGetsTheNetThere) {
+  Pay(1, {Total(evento::kLiquido, 20)});
+  ReportDefinition definition = application.Installed().Report(kReport);
+  definition.params.push_back({.name = "RLiq"});
+
+  const auto module = application.OpenReport(definition, {{"pCodigoPerCalculo", std::to_string(kPeriod)}});
+  module->Print();
+  EXPECT_EQ(module->GetParams().GetValues("RLiq"), "20,00");
+}
+
 TEST_F(EnvelopeSheets, PageHoldsTwoWholeSheetsWhereTheyFit) {
   for (const int contract : {1, 2, 3}) Pay(contract, Earnings(1));
 
@@ -73,6 +107,10 @@ TEST_F(EnvelopeSheets, BackSideGoesWithEachSheetAndKeepsTheAccountInside) {
       PrintOctober({"pImprFrenteVerso=1", "pMaxEvent=1", "pMensagem=Olá", "pExibirFelicitacao=0"});
   EXPECT_THAT(PagesOf(after, Section::CompanyHeader), ElementsAre(1, 3));
   EXPECT_EQ(after.Lines(8, {"R2", "R3", "R4", "R6"}, kBackSide), Texts(2, "1|Daniel|10/2025|Olá\r\n"));
+
+  Pay(2, {});
+  EXPECT_THAT(PrintOctober({"pImprFrenteVerso=0"}).Lines(8, {"R2"}, kBackSide), ElementsAre("1", "2"))
+      << "an envelope without lines has a back too";
 }
 
 TEST_F(EnvelopeSheets, FailingBackSideIsReportedAndTheFrontStillPrints) {
