@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/form/form_module.h"
+#include "platform/data/form/form_module.h"
 
 // The application's grids around a vacation receipt.
 

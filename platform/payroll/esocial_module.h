@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/core/environment.h"
-#include "platform/form/form_module.h"
+#include "platform/data/form/form_module.h"
 
 namespace folha {
 

@@ -8,7 +8,7 @@
 #include "platform/data/sql.h"
 #include "platform/payroll/codes.h"
 #include "platform/payroll/event_kinds.h"
-#include "platform/payroll/vacation_rules.h"
+#include "platform/payroll/vacation/vacation_rules.h"
 
 namespace folha {
 namespace {

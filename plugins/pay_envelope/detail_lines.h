@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/payroll/event_kinds.h"
-#include "platform/payroll/vacation_days.h"
+#include "platform/payroll/vacation/vacation_days.h"
 #include "plugins/pay_envelope/cursors.h"
 #include "plugins/pay_envelope/envelope.h"
 #include "plugins/pay_envelope/events.h"

@@ -7,7 +7,7 @@
 #include "platform/data/data_set.h"
 #include "platform/payroll/event_reference.h"
 #include "platform/payroll/termination_items.h"
-#include "platform/payroll/vacation_rules.h"
+#include "platform/payroll/vacation/vacation_rules.h"
 #include "platform/report/parameters.h"
 #include "plugins/termination_statement/options.h"
 

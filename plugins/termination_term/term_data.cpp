@@ -1,6 +1,6 @@
 #include "plugins/termination_term/term_data.h"
 
-#include "platform/payroll/vacation_rules.h"
+#include "platform/payroll/vacation/vacation_rules.h"
 #include "plugins/common/form_fields.h"
 #include "plugins/common/mapping.h"
 

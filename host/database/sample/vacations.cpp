@@ -2,7 +2,7 @@
 #include <optional>
 
 #include "host/database/sample/topics.h"
-#include "platform/payroll/vacation_rules.h"
+#include "platform/payroll/vacation/vacation_rules.h"
 
 namespace folha::host::sample {
 namespace {

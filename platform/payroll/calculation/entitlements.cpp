@@ -4,7 +4,7 @@
 
 #include "platform/payroll/codes.h"
 #include "platform/payroll/contract_facts.h"
-#include "platform/payroll/vacation_rules.h"
+#include "platform/payroll/vacation/vacation_rules.h"
 
 namespace folha::calculation {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "platform/core/number.h"
 #include "platform/payroll/hourly_wage.h"
-#include "platform/payroll/vacation_days.h"
+#include "platform/payroll/vacation/vacation_days.h"
 
 namespace folha::calculation {
 namespace {

@@ -6,7 +6,7 @@
 #include "platform/payroll/calculation/remuneration.h"
 #include "platform/payroll/calculation/withholding.h"
 #include "platform/payroll/codes.h"
-#include "platform/payroll/vacation_rules.h"
+#include "platform/payroll/vacation/vacation_rules.h"
 
 namespace folha::calculation {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plugins/simulations/vacation/nPylDMReciboFerias_U.h"
+#include "plugins/simulations/vacation/receipt/nPylDMReciboFerias_U.h"
 #include "plugins/simulations/vacation/simulated_vacation.h"
 
 namespace folha::vacation {

@@ -5,7 +5,7 @@
 
 #include "platform/payroll/codes.h"
 #include "platform/payroll/contract_facts.h"
-#include "plugins/simulations/vacation/receipt_fields.h"
+#include "plugins/simulations/vacation/receipt/receipt_fields.h"
 
 namespace folha::vacation {
 namespace {

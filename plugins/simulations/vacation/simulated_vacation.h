@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/payroll/vacation_dates.h"
+#include "platform/payroll/vacation/vacation_dates.h"
 #include "platform/report/parameters.h"
 
 namespace folha::vacation {

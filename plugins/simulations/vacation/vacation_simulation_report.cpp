@@ -2,9 +2,9 @@
 #include "platform/report/report_module.h"
 #include "plugins/frame/nrwBaseDllReg.h"
 #include "plugins/simulations/simulated_calculation.h"
-#include "plugins/simulations/vacation/nPylDMFeriasEvento_U.h"
-#include "plugins/simulations/vacation/nPylDMFuncEstabil_U.h"
+#include "plugins/simulations/vacation/events/nPylDMFeriasEvento_U.h"
 #include "plugins/simulations/vacation/simulated_receipts.h"
+#include "plugins/simulations/vacation/stability/nPylDMFuncEstabil_U.h"
 
 namespace folha::vacation {
 namespace {

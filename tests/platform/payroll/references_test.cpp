@@ -3,7 +3,7 @@
 #include "platform/payroll/codes.h"
 #include "platform/payroll/event_kinds.h"
 #include "platform/payroll/event_reference.h"
-#include "platform/payroll/vacation_days.h"
+#include "platform/payroll/vacation/vacation_days.h"
 #include "platform/payroll/value_mask.h"
 
 namespace folha {

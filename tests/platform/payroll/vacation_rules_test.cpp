@@ -1,9 +1,9 @@
-#include "platform/payroll/vacation_rules.h"
+#include "platform/payroll/vacation/vacation_rules.h"
 
 #include "platform/payroll/codes.h"
 #include "platform/payroll/event_catalog.h"
-#include "platform/payroll/vacation_checks.h"
-#include "platform/payroll/vacation_dates.h"
+#include "platform/payroll/vacation/vacation_checks.h"
+#include "platform/payroll/vacation/vacation_dates.h"
 #include "tests/support/host_test.h"
 
 namespace folha {

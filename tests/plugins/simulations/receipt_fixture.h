@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "platform/data/form/screen.h"
 #include "platform/data/transaction.h"
-#include "platform/form/screen.h"
-#include "plugins/simulations/vacation/nPylDMReciboFerias_U.h"
+#include "plugins/simulations/vacation/receipt/nPylDMReciboFerias_U.h"
 #include "tests/support/host_test.h"
 
 namespace folha::vacation {

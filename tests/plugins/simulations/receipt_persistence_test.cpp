@@ -1,8 +1,8 @@
 #include <regex>
 
 #include "platform/payroll/event_catalog.h"
-#include "plugins/simulations/vacation/nPylSQLAfastamentos_U.h"
-#include "plugins/simulations/vacation/nPylSQLFeriasMultiplosPagamentos_U.h"
+#include "plugins/simulations/vacation/receipt/nPylSQLAfastamentos_U.h"
+#include "plugins/simulations/vacation/receipt/nPylSQLFeriasMultiplosPagamentos_U.h"
 #include "tests/plugins/simulations/receipt_fixture.h"
 #include "tests/support/snapshot.h"
 

@@ -1,9 +1,9 @@
 #include <fstream>
 #include <optional>
 
-#include "platform/form/screen.h"
+#include "platform/data/form/screen.h"
 #include "platform/payroll/cloud_service.h"
-#include "plugins/simulations/vacation/nPylDMReciboFerias_U.h"
+#include "plugins/simulations/vacation/receipt/nPylDMReciboFerias_U.h"
 #include "tests/support/host_test.h"
 
 namespace folha::vacation {

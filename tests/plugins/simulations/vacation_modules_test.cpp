@@ -1,8 +1,8 @@
 #include "host/cli/plugin_library.h"
-#include "platform/form/screen.h"
-#include "plugins/simulations/vacation/nPylDMFeriasEvento_U.h"
-#include "plugins/simulations/vacation/nPylDMFuncEstabil_U.h"
-#include "plugins/simulations/vacation/nPylDMReciboFeriasBase_U.h"
+#include "platform/data/form/screen.h"
+#include "plugins/simulations/vacation/events/nPylDMFeriasEvento_U.h"
+#include "plugins/simulations/vacation/receipt/nPylDMReciboFeriasBase_U.h"
+#include "plugins/simulations/vacation/stability/nPylDMFuncEstabil_U.h"
 #include "tests/support/host_test.h"
 
 namespace folha::vacation {

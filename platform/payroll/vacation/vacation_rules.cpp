@@ -1,0 +1,134 @@
+#include "platform/payroll/vacation/vacation_rules.h"
+
+#include <algorithm>
+
+#include "platform/core/number.h"
+#include "platform/data/sql.h"
+#include "platform/payroll/codes.h"
+#include "platform/payroll/contract_facts.h"
+
+namespace folha {
+namespace {
+
+/// `SITUACAO.SITPERDEFERIAS` of a situation that never costs vacation days.
+constexpr int kNeverCostsDays = 3;
+
+constexpr std::string_view kPeriodKey =
+    "CODIGOEMPRESA = :Company AND CODIGOFUNCCONTR = :Contract AND DATAINICIAL = :PeriodStart";
+
+constexpr std::string_view kDaysPerTwelfth = R"(
+    SELECT AVODIASFERIAS FROM SINDCONVENCAO
+     WHERE CODIGOSIND = :UnionCode AND DATAINICIAL <= :Day
+     ORDER BY DATAINICIAL DESC LIMIT 1)";
+
+constexpr std::string_view kLeaves = R"(
+    SELECT A.DATAAFAST, A.DATATERMINO, A.DIASLICMEDICA, A.PERDEFERIAS, S.TIPOSIT, S.SITPERDEFERIAS
+      FROM AFASTAMENTO A
+      JOIN SITUACAO S ON S.CODIGOSIT = A.CODIGOSIT
+     WHERE A.CODIGOEMPRESA = :Company AND A.CODIGOFUNCCONTR = :Contract
+       AND A.DATAAFAST <= :LastDay AND (A.DATATERMINO IS NULL OR A.DATATERMINO >= :FirstDay))";
+
+Value BonusColumn(int code, std::string_view column) {
+  return PegarValorCampo("ASSIDUIDADE", column, "CODIGOASSIDUIDADE = :Code", {code});
+}
+
+}  // namespace
+
+int CalcularAvosFerias(const ServedPeriod& period) {
+  const Date last = period.last - period.militaryServiceDays;
+  if (period.proportionalByDay) return std::max(last - period.first + 1, 0);
+
+  const Date origin =
+      period.counting == contagem_avos::kCalendario ? period.first.FirstOfMonth() : period.first;
+  int twelfths = 0;
+  for (int month = 0; twelfths < kTwelfthsInAYear && origin.AddMonths(month) <= last; ++month) {
+    const Date from = std::max(origin.AddMonths(month), period.first);
+    const Date to = std::min(origin.AddMonths(month + 1) - 1, last);
+    const bool whole = from == origin.AddMonths(month) && to + 1 == origin.AddMonths(month + 1);
+    if (whole || to - from + 1 >= std::max(period.daysPerTwelfth, 1)) ++twelfths;
+  }
+  return twelfths;
+}
+
+Date GetDataFinalAtual(Date periodStart, Date periodEnd, Date vacationStart) {
+  const Date end = periodEnd.IsZero() ? periodStart.AddYears(1) - 1 : periodEnd;
+  return vacationStart.IsZero() ? end : std::min(end, vacationStart - 1);
+}
+
+int DaysByAbsenceScale(int absenceDays) {
+  constexpr struct {
+    int absencesUpTo;
+    int days;
+  } kScale[] = {{5, kFullVacationDays}, {14, 24}, {23, 18}, {32, 12}};
+  for (const auto& step : kScale) {
+    if (absenceDays <= step.absencesUpTo) return step.days;
+  }
+  return 0;
+}
+
+VacationRight DiasDirFerias(int company, int contract, int absenceDays, Date periodStart) {
+  const int scaleDays = DaysByAbsenceScale(absenceDays);
+  const Value granted =
+      PegarValorCampo("PERIODOAQUIS", "DIASDIREITO", kPeriodKey, {company, contract, periodStart});
+  const Value agreed = QueryValue(kDaysPerTwelfth, {UnionAt(company, contract, periodStart), periodStart});
+  const double perTwelfth = agreed.IsNull() ? Dividir(kFullVacationDays, kTwelfthsInAYear) : agreed.AsFloat();
+  return {.daysPerTwelfth = perTwelfth * scaleDays / kFullVacationDays,
+          .scaleDays = scaleDays,
+          .grantedDays = granted.IsNull() ? scaleDays : std::min(scaleDays, granted.AsInteger())};
+}
+
+double PegarDiasDireitoFerias(const VacationRight& right, double twelfths) {
+  return std::min<double>(RoundValor(twelfths * right.daysPerTwelfth), right.scaleDays);
+}
+
+LeaveDays DiasAfastamento(int company, int contract, Date first, Date last) {
+  LeaveDays away;
+  const Cursor leaves = ExecutarSQL(kLeaves, {company, contract, last, first});
+  for (const auto& leave : *leaves) {
+    // The first days of a sickness are paid by the employer, and count as worked.
+    const Date from = std::max(first, leave["DataAfast"].AsDate() + leave["DiasLicMedica"].AsInteger());
+    const Date to = leave["DataTermino"].IsNull() ? last : std::min(last, leave["DataTermino"].AsDate());
+    const int days = std::max(to - from + 1, 0);
+    switch (leave["TipoSit"].AsInteger()) {
+      case tipo_situacao::kAuxilioDoenca:
+      case tipo_situacao::kAcidenteTrabalho:
+      case tipo_situacao::kLicencaSemRemuneracao: away.leave += days; break;
+      case tipo_situacao::kServicoMilitar: away.militaryService += days; break;
+      case tipo_situacao::kLicencaMaternidade:
+      case tipo_situacao::kProrrogacaoMaternidade: away.maternity += days; break;
+      case tipo_situacao::kLicencaRemunerada: away.paidLeave += days; break;
+      case tipo_situacao::kSuspensao:
+      case tipo_situacao::kFaltas:
+        if (leave["PerdeFerias"].AsBoolean() && leave["SitPerdeFerias"].AsInteger() != kNeverCostsDays) {
+          away.absences += days;
+        }
+        break;
+    }
+  }
+  return away;
+}
+
+int PegarCodigoAssiduidade(int company, int contract, Date date) {
+  return PegarValorCampo("ASSIDUIDADE", "MAX(CODIGOASSIDUIDADE)", "CODIGOSIND = :UnionCode",
+                         {UnionAt(company, contract, date)})
+      .AsInteger();
+}
+
+bool PagarAssiduidadeRetornoFerias(int code) { return BonusColumn(code, "PAGARETORNOFERIAS").AsBoolean(); }
+
+double PegarPremioAssiduidade(int company, int contract, int code, Date periodStart, Date periodEnd) {
+  const int absences = DiasAfastamento(company, contract, periodStart, periodEnd).absences;
+  if (absences > BonusColumn(code, "LIMITEFALTAS").AsInteger()) return 0;
+  return BonusColumn(code, "DIASPREMIO").AsFloat();
+}
+
+Date TnPylUtilFeriasDataLimite::CalcularDatasPeriodoAquisitivo() const {
+  const Date lastDay = periodEnd.AddYears(1);
+  if (!staysOpen) return lastDay;
+
+  const int absences = DiasAfastamento(company, contract, periodStart, periodEnd).absences;
+  const int due = DiasDirFerias(company, contract, absences, periodStart).grantedDays - daysTaken - daysSold;
+  return lastDay - std::max(due - 1, 0);
+}
+
+}  // namespace folha

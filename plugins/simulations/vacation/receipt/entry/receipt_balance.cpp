@@ -1,0 +1,100 @@
+#include "plugins/simulations/vacation/receipt/entry/receipt_balance.h"
+
+#include "platform/core/number.h"
+#include "platform/payroll/user_rights.h"
+#include "plugins/simulations/vacation/receipt/entry/receipt_checks.h"
+#include "plugins/simulations/vacation/receipt/entry/receipt_dates.h"
+#include "plugins/simulations/vacation/receipt/nPylDMReciboFerias_U.h"
+#include "plugins/simulations/vacation/receipt/receipt_queries.h"
+
+namespace folha::vacation {
+namespace {
+
+/// A rest of a period below this is a crumb of proportional days, and no day due.
+constexpr double kNegligibleDays = 0.1;
+/// A period shorter than this was closed early, as by a collective vacation, and earns no more.
+constexpr int kDaysInAFullPeriod = 360;
+constexpr int kShortVacationDays = 10;
+constexpr int kFriday = 6;
+
+/// The period's counters include what an edited receipt was stored with; the claim leaves that out.
+VacationClaim ClaimOf(const ReceiptFields& receipt, const PeriodFigures& period, double daysOfRight) {
+  const ReceiptKey key = receipt.Key();
+  return {.company = key.company,
+          .contract = key.contract,
+          .periodStart = key.periodStart,
+          .start = key.start,
+          .daysOfRight = daysOfRight,
+          .daysTaken = period.daysTaken - receipt.diasFerias.OldValue().AsFloat(),
+          .daysSold = period.daysSold - receipt.diasAbono.OldValue().AsFloat(),
+          .days = receipt.diasFerias.AsFloat(),
+          .soldDays = receipt.diasAbono.AsFloat()};
+}
+
+double Available(const VacationClaim& claim) { return claim.daysOfRight - claim.daysTaken - claim.daysSold; }
+double Claimed(const VacationClaim& claim) { return claim.days + claim.soldDays; }
+double Remaining(const VacationClaim& claim) { return RoundValor(Available(claim) - Claimed(claim)); }
+
+void StopIfTold(TnPylDMReciboFerias& module, VacationQuestion question, std::string_view field = {}) {
+  if (!ModoTeste() && QuestionarUsuario(module, question)) module.AbortarRotina(field);
+}
+
+void ValidarDireitoDiasGozoSuperior(const TField& days) {
+  if (PegarDireito("DireitoPylDiasGozoSuperiorDiasDireito") == nivel_direito::kConcedido) return;
+  throw EnField(
+      days,
+      "Você não possui direito da ação. Pois este recibo de férias tem dias de férias, superior aos "
+      "dias de direito! Contate o administrador do sistema");
+}
+
+void ValidarDiasAcimaDireito(TnPylDMReciboFerias& module, const VacationClaim& claim) {
+  const double available = RoundValor(Available(claim), module.Inserting() ? 2 : 0);
+  if (ModoTeste() || RoundValor(Claimed(claim)) <= available) return;
+  ValidarDireitoDiasGozoSuperior(module.Fields().diasFerias);
+  StopIfTold(module, VacationQuestion::DaysAboveRight, "DIASPREMIO");
+}
+
+void ValidarFeriasAntesPeriodoVencido(TnPylDMReciboFerias& module, const VacationClaim& claim, Date openEnd) {
+  ObterDireitoInserirFeriasAntesPeriodoVencido(claim);
+  if (claim.start < openEnd) StopIfTold(module, VacationQuestion::PeriodIncomplete, "DIASPREMIO");
+}
+
+void ValidarInicioFerias(TnPylDMReciboFerias& module, const VacationClaim& claim) {
+  if (!ValidarDataInicialFerias(claim.company, claim.contract, claim.start, module.Run())) {
+    module.AbortarRotina();
+  }
+  if (claim.start.DayOfWeek() == kFriday) StopIfTold(module, VacationQuestion::StartsOnFriday);
+  if (Claimed(claim) < kShortVacationDays) StopIfTold(module, VacationQuestion::FewerThanTenDays);
+}
+
+/// `whole` claims against all that the period is worth; the balance is what it has earned so far.
+bool IsSettled(const PeriodFigures& period, const VacationClaim& whole, Date openEnd) {
+  if (period.balance > 0) return Remaining(whole) < kNegligibleDays;
+  const bool closedEarly =
+      period.twelfths < kTwelfthsInAYear && openEnd - whole.periodStart < kDaysInAFullPeriod;
+  return period.twelfths == kTwelfthsInAYear || closedEarly || Remaining(whole) <= 0;
+}
+
+}  // namespace
+
+Settlement SettleAgainstPeriod(TnPylDMReciboFerias& module) {
+  const ReceiptFields& receipt = module.Fields();
+  const PeriodFigures& period = module.Period().Figures();
+  const VacationClaim whole = ClaimOf(receipt, period, period.totalDaysOfRight);
+  const VacationClaim earned = ClaimOf(receipt, period, period.daysOfRight);
+  const Date openEnd = QueryValue(sql::kOpenPeriodEnd, receipt.Key().OfPeriod()).AsDate();
+
+  ValidarDiasAcimaDireito(module, whole);
+  ValidarFeriasAntesPeriodoVencido(module, whole, openEnd);
+  module.Period().SetBalance(Remaining(earned) > kNegligibleDays ? Remaining(earned) : 0);
+
+  if (!receipt.IsCollective()) {
+    ValidarInicioFerias(module, whole);
+    if (!module.CalculandoProgramadas()) CalcularDiasDobro(module);
+    ValidarQtdeDiasFerias(earned, module.Run());
+  }
+  if (!IsSettled(period, whole, openEnd)) return {};
+  return {.settled = true, .leaves = period.leaves};
+}
+
+}  // namespace folha::vacation

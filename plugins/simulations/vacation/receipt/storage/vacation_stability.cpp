@@ -1,0 +1,46 @@
+#include "plugins/simulations/vacation/receipt/storage/vacation_stability.h"
+
+#include "platform/data/sql.h"
+#include "plugins/simulations/vacation/receipt/receipt_queries.h"
+#include "plugins/simulations/vacation/stability/nPylDMFuncEstabil_U.h"
+
+namespace folha::vacation {
+namespace {
+
+Date LastDay(Date back, int days) { return TimeStampAdd(TimeUnit::Days, days - 1, back); }
+
+}  // namespace
+
+VacationStability::VacationStability(const ReceiptKey& key)
+    : key_(key), rule_(CarregarEstabilidadeSindicato(key).value_or(StabilityRule{})) {}
+
+void VacationStability::InserirEstabilidade(Date back, int days) const {
+  if (days <= 0) return;
+  TnPylDMFuncEstabil history;
+  history.Open({{"CodigoEmpresa", key_.company}, {"CodigoFuncContr", key_.contract}});
+  TnClientDataSet& rows = history.DataSet();
+  if (rows.FindKey({key_.company, key_.contract, back})) return;
+
+  rows.Append();
+  rows.Set("CODIGOEMPRESA", key_.company);
+  rows.Set("CODIGOFUNCCONTR", key_.contract);
+  rows.Set("DATAINICIAL", back);
+  rows.Set("CODIGOESTABIL", rule_.kind);
+  rows.Set("DATAFINAL", LastDay(back, days));
+  rows.Set("CODIGOMOTIVO", rule_.reason);
+  rows.Post();
+  if (history.ApplyUpdates() > 0) throw EDatabaseError(history.ErrorText());
+}
+
+void VacationStability::AtualizarEstabilidade(Date back, int days) const {
+  if (days <= 0) return ExcluirEstabilidade(back);
+  const Values moved{LastDay(back, days), key_.company, key_.contract, rule_.kind, rule_.reason, back};
+  if (ExecutarSQLDireto(sql::kMoveStabilityEnd, moved) == 0) InserirEstabilidade(back, days);
+}
+
+void VacationStability::ExcluirEstabilidade(Date back) const {
+  ExecutarSQLDireto(sql::kDeleteStability,
+                    Values{key_.company, key_.contract, rule_.kind, rule_.reason, back});
+}
+
+}  // namespace folha::vacation
