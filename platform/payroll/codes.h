@@ -334,6 +334,11 @@ inline constexpr int kNormal = 1;
 inline constexpr int kProfessor = 2;
 }  // namespace forma_calculo
 
+/// How an employee is paid (`FUNCCONTRATO.MODOPGTO`).
+namespace modo_pgto {
+inline constexpr int kDepositoEmConta = 3;
+}  // namespace modo_pgto
+
 /// `ORIGEMDADO`.
 namespace origem_dado {
 inline constexpr int kCalculado = 1;

@@ -99,9 +99,8 @@ std::string DetailLines::DescricaoBeneficiarioPlano(const PlanCharge& charge, in
 }
 
 bool DetailLines::PlanoSaudeComoProvento(std::string_view structure) const {
-  return InStrArray(structure, {"97.09.13", "97.09.14"}) ||
-         (options_.employerShareAsEarning &&
-          InStrArray(structure, {"97.09.07", "97.09.08", "97.09.09", "97.09.10"}));
+  const bool employerShare = InStrArray(structure, {"97.09.07", "97.09.08", "97.09.09", "97.09.10"});
+  return employerShare ? options_.employerShareAsEarning : InStrArray(structure, {"97.09.13", "97.09.14"});
 }
 
 Lines DetailLines::ImprimirDetPensaoJudicial(const Event& event) const {

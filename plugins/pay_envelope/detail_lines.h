@@ -38,6 +38,7 @@ class DetailLines {
   Lines ImprimirDetPlanoSaude(const Event& event, const std::string& reference) const;
   std::vector<PlanCharge> PosicionarPlanoSaude(const Event& event, const std::string& reference) const;
   std::string DescricaoBeneficiarioPlano(const PlanCharge& charge, int number) const;
+  /// Whether the event's detail amounts stand with the earnings, in the one-column layout.
   bool PlanoSaudeComoProvento(std::string_view structure) const;
 
   Lines ImprimirDetPensaoJudicial(const Event& event) const;

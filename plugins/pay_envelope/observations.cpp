@@ -7,7 +7,6 @@
 namespace folha::envelope {
 namespace {
 
-constexpr int kPaidIntoAccount = 3;
 constexpr int kDaysToNextMonth = 32;
 
 std::string WithDigit(const TField& number, const TField* digit) {
@@ -45,7 +44,7 @@ Observations ComposeObservations(const Options& options, const Employee& employe
   const bool hasBackSide = options.backSide != BackSide::None;
 
   if (hasBackSide && !IsBlank(options.message)) lines.push_back(options.message);
-  if (options.bankAccount && employee.modoPgto.AsInteger() == kPaidIntoAccount) {
+  if (options.bankAccount && employee.modoPgto.AsInteger() == modo_pgto::kDepositoEmConta) {
     observations.bankAccount = BankAccount(employee);
     if (!hasBackSide) lines.push_back(observations.bankAccount);
   }

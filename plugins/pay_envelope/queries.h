@@ -124,7 +124,8 @@ inline constexpr std::string_view kDetailsOfPayroll = R"(
             OR C.DATAINICIALFERIAS BETWEEN :pDataInicial AND :pDataFinal
             OR RF.DataFinalFerias BETWEEN :pDataInicial AND :pDataFinal))";
 
-/// One row for each employee and service taker. %2:s takes the order.
+/// One row for each employee and service taker. FL is the latest workplace and FLC the one at which the
+/// employee was calculated; %2:s takes the order.
 inline constexpr std::string_view kTakerRows = R"(
     SELECT DISTINCT C.CodigoPerCalculo, C.CodigoEmpresa, C.CodigoFuncContr, CR.CodigoOutEmp, OE.NomeOutEmp,
            FC.Chapeira, FP.NomeFunc, FL.ClassifOrgan, FL.CodigoEstab, E.NomeEmpresa,

@@ -11,7 +11,6 @@ enum ContractType { kSalaried = 1, kTeaching = 2 };
 enum SalaryReason { kAdmission = 1, kAdjustment = 2 };
 
 constexpr int kEmployeeCategory = 1;
-constexpr int kPaidIntoAccount = 3;
 constexpr int kHoursAMonth = 220;
 constexpr std::array kBanks{1, 104};
 constexpr std::array kStreets{"das Acácias", "dos Ipês",       "Sete de Abril", "das Andorinhas",
@@ -64,7 +63,7 @@ Values ContractRow(const Employee& employee) {
           1000 + code,
           code,
           employee.dependants,
-          kPaidIntoAccount,
+          modo_pgto::kDepositoEmConta,
           kBanks[code % kBanks.size()],
           std::to_string(1000 + Pick(code, 32, 4000)),
           std::to_string(Pick(code, 33, 10)),
