@@ -192,6 +192,9 @@ std::string ConverteMinutoEmHoraStr(int minutes, bool hundredths, std::string_vi
       AppendPadded(text, hours, 3);
     } else if (Take(pattern, "%h")) {
       AppendPadded(text, hours, 2);
+    } else if (hundredths && pattern.starts_with(":%mm")) {
+      text += ',';
+      pattern.remove_prefix(1);
     } else if (Take(pattern, "%mm")) {
       AppendPadded(text, hundredths ? RoundToInt(static_cast<double>(rest) * 100 / 60) : rest, 2);
     } else {

@@ -77,7 +77,7 @@ Date TimeStampAdd(TimeUnit unit, int count, Date date);
 int TimeStampDiff(TimeUnit unit, Date from, Date to);
 
 /// Minutes as hours. In the pattern "%h" is the hours in at least two digits, "%hhh" in at least three,
-/// and "%mm" the rest: minutes, or hundredths of an hour when `hundredths` is set.
+/// and "%mm" the rest: minutes, or else hundredths, before which a colon becomes a comma ("10,50").
 std::string ConverteMinutoEmHoraStr(int minutes, bool hundredths, std::string_view pattern);
 /// The same, but `fallback` for zero minutes.
 std::string ConverteMinutoEmHoraStrDef(int minutes, bool hundredths, std::string_view pattern,

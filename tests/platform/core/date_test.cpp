@@ -39,7 +39,7 @@ TEST(Dates, CountOnlyWholeMonthsAndYearsOfService) {
 
 TEST(Hours, ShowMinutesOrHundredths) {
   EXPECT_EQ(ConverteMinutoEmHoraStr(440, false, "%h:%mm"), "07:20");
-  EXPECT_EQ(ConverteMinutoEmHoraStr(460, true, "%hhh,%mm"), "007,67");
+  EXPECT_EQ(ConverteMinutoEmHoraStr(460, true, "%hhh:%mm"), "007,67");
   EXPECT_EQ(ConverteMinutoEmHoraStr(-30, false, "%h:%mm"), "-00:30");
   EXPECT_EQ(ConverteMinutoEmHoraStrDef(0, false, "%h:%mm", "--"), "--");
 }

@@ -80,7 +80,7 @@ TEST_F(TermItems, OptionsChangeHowCellsAreWorded) {
        {"56 Horas-Extras 02:30 horas 50%=50,00", "67 Férias Vencidas (Reflexo/Dobra)=400,00",
         "95.2 Outras Verbas - Prêmio=70,00", "62 Salário-Família=0,00"}},
       {{"pSepararEvHorasExtras=1", "pImprHoraCentes=1"},
-       {"56.1 Horas-Extras 01:50 horas 50%=30,00", "56.2 Horas-Extras 01:00 horas 50%=20,00"}},
+       {"56.1 Horas-Extras 01,50 horas 50%=30,00", "56.2 Horas-Extras 01,00 horas 50%=20,00"}},
       {{"pSepararEv64_66_67=1"}, {"67 Férias Vencidas (Reflexo/Dobra) - Férias em Dobro com 1/3=400,00"}},
       {{"pListarReferenciaEventos95And115=1"},
        {"95.1 Outras Verbas - 2,50 Dias - Abono Pecuniário=100,00",
@@ -173,6 +173,7 @@ TEST_F(TermItems, BlankFormListsEveryFieldAndRunsOnToASecondPage) {
               IsSupersetOf({"50 Saldo de ___/dias Salário (líquido de  ___/faltas acrescidas do DSR)=",
                             "61 Multa Art. 479/CLT=", "114.2 IRRF - S/13º Salário="}));
   EXPECT_THAT(Totals(form), ElementsAre("", "", ""));
+  EXPECT_EQ(form.exit, ExitCode::Notices) << "an empty total is not the calculated net value";
   EXPECT_EQ(form.pages, 2);
   const std::vector<int> sequence = form.Sequence();
   EXPECT_EQ(*++std::ranges::find(sequence, kContinuation), kBlockHeader);
