@@ -27,11 +27,14 @@ constexpr PayEvents kProportional{evento::kFeriasProporcionais, evento::kMediaHo
 int UnworkedNotice(const Contract& contract, const Termination& termination) {
   if (termination.noticeType == aviso_previo::kDispensado) return 0;
   int days = termination.noticeDays;
-  if (days == 0 && termination.noticeType == aviso_previo::kIndenizado) {
+  if (days == 0 && termination.noticeType != aviso_previo::kTrabalhado) {
     const int years = TimeStampDiff(TimeUnit::Years, contract.admission, termination.date);
-    days = std::min(kBasicNotice + kNoticePerYear * years, kLongestNotice);
+    days = std::min(kBasicNotice + kNoticePerYear * years, kLongestNotice) - termination.noticeDaysWorked;
   }
-  return termination.initiative == iniciativa::kEmpregador ? days : std::min(days, kBasicNotice);
+  if (termination.initiative != iniciativa::kEmpregador) {
+    days = std::min(days, kBasicNotice - termination.noticeDaysWorked);
+  }
+  return std::max(days, 0);
 }
 
 void AddLastMonth(Settlement& settlement, Date last) {
@@ -50,6 +53,7 @@ void AddNotice(Settlement& settlement, const Remuneration& remuneration, const T
     settlement.noticeDays = days;
     remuneration.PayDays(sheet, kNotice, days);
   } else if (termination.initiative == iniciativa::kEmpregado) {
+    settlement.noticeDaysDeducted = days;
     const double owed = days;
     sheet.Add(evento::kAvisoDescontado, {sheet.Employee().monthlySalary * owed / kDaysOfPay, owed});
   }

@@ -14,6 +14,7 @@ struct Termination {
   int initiative = 0;
   int noticeType = 0;
   int noticeDays = 0;  ///< Those not worked.
+  int noticeDaysWorked = 0;
   double fgtsBalance = 0;
 };
 
@@ -28,7 +29,8 @@ struct Settlement {
   PaySheet sheet;
   std::vector<VacationPaid> vacations;
   int salaryDays = 0;
-  int noticeDays = 0;
+  int noticeDays = 0;  ///< Those that the employer indemnifies.
+  int noticeDaysDeducted = 0;
   int vacationTwelfths = 0;
   int twelfthsOf13th = 0;
   double remuneration = 0;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform/payroll/calculation/result_tables.h"
 #include "platform/payroll/calculation/settlement.h"
 #include "platform/payroll/codes.h"
@@ -9,7 +11,7 @@ namespace {
 
 constexpr std::string_view kTerminations = R"(
     SELECT R.CODIGOFUNCCONTR, R.COMPLEMENTAR, R.DATARESC, R.DATAPGTORESC, C.INICIATIVA, R.AVISOPREVIO,
-           R.DIASAVINDEN, R.SALDOFGTS
+           R.DIASAVINDEN, R.DIASAVISOTRAB, R.SALDOFGTS
       FROM RESCISAO%s R
       JOIN CAUSADEMISSAO C ON C.CODIGOCAUSA = R.CODIGOCAUSA
      WHERE R.CODIGOEMPRESA = :company AND R.CODIGOFUNCCONTR BETWEEN :first AND :last
@@ -115,8 +117,9 @@ void StoreBasis(const Job& job, const Termination& termination, const Settlement
   const Value lastMonth =
       QueryValue(kMonthsEarnings, {contract.company, contract.code, evento::kTotalProventos,
                                    tipo_calculo::kMensal, termination.date.FirstOfMonth().AddMonths(-1)});
-  const int notice =
-      termination.initiative == iniciativa::kEmpregador ? settlement.noticeDays : termination.noticeDays;
+  const int notice = termination.initiative == iniciativa::kEmpregador
+                         ? settlement.noticeDays
+                         : std::min(termination.noticeDays, settlement.noticeDaysDeducted);
   ExecutarSQLDireto(
       Format(kUpdateTermination, {Suffix(job)}),
       Selection::Of(contract).With({{"days", settlement.salaryDays},
@@ -138,6 +141,7 @@ void CalculateTermination(const Job& job, const TnClientDataSet& row) {
                                 .initiative = row["INICIATIVA"].AsInteger(),
                                 .noticeType = row["AVISOPREVIO"].AsInteger(),
                                 .noticeDays = row["DIASAVINDEN"].AsInteger(),
+                                .noticeDaysWorked = row["DIASAVISOTRAB"].AsInteger(),
                                 .fgtsBalance = row["SALDOFGTS"].AsFloat()};
   const Contract contract =
       LoadContract(job.selection.company, row["CODIGOFUNCCONTR"].AsInteger(), termination.date);

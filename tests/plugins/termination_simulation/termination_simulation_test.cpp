@@ -96,6 +96,32 @@ TEST_F(TerminationSimulationTest, TheKindOfNoticeSettlesTheDates) {
   EXPECT_THAT(before.ChangedTables(), IsEmpty());
 }
 
+TEST_F(TerminationSimulationTest, TheNoticeThatIsNotWorkedIsPaidOrDeducted) {
+  // Two years of service: the employer owes 36 days, the employee thirty, at 100,00 a day.
+  const struct {
+    const char* name;
+    Texts params;
+    const char* stored;  // The termination's days, the event's amount.
+  } kCases[] = {
+      {"dismissed, ten days worked", {"pAvisoPrevio=4", "pDiasAvisoPrevioTrab=10"}, "26|2600"},
+      {"the same among several, for whom the form proposes nothing",
+       {"pAvisoPrevio=4", "pDiasAvisoPrevioTrab=10", "pCodigoFuncContr=1,2"},
+       "26|2600"},
+      {"resigns at once", {"pCodigoCausa=2"}, "30|3000"},
+      {"resigns, ten days worked",
+       {"pCodigoCausa=2", "pAvisoPrevio=4", "pDiasAvisoPrevioTrab=10"},
+       "20|2000"},
+  };
+  const std::string sql = Format(R"(
+      SELECT R.DIASAVINDEN, E.VALOREVENTO
+        FROM RESCISAO R JOIN RESCISAOEVENTO E USING (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR)
+       WHERE CODIGOFUNCCONTR = 1 AND E.CODIGOEVENTO IN (%d, %d))",
+                                 {evento::kAvisoIndenizado, evento::kAvisoDescontado});
+  for (const auto& [name, params, stored] : kCases) {
+    EXPECT_THAT(WhileSimulating(params, sql), ElementsAre(stored)) << name;
+  }
+}
+
 TEST_F(TerminationSimulationTest, CompletePairsArePostedAsReferencesOrValues) {
   const Texts events{"pCodigoEvento1=10", "pValorEvento1=10:30", "pCodigoEvento2=11",
                      "pValorEvento2=2,5", "pCodigoEvento3=13",   "pValorEvento3=muito",
