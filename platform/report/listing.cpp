@@ -11,6 +11,16 @@ void PrintSections(TnrwReport& report, const std::vector<int>& sections) {
   for (const int section : sections) report.RepPrintSection(section);
 }
 
+/// A header that would be the last thing on its page goes to the next, with its first line.
+void PrintHeader(TnrwReport& report, const Listing& listing) {
+  for (const int section : listing.header) {
+    if (!listing.detail.empty() && !report.CanPrintSections({{section}, {listing.detail.front()}})) {
+      report.SetCSLIsPageEnd(true);
+    }
+    report.RepPrintSection(section);
+  }
+}
+
 /// The position of the last row of the group that starts at row `first`.
 int LastOfGroup(TnClientDataSet& rows, int first, const std::vector<std::string>& columns) {
   if (columns.empty()) return rows.RecordCount();
@@ -38,7 +48,7 @@ void PrintListing(TnrwReport& report) {
       if (pagePerGroup) report.SetCSLIsPageEnd(true);
       for (int row = first; row <= last; ++row) {
         if (hasQuery) rows.SetRecNo(row);
-        if (row == first) PrintSections(report, listing.header);
+        if (row == first) PrintHeader(report, listing);
         PrintSections(report, listing.detail);
       }
       PrintSections(report, listing.footer);

@@ -97,6 +97,16 @@ TEST_F(EngineTest, AListingGroupsCopiesAndFormatsItsRows) {
   EXPECT_EQ(out.Of(9).back().text, "two");
 }
 
+TEST_F(EngineTest, AGroupsHeaderStaysWithItsFirstLine) {
+  Define(R"(
+      query = [{ name = "Q", sql = "SELECT 1 AS G UNION SELECT 2" }]
+      listing = { group = ["G"], header = [8], detail = [9] }
+      section = [{ number = 8, height = 50 }, { number = 9, height = 100 }])")
+      .Print();
+
+  EXPECT_THAT(Pages(), ElementsAre("8 9 ", "8 9 "));
+}
+
 TEST_F(EngineTest, TheFormRefusesWhatItsEditorsWouldNotTake) {
   TnpqPowerParam& form = Define(R"(parameters = [
       { name = "pInt", type = "integer", min = 1, max = 9 }, { name = "pDec", type = "decimal" },
