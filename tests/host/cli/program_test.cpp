@@ -142,7 +142,7 @@ TEST_F(ProgramTest, CtrlCCancelsThePrintAndLeavesNoFile) {
 
 TEST_F(ProgramTest, DescribesItsReportsAndTheirParameters) {
   EXPECT_THAT(RunProgram(Folha({"list"})).out,
-              ::testing::ContainsRegex("TimeCardReport +.versao: 1.1.4.0. +Cartão Ponto"));
+              ::testing::ContainsRegex("TimeCardReport +.versao: 1.1.4.0. +Cartão ponto"));
   EXPECT_THAT(RunProgram(Folha({"params", "timecardreport"})).out,
               ::testing::ContainsRegex("pOrdenar +Ordem .choice, default 0.\n +0 = Contrato"));
 }
