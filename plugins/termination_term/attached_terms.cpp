@@ -78,11 +78,12 @@ bool AttachedTerms::DeveImprimirQuitacao() const {
 
 void AttachedTerms::PrintTerm(TnDMReport& term) {
   const TnClientDataSet& row = report_.MainDataSet();
-  TnpqPowerParam& params = term.GetParams();
-  params.SetValues("pComplementarCheck", row["Complementar"].AsString());
-  params.SetValues("pCodigoGrupoProc", "");
-  params.SetValues("pCodigoEmpresa", row["CodigoEmpresa"].AsString());
-  params.SetValues("pCodigoFuncContr", row["CodigoFuncContr"].AsString());
+  term.GetParams().SetValues({
+      {"pComplementarCheck", row["Complementar"].AsString()},
+      {"pCodigoGrupoProc", ""},
+      {"pCodigoEmpresa", row["CodigoEmpresa"].AsString()},
+      {"pCodigoFuncContr", row["CodigoFuncContr"].AsString()},
+  });
   report_.RepInterno(term);
 }
 

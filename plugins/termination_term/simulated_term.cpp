@@ -9,33 +9,32 @@ void SimulatedTerm::DoParamChange(TnpqParamItem& param) { ApplyFormRules(Params(
 
 void SimulatedTerm::CriarRelatoriosAnexos() {
   summary_ = CriarDM<TnDMReport>(summaryName_, "TRCT");
-  const ParamAssignment assignments[] = {
-      {"pEmpresaAtiva", ExternalVar("gCodigoEmpresaAtiva")},
-      {"pComLote", "0"},
-      {"pLote", ""},
-      {"pDataInicial", ""},
-      {"pDataFinal", ""},
-      {"pComplementarCheck", ""},
-      {"pDemonstMed", "1"},
-      {"pDetalharFaltas", "1"},
-      {"pTipoEvento", ""},
-      {"pCopias", "1"},
-      {"pCodigoGrupoProc", ""},
-      {"pCodigoEmpresa", RepParam("pCodigoEmpresa")},
-      {"pCodigoEstab", ""},
-      {"pCodigoFuncContr", RepParam("pCodigoFuncContr")},
-      {"pCodigoSind", ""},
-      {"pCodigoTipoContr", ""},
-      {"pDetalharEventosProfessores", "0"},
-      {"pDetalharValorHora", "0"},
-      {"pSepararEv64_66_67", "0"},
-      {"pPlanoSaude", "1"},
-      {"pPensaoJudicial", "0"},
-      {"pMediasNaoUtilizadas", "0"},
-      {"oStep_1", "0"},
-  };
   try {
-    for (const auto& [name, text] : assignments) summary_->GetParams().SetValues(name, text);
+    summary_->GetParams().SetValues({
+        {"pEmpresaAtiva", ExternalVar("gCodigoEmpresaAtiva")},
+        {"pComLote", "0"},
+        {"pLote", ""},
+        {"pDataInicial", ""},
+        {"pDataFinal", ""},
+        {"pComplementarCheck", ""},
+        {"pDemonstMed", "1"},
+        {"pDetalharFaltas", "1"},
+        {"pTipoEvento", ""},
+        {"pCopias", "1"},
+        {"pCodigoGrupoProc", ""},
+        {"pCodigoEmpresa", RepParam("pCodigoEmpresa")},
+        {"pCodigoEstab", ""},
+        {"pCodigoFuncContr", RepParam("pCodigoFuncContr")},
+        {"pCodigoSind", ""},
+        {"pCodigoTipoContr", ""},
+        {"pDetalharEventosProfessores", "0"},
+        {"pDetalharValorHora", "0"},
+        {"pSepararEv64_66_67", "0"},
+        {"pPlanoSaude", "1"},
+        {"pPensaoJudicial", "0"},
+        {"pMediasNaoUtilizadas", "0"},
+        {"oStep_1", "0"},
+    });
   } catch (const Exception& error) {
     ShowMessage(error.what());
     summary_ = {};

@@ -4,6 +4,7 @@
 
 #include "platform/core/environment.h"
 #include "platform/data/transaction.h"
+#include "platform/payroll/codes.h"
 #include "plugins/common/batch_switch.h"
 #include "plugins/termination_term/term_checks.h"
 #include "plugins/termination_term/term_grid.h"
@@ -12,9 +13,6 @@
 
 namespace folha::term {
 namespace {
-
-/// The `TIPORESCISAO` of a termination that is no complement.
-constexpr int kNormalTermination = 1;
 
 double BalanceDays(const TnClientDataSet& row) {
   try {
@@ -108,7 +106,7 @@ void TermReport::ReadSettlement(Termination& termination) {
   termination.balanceDays = BalanceDays(row);
   termination.noticeDays = row["DiasAvInden"].AsFloat();
   termination.premiums = TermQueries::LoadPremiums(termination.company, termination.contract);
-  termination.overdueFromReceipts = row["TipoRescisao"].AsInteger() == kNormalTermination;
+  termination.overdueFromReceipts = row["TipoRescisao"].AsInteger() == tipo_rescisao::kNormal;
   FillWithdrawalCode(*this);
 }
 

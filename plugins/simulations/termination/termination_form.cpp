@@ -35,8 +35,9 @@ TerminationTerms ReadTerminationTerms(TnpqPowerParam& form) {
       .saturdayCompensated = form.Param("pSabadoCompensado").GetAsString(),
   };
   // The day of the notice is the first day worked.
-  if (terms.noticeType == aviso_previo::kMisto)
+  if (terms.noticeType == aviso_previo::kMisto) {
     terms.terminationDate = terms.noticeDate + (terms.daysWorked - 1);
+  }
   return terms;
 }
 

@@ -40,8 +40,9 @@ void TypedEvents::Post(const TnClientDataSet& termination, int event, const std:
 
   TnClientDataSet& record = module_->DataSet();
   record.Append();
-  for (const char* key : {"CodigoEmpresa", "CodigoFuncContr", "Complementar"})
+  for (const char* key : {"CodigoEmpresa", "CodigoFuncContr", "Complementar"}) {
     record.Set(key, termination[key]);
+  }
   record.Set("CodigoEvento", event);
 
   const int procedure = module_->EdFindValueDataSetLookup("CodigoEvento", "CodigoProced").AsInteger();
