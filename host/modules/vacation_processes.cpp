@@ -11,7 +11,6 @@
 namespace folha::host {
 namespace {
 
-constexpr int kFirstInstalment = 2;
 constexpr int kMostInstalments = 12;
 
 constexpr std::string_view kOpenPeriods = R"(
@@ -39,18 +38,24 @@ constexpr std::string_view kOldestOpenPeriods = R"(
      GROUP BY P.CODIGOFUNCCONTR
      ORDER BY P.CODIGOFUNCCONTR)";
 
-constexpr std::string_view kMainReceipt = R"(
-    CODIGOEMPRESA = :Company AND CODIGOFUNCCONTR = :Contract AND DATAINICIALFERIAS = :VacationStart
-    AND SEQRECIBOFERIAS = 1)";
+constexpr std::string_view kOfPeriod =
+    "CODIGOEMPRESA = :Company AND CODIGOFUNCCONTR = :Contract AND DATAINICIAL = :PeriodStart";
 
+constexpr std::string_view kOfVacation =
+    "CODIGOEMPRESA = :Company AND CODIGOFUNCCONTR = :Contract AND DATAINICIALFERIAS = :VacationStart";
+
+// The 13th-salary advance and the typed movement are not copied: the main receipt pays them whole.
+constexpr std::string_view kCopiedToInstalments = R"(
+    CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, DATAFINALFERIAS, DATARETORNOFERIAS,
+    DIASFERIAS, DIASABONO, CONCESSAOABONO, DATAABONO, DIASDOBROFERIAS, DIASDOBROABONO, PAGAUMTERCO,
+    TIPORECIBO, CODIGOUSUARIO, DATAHORALCTO)";
+
+/// Takes the copied columns and the condition of the vacation.
 constexpr std::string_view kAddInstalment = R"(
-    INSERT INTO RECIBOFERIAS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, DATAFINALFERIAS,
-                              DIASFERIAS, DIASABONO, TIPORECIBO, CODIGOUSUARIO, DATAHORALCTO,
-                              SEQRECIBOFERIAS, DATAPGTO, PERCENTUALRECIBOFERIAS)
-    SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, DATAFINALFERIAS,
-           DIASFERIAS, DIASABONO, TIPORECIBO, CODIGOUSUARIO, DATAHORALCTO, :Sequence, :Payment, :Share
+    INSERT INTO RECIBOFERIAS (%0:s, SEQRECIBOFERIAS, DATAPGTO, PERCENTUALRECIBOFERIAS)
+    SELECT %0:s, :Sequence, :Payment, :Share
       FROM RECIBOFERIAS
-     WHERE %s)";
+     WHERE %1:s AND SEQRECIBOFERIAS = :MainReceipt)";
 
 /// A year from `start`, and as much longer as the suspensions that begin within it last.
 Date PeriodEnd(Date start, TnClientDataSet& suspensions) {
@@ -62,7 +67,7 @@ Date PeriodEnd(Date start, TnClientDataSet& suspensions) {
   return end;
 }
 
-void Calculate(int type, int company, int contract, Date start, int sequence = 1) {
+void Calculate(int type, int company, int contract, Date start, int sequence = kMainReceipt) {
   TCalculoFolha({.type = type,
                  .competence = start.FirstOfMonth(),
                  .start = start,
@@ -72,6 +77,18 @@ void Calculate(int type, int company, int contract, Date start, int sequence = 1
                  .description = "Férias",
                  .scheduled = true})
       .ExecutarCalculo();
+}
+
+/// The payment date of a vacation that has a single receipt, not yet paid out. Throws for any other.
+Date OnlyPayment(const Values& vacation) {
+  const Value payment = PegarValorCampo("RECIBOFERIAS", "DATAPGTO", kOfVacation, vacation);
+  if (payment.IsNull() || PegarQtdRegistro("RECIBOFERIAS", kOfVacation, vacation) > 1) {
+    throw Exception("Não há recibo de férias com pagamento único nesta data.");
+  }
+  if (!PegarValorCampo("DEBITOFOLHA", "DATABAIXA", kOfVacation, vacation).IsNull()) {
+    throw Exception("O recibo de férias já foi baixado e não pode ser parcelado.");
+  }
+  return payment.AsDate();
 }
 
 }  // namespace
@@ -88,11 +105,9 @@ void TnPylDPCorrecaoPerAquisSuspensao::Executar() {
   Date previousEnd;
   for (const auto& period : *periods) {
     const Date stored = period["DataInicial"].AsDate();
-    // Receipts refer to a period by its first day, so one that has any keeps it.
-    const bool referred = PegarTemRegistro(
-        "RECIBOFERIAS",
-        "CODIGOEMPRESA = :Company AND CODIGOFUNCCONTR = :Contract AND DATAINICIAL = :PeriodStart",
-        {company, contract, stored});
+    // Receipts and schedules refer to a period by its first day, so one that has any keeps it.
+    const bool referred = PegarTemRegistro("RECIBOFERIAS", kOfPeriod, {company, contract, stored}) ||
+                          PegarTemRegistro("PROGFERIAS", kOfPeriod, {company, contract, stored});
     const Date start = referred ? stored : std::max(stored, previousEnd + 1);
     previousEnd = PeriodEnd(start, *suspensions);
     ExecutarSQLDireto(kMovePeriod, {start, previousEnd, company, contract, stored});
@@ -105,6 +120,7 @@ void TnPylDPCalcFerColet::Executar() {
   const Date start = Param("pDataInicialFerias").AsDate();
   const int days = Param("pDiasFerias").AsInteger();
   const Date payment = Param("pDataPgto").AsDate();
+  if (start.IsZero() || days <= 0) throw Exception("Informe o início e os dias das férias coletivas!");
   const std::string chosen = FilterInterval("P.CODIGOFUNCCONTR", Param("pCodigoFuncContr").AsString());
   const Cursor periods = ExecutarSQL(Format(kOldestOpenPeriods, {chosen}), {company, sit_periodo::kAberto});
 
@@ -139,22 +155,15 @@ void TnPylDPFeriasMultiplosPagamentos::Executar() {
   if (count < 2 || count > kMostInstalments) {
     throw Exception(Format("O número de parcelas deve ficar entre 2 e %d.", {kMostInstalments}));
   }
-  const Value firstPayment =
-      PegarValorCampo("RECIBOFERIAS", "DATAPGTO", kMainReceipt, {company, contract, start});
-  if (firstPayment.IsNull()) throw Exception("Não há recibo de férias com pagamento único nesta data.");
+  const Date firstPayment = OnlyPayment({company, contract, start});
 
   Transaction transaction;
-  ExecutarSQLDireto(Format("UPDATE RECIBOFERIAS SET DATAPGTO = NULL WHERE %s", {kMainReceipt}),
-                    {company, contract, start});
-  // The instalments now pay what the main receipt did.
-  for (const char* table : {"FERIASEVENTO", "IRRFFOLHA", "DEBITOFOLHA", "CALCULOPROF", "CALCULOPENSAO"}) {
-    ExecutarSQLDireto(Format("DELETE FROM %s WHERE %s", {table, kMainReceipt}), {company, contract, start});
+  for (int later = 1; later < count; ++later) {
+    ExecutarSQLDireto(Format(kAddInstalment, {kCopiedToInstalments, kOfVacation}),
+                      {kMainReceipt + later, firstPayment.AddMonths(later), 100.0 / count, company, contract,
+                       start, kMainReceipt});
   }
-  for (int paid = 0; paid < count; ++paid) {
-    const int sequence = kFirstInstalment + paid;
-    const Date payment = firstPayment.AsDate().AddMonths(paid);
-    ExecutarSQLDireto(Format(kAddInstalment, {kMainReceipt}),
-                      {sequence, payment, 100.0 / count, company, contract, start});
+  for (int sequence = kMainReceipt; sequence <= count; ++sequence) {
     Calculate(tipo_calculo::kFerias, company, contract, start, sequence);
   }
   transaction.Commit();

@@ -21,7 +21,7 @@ class TnPylDPCalcFerColet : public TnDMPowerParam {
 };
 
 /// Spreads the payment of the vacation of pCodigoEmpresa, pCodigoFuncContr and pDataInicialFerias over
-/// pParcelas equal monthly instalments, the first on the receipt's own payment date, and calculates them.
+/// pParcelas equal monthly instalments, of which the main receipt is the first, and calculates them.
 class TnPylDPFeriasMultiplosPagamentos : public TnDMPowerParam {
  public:
   void Executar() override;

@@ -195,6 +195,11 @@ inline constexpr std::string_view kIrrfRetidoFerias = "98.03.09";
 inline constexpr std::string_view kDeducaoSimplificada = "98.06.01";
 inline constexpr std::string_view kDeducaoSimplificada13 = "98.06.02";
 inline constexpr std::string_view kDeducaoSimplificadaFerias = "98.06.03";
+
+/// Whether the structure is one of the income taxes on a vacation.
+constexpr bool IsIrrfFerias(std::string_view structure) {
+  return structure == kIrrfFerias || structure == "98.03.04" || structure == "98.03.05";
+}
 }  // namespace estrut
 
 /// The groups of the termination statement (`CLASSIFRESCISAO`).
@@ -264,6 +269,9 @@ inline constexpr int kNormal = 1;
 inline constexpr int kColetivas = 2;
 inline constexpr int kRescisao = 3;
 }  // namespace tipo_recibo
+
+/// The `SEQRECIBOFERIAS` of a vacation's own receipt; its instalments have higher numbers.
+inline constexpr int kMainReceipt = 1;
 
 /// Where a vacation's sold days lie (`CONCESSAOABONO`).
 namespace concessao_abono {

@@ -10,8 +10,11 @@ namespace {
 
 constexpr std::string_view kReceipts = R"(
     SELECT CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS, DIASFERIAS, DIASABONO,
-           DIASDOBROFERIAS, DIASDOBROABONO, PAGAUMTERCO, PAGAADTO13, DATAPGTO, PERCENTUALRECIBOFERIAS
-      FROM RECIBOFERIAS
+           DIASDOBROFERIAS, DIASDOBROABONO, PAGAUMTERCO, PAGAADTO13, DATAPGTO, PERCENTUALRECIBOFERIAS,
+           (SELECT SUM(I.PERCENTUALRECIBOFERIAS) FROM RECIBOFERIAS I
+             WHERE I.CODIGOEMPRESA = R.CODIGOEMPRESA AND I.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR
+               AND I.DATAINICIAL = R.DATAINICIAL AND I.DATAINICIALFERIAS = R.DATAINICIALFERIAS) AS INSTALMENTS
+      FROM RECIBOFERIAS R
      WHERE CODIGOEMPRESA = :company AND CODIGOFUNCCONTR BETWEEN :first AND :last
        AND DATAINICIALFERIAS BETWEEN :since AND :until AND SEQRECIBOFERIAS = :sequence
        AND TIPORECIBO <> :atTermination
@@ -35,10 +38,12 @@ constexpr PayEvents kDaysTaken{evento::kFerias, evento::kMediaHorasFerias, event
 constexpr PayEvents kDaysSold{evento::kAbono, evento::kMediaHorasAbono, evento::kMediaValorAbono};
 constexpr double kAdvancePercent = 50;
 
-/// The part of the vacation that a receipt pays. A further receipt without a percentage pays what is typed.
+/// The part of the vacation that a receipt pays. Without a percentage, the main receipt pays what the
+/// instalments leave, and a further one only what is typed.
 double ShareOf(const TnClientDataSet& receipt) {
   const double percent = receipt["PERCENTUALRECIBOFERIAS"].AsFloat();
-  return percent > 0 ? percent / 100 : receipt["SEQRECIBOFERIAS"] == 1 ? 1 : 0;
+  if (percent > 0) return percent / 100;
+  return receipt["SEQRECIBOFERIAS"] == kMainReceipt ? 1 - receipt["INSTALMENTS"].AsFloat() / 100 : 0;
 }
 
 void AddDays(PaySheet& sheet, const Remuneration& remuneration, const TnClientDataSet& receipt,

@@ -14,7 +14,7 @@ void ConfigurarTaxaSindical(TnPylDMReciboFerias& module);
 /// A receipt without days taken deducts no pay advances.
 void AjustarDescontoVales(TnPylDMReciboFerias& module);
 void ConfigurarConcessaoAbono(TnPylDMReciboFerias& module);
-/// A vacation paid in instalments has their payment dates, and none of its own.
+/// The payment dates of a vacation paid in instalments are set by their own process.
 void ConfigurarDataPagamento(TnPylDMReciboFerias& module);
 void ConfigurarAcaoeSocial(TnPylDMReciboFerias& module);
 

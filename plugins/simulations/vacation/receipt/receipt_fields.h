@@ -11,9 +11,6 @@
 
 namespace folha::vacation {
 
-/// A vacation's main receipt has this sequence; those after it are instalments of its payment.
-inline constexpr int kMainReceipt = 1;
-
 struct ReceiptKey {
   int company = 0;
   int contract = 0;
