@@ -106,6 +106,11 @@ TEST_F(VacationSimulation, DatesFollowTheSoldDaysAndTheDatesToDisregard) {
   }
 }
 
+TEST_F(VacationSimulation, PremiumDaysFollowTheDaysTaken) {
+  EXPECT_THAT(Simulate({"pDiasFerias=20", "pDiasAbono=10", "pDiasPremio=3"}).Of(kHeader).at(0).text,
+              HasSubstr("3, de 26/10/2025 a 28/10/2025"));
+}
+
 TEST_F(VacationSimulation, The13thSalaryIsNotAdvancedInDecember) {
   EXPECT_THAT(Events(Simulate({"pPagaAdto13=1"})), ::testing::Contains("150|1.500,00|"));
   EXPECT_THAT(Events(Simulate({"pPagaAdto13=1", "pDataInicialFerias=01/12/2025", "pDataPgto=28/11/2025"})),
@@ -162,6 +167,7 @@ TEST_F(VacationSimulation, AFailedCalculationIsShownAndTheRunGoesOn) {
   EXPECT_THAT(printout.dialogs,
               ElementsAre(::testing::StartsWith("Erro decorrente a simulação de férias. ")));
   EXPECT_THAT(printout.Lines(kFooter, {"Step_1.Liquido"}), ElementsAre("", Not("")));
+  EXPECT_THAT(printout.Of(kEvent).at(0).text, HasSubstr("Recibo não calculado."));
 }
 
 TEST_F(VacationSimulation, OpenScreensAreRefreshedAfterTheRollbackUnlessNobodyIsSelected) {
