@@ -18,7 +18,7 @@ void TAutoExecBlockCommand::Execute() {
   const std::vector<SqlCommand> commands = std::exchange(commands_, {});
   Transaction transaction;
   for (const auto& [sql, values] : commands) {
-    if (!converting && IsStatementName(sql)) throw EDatabaseError("Comando SQL inválido: " + sql);
+    if (!PodeOnSQLConverte() && IsStatementName(sql)) throw EDatabaseError("Comando SQL inválido: " + sql);
     ExecutarSQLDireto(sql, values);
   }
   transaction.Commit();

@@ -8,12 +8,11 @@ namespace folha {
 
 /// The levels of a right (`USUARIODIREITO.NIVEL`).
 namespace nivel_direito {
-inline constexpr int kNaoDefinido = 0;
 inline constexpr int kNegado = 1;
 inline constexpr int kConcedido = 56;
 }  // namespace nivel_direito
 
-/// The current user's level for a right.
+/// The current user's level for a right; 0 when none has been set.
 int PegarDireito(std::string_view right);
 /// Throws when the company's data of that date are locked against the current user.
 void ValidarAcaoUsuarioPyl(int company, Date date);

@@ -16,7 +16,6 @@ const Structures kInssBases13{estrut::kInss13, "98.02.05", "98.02.06"};
 const Structures kFgtsBases{estrut::kFgts, "98.01.02", "98.01.03", "98.01.08", "98.01.10", "98.01.12"};
 const Structures kFgtsBases13{estrut::kFgts13, "98.01.05", "98.01.06", "98.01.09",
                               "98.01.11",      "98.01.13", "98.01.14", "98.01.17"};
-const Structures kIrrfBasesVacation{estrut::kIrrfFerias, "98.03.04", "98.03.05"};
 const Structures kIrrfBasesProfits{estrut::kIrrfLucros, "98.03.08"};
 const Structures kLessonPay{estrut::kHorasAula, estrut::kDsrProfessor};
 
@@ -74,7 +73,7 @@ void AddBase(const Event& event, const Options& options, Totals& totals) {
     totals.fgtsBase += event.base;
   } else if (event.structure == estrut::kIrrf) {
     raiseIrrf(totals.irrfBase);
-  } else if (options.vacationEvents && is(kIrrfBasesVacation)) {
+  } else if (options.vacationEvents && estrut::IsIrrfFerias(event.structure)) {
     raiseIrrf(totals.irrfBaseVacation);
   } else if (event.structure == estrut::kIrrf13) {
     raiseIrrf(totals.irrfBase13);

@@ -50,7 +50,7 @@ class TnActionList {
 };
 
 /// The parts of the suite that a customer may have.
-enum class SuiteModule { Accounting = 0, Tax = 1, Payroll = 2 };
+enum class SuiteModule { Tax = 1, Payroll = 2 };
 using SuiteModules = std::set<SuiteModule>;
 
 /// The actions that every record form has.

@@ -129,19 +129,31 @@ void FormModule::MoveDetails() {
   }
 }
 
+void FormModule::RefreshDetails() {
+  MoveDetails();
+  for (const auto& detail : detailForms_) {
+    if (detail->attached_) detail->Module().Refresh();
+  }
+}
+
 void FormModule::AfterScroll() {
   MoveDetails();
   TnDMClientDataSet::AfterScroll();
 }
 
 void FormModule::AfterInsert() {
-  MoveDetails();
+  RefreshDetails();
   if (!master_) return;
   for (const std::string& column : Split(masterFields_, ';'))
     DataSet().Set(column, master_->DataSet()[column]);
 }
 
-void FormModule::AfterPost() { MoveDetails(); }
+void FormModule::AfterPost() { RefreshDetails(); }
+
+void FormModule::AfterCancel() {
+  RefreshDetails();
+  if (form_) ConfigurarCampo(nullptr);
+}
 
 void FormModule::AfterApplyUpdates() {
   if (OnAfterApply) OnAfterApply();

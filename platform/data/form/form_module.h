@@ -124,6 +124,8 @@ class FormModule : public TnDMClientDataSet {
   void AfterScroll() override;
   void AfterInsert() override;
   void AfterPost() override;
+  /// A form shows the stored record again, and the module reacts to it as after a scroll.
+  void AfterCancel() override;
   void AfterApplyUpdates() override;
 
   /// The start of a main-menu entry: "act" and the class name, with the module's selection check.
@@ -136,6 +138,8 @@ class FormModule : public TnDMClientDataSet {
   void Detach();
   void OpenDetailForms();
   void MoveDetails();
+  /// Also has the details work out anew what they show beside their rows.
+  void RefreshDetails();
   /// Notes that a reaction runs for the field's value; false when it has already.
   static bool NoteValue(TParams& seen, const TField& field);
 

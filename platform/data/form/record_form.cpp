@@ -90,7 +90,7 @@ void RecordForm::AddFieldControl(TField& field) {
 
 Control& RecordForm::Add(Control control) {
   if (control.name.empty()) control.name = control.caption;
-  control.tabOrder = static_cast<int>(ChildrenOf(control.parent).size());
+  control.tabOrder = static_cast<int>(std::ranges::count(controls_, control.parent, &Control::parent));
   return controls_.emplace_back(std::move(control));
 }
 
@@ -103,14 +103,6 @@ Control* RecordForm::Find(std::string_view name) {
 Control& RecordForm::operator[](std::string_view name) {
   if (Control* control = Find(name)) return *control;
   throw Exception(Format("Controle '%s' não encontrado.", {name}));
-}
-
-std::vector<Control*> RecordForm::ChildrenOf(const Control* parent) {
-  std::vector<Control*> children;
-  for (Control& control : controls_) {
-    if (control.parent == parent) children.push_back(&control);
-  }
-  return children;
 }
 
 int RecordForm::TextWidth(std::string_view text) {

@@ -53,7 +53,6 @@ class RecordForm {
   Control* Find(std::string_view name);
   /// The same, but throws.
   Control& operator[](std::string_view name);
-  std::vector<Control*> ChildrenOf(const Control* parent);
   /// The width of a text's longest line.
   static int TextWidth(std::string_view text);
 

@@ -5,6 +5,7 @@
 #include "platform/payroll/contract_facts.h"
 #include "platform/payroll/user_rights.h"
 #include "platform/payroll/vacation/vacation_dates.h"
+#include "platform/payroll/vacation/vacation_rules.h"
 
 namespace folha {
 namespace {
@@ -53,11 +54,7 @@ bool ValidarDataInicialFerias(int company, int contract, Date start, const Vacat
 
 void ObterDireitoInserirFeriasAntesPeriodoVencido(const VacationClaim& claim) {
   if (PegarDireito("DireitoPylFeriasAntesPeriodoVencido") != nivel_direito::kNegado) return;
-  if (PegarTemRegistro(
-          "PERIODOAQUIS",
-          "CODIGOEMPRESA = :Company AND CODIGOFUNCCONTR = :Contract AND DATAINICIAL = :PeriodStart "
-          "AND DATAFINAL >= :VacationStart",
-          {claim.company, claim.contract, claim.periodStart, claim.start})) {
+  if (claim.start <= PeriodColumn(claim.company, claim.contract, claim.periodStart, "DATAFINAL").AsDate()) {
     throw Exception("Você não possui direito de incluir férias antes do fim do período aquisitivo.");
   }
 }

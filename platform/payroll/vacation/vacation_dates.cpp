@@ -8,6 +8,8 @@
 #include "platform/payroll/codes.h"
 #include "platform/payroll/contract_facts.h"
 #include "platform/payroll/timekeeping/work_schedule.h"
+#include "platform/payroll/vacation/vacation_days.h"
+#include "platform/payroll/vacation/vacation_rules.h"
 
 namespace folha {
 namespace {
@@ -140,21 +142,14 @@ int PegarOpcaoDiaPgtoFerias(int company) {
 }
 
 TnCalculoDobroFerias::Days TnCalculoDobroFerias::CalcularDiasDobroFeriasAbono() const {
-  const Value periodEnd = PegarValorCampo(
-      "PERIODOAQUIS", "DATAFINAL",
-      "CODIGOEMPRESA = :Company AND CODIGOFUNCCONTR = :Contract AND DATAINICIAL = :PeriodStart",
-      {company, contract, periodStart});
+  const Value periodEnd = PeriodColumn(company, contract, periodStart, "DATAFINAL");
   if (periodEnd.IsNull()) return {};
 
   const Date limit = periodEnd.AsDate().AddYears(1);
-  Days late;
-  for (Date day = std::max(start, limit + 1); day <= finalDate; ++day) {
-    if (soldFrom <= day && day < soldFrom + soldDays) {
-      ++late.sold;
-    } else if (!Contains(disregarded, day)) {
-      late.vacation = std::min(late.vacation + 1, days);
-    }
-  }
+  const TControleFerias vacation{start, finalDate, 1.0 * days, soldFrom, 1.0 * soldDays, disregarded};
+  const Date lastSold = soldFrom + soldDays - 1;
+  const Days late{.vacation = std::min(vacation.DaysTakenBetween(limit + 1, finalDate), days),
+                  .sold = std::max(std::min(lastSold - limit, soldDays), 0)};
   if (attended && late.vacation + late.sold > 0) {
     nMessageDlg(
         DialogType::Warning,

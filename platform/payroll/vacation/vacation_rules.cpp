@@ -55,6 +55,10 @@ Date GetDataFinalAtual(Date periodStart, Date periodEnd, Date vacationStart) {
   return vacationStart.IsZero() ? end : std::min(end, vacationStart - 1);
 }
 
+Value PeriodColumn(int company, int contract, Date periodStart, std::string_view column) {
+  return PegarValorCampo("PERIODOAQUIS", column, kPeriodKey, {company, contract, periodStart});
+}
+
 int DaysByAbsenceScale(int absenceDays) {
   constexpr struct {
     int absencesUpTo;
@@ -68,8 +72,7 @@ int DaysByAbsenceScale(int absenceDays) {
 
 VacationRight DiasDirFerias(int company, int contract, int absenceDays, Date periodStart) {
   const int scaleDays = DaysByAbsenceScale(absenceDays);
-  const Value granted =
-      PegarValorCampo("PERIODOAQUIS", "DIASDIREITO", kPeriodKey, {company, contract, periodStart});
+  const Value granted = PeriodColumn(company, contract, periodStart, "DIASDIREITO");
   const Value agreed = QueryValue(kDaysPerTwelfth, {UnionAt(company, contract, periodStart), periodStart});
   const double perTwelfth = agreed.IsNull() ? Dividir(kFullVacationDays, kTwelfthsInAYear) : agreed.AsFloat();
   return {.daysPerTwelfth = perTwelfth * scaleDays / kFullVacationDays,

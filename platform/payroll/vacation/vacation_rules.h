@@ -1,6 +1,8 @@
 #pragma once
 
-#include "platform/core/date.h"
+#include <string_view>
+
+#include "platform/core/value.h"
 
 // What an acquisition period has earned: twelfths, days of right and the leaves that bear on them.
 
@@ -29,6 +31,9 @@ struct ServedPeriod {
 int CalcularAvosFerias(const ServedPeriod& period);
 /// The day up to which twelfths count: the eve of the vacation, while the period is still running.
 Date GetDataFinalAtual(Date periodStart, Date periodEnd, Date vacationStart);
+
+/// A column of a contract's acquisition period; null when none begins on that day.
+Value PeriodColumn(int company, int contract, Date periodStart, std::string_view column);
 
 /// The vacation days that a whole period gives after so many absences (CLT art. 130).
 int DaysByAbsenceScale(int absenceDays);

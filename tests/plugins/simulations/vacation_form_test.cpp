@@ -18,6 +18,8 @@ using ::testing::IsEmpty;
 using ::testing::Not;
 using ::testing::ThrowsMessage;
 
+enum ReceiptSection { kReceiptHeader = 2, kReceiptFooter = 4 };
+
 /// The receipt module on its record form. Contract 12 has a calculated receipt from 07/07/2025, and
 /// contract 1 has none.
 class VacationForm : public test::HostTest {
@@ -44,6 +46,24 @@ class VacationForm : public test::HostTest {
     form->Type("DATAINICIALFERIAS", start);
     form->Type("DIASFERIAS", days);
   }
+
+  /// Fills and confirms the process form that a button opens.
+  void RunProcess(std::string_view button, const TParams& params) {
+    Screen().onProcessForm = [params](TnDMPowerParam& process) {
+      for (const auto& [name, value] : params) process.SetParam(name, value);
+      return true;
+    };
+    Execute(button);
+  }
+
+  void PayInInstalments(int contract, Date start) {
+    RunProcess("CalculoMultiplosPagamentos", {{"pCodigoEmpresa", 1},
+                                              {"pCodigoFuncContr", contract},
+                                              {"pDataInicialFerias", start},
+                                              {"pParcelas", 2}});
+  }
+
+  std::string NetShown() const { return receipts->DetailForms().at(0)->Find("Total Líquido")->text; }
 
   Texts Buttons() const {
     Texts names;
@@ -79,11 +99,31 @@ TEST_F(VacationForm, CalculationAndMovementNeedAStoredReceipt) {
   TypeVacation(Date(2025, 10, 6), 30);
   Execute(form_action::kPost);
   ASSERT_TRUE(Execute("Executar Cálculo"));
-  EXPECT_EQ(receipts->DetailForms().at(0)->Find("Total Líquido")->text, "3.511,83");
+  EXPECT_EQ(NetShown(), "3.511,83");
 
   Execute(form_action::kEdit);
   EXPECT_FALSE(Execute("Executar Cálculo"));
   EXPECT_FALSE(Execute("FeriasMovim"));
+}
+
+TEST_F(VacationForm, GivingUpANewReceiptBringsTheStoredOneBack) {
+  Show(12);
+  const std::string stored = NetShown();
+  Execute(form_action::kInsert);
+  EXPECT_EQ(NetShown(), "0,00");
+
+  receipts->DataSet().Cancel();
+  EXPECT_EQ(NetShown(), stored);
+  EXPECT_THAT(Buttons(), ::testing::IsSupersetOf({"Executar Cálculo", "FeriasMovim"}));
+}
+
+TEST_F(VacationForm, ARehearsedCalculationStaysOnOfferAndStoresNothing) {
+  Show(12);
+  Sql("DELETE FROM FERIASEVENTO");
+  receipts->Presentation().ControleMemCalc()->SetSimulado(TnControleMemCalc::Mode::Simulated);
+  Execute(form_action::kEdit);
+  EXPECT_TRUE(Execute("Executar Cálculo"));
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM FERIASEVENTO"), Value(0));
 }
 
 TEST_F(VacationForm, TheWorkAreaCalculatesByItselfAndOffersTheMovementAsATool) {
@@ -189,17 +229,11 @@ TEST_F(VacationForm, TheMovementIsLockedOnceThePaymentHasBeenSettled) {
 
 TEST_F(VacationForm, ACollectiveVacationIsOnlyShown) {
   Show(1);
-  Screen().onProcessForm = [](TnDMPowerParam& process) {
-    for (const auto& [name, value] : TParams{{"pCodigoEmpresa", 1},
-                                             {"pCodigoFuncContr", "1"},
-                                             {"pDataInicialFerias", Date(2025, 12, 22)},
-                                             {"pDiasFerias", 15},
-                                             {"pDataPgto", Date(2025, 12, 19)}}) {
-      process.SetParam(name, value);
-    }
-    return true;
-  };
-  Execute("FeriasColet");
+  RunProcess("FeriasColet", {{"pCodigoEmpresa", 1},
+                             {"pCodigoFuncContr", "1"},
+                             {"pDataInicialFerias", Date(2025, 12, 22)},
+                             {"pDiasFerias", 15},
+                             {"pDataPgto", Date(2025, 12, 19)}});
 
   EXPECT_EQ(Scalar("SELECT VALOREVENTO FROM FERIASEVENTO WHERE CODIGOFUNCCONTR = 1 AND CODIGOEVENTO = 100"),
             Value(1500));
@@ -211,30 +245,33 @@ TEST_F(VacationForm, ACollectiveVacationIsOnlyShown) {
   EXPECT_TRUE(Screen().mainFormInFront);
 }
 
-TEST_F(VacationForm, AVacationPaidInInstalmentsHasNoPaymentDateOfItsOwn) {
-  Show(12);
-  Screen().onProcessForm = [](TnDMPowerParam& process) {
-    for (const auto& [name, value] : TParams{{"pCodigoEmpresa", 1},
-                                             {"pCodigoFuncContr", 12},
-                                             {"pDataInicialFerias", Date(2025, 7, 7)},
-                                             {"pParcelas", 2}}) {
-      process.SetParam(name, value);
-    }
-    return true;
-  };
-  Execute("CalculoMultiplosPagamentos");
+TEST_F(VacationForm, InstalmentsTogetherPayWhatTheReceiptDid) {
+  // Fifteen of the days fall after the year of granting, and are paid double.
+  Show(1);
+  TypeVacation(Date(2026, 2, 14), 30);
+  form->Type("DATAPGTO", Date(2026, 2, 12));
+  form->Type("PAGAADTO13", "1");
+  Execute(form_action::kPost);
+  PayInInstalments(1, Date(2026, 2, 14));
 
-  Texts rows;
-  for (const auto& row : receipts->DataSet()) {
-    rows.push_back(Format("%s|%s", {row["DataPgto"], row["PercentualReciboFerias"]}));
-  }
-  EXPECT_THAT(rows, ElementsAre("|", "04/07/2025|50", "04/08/2025|50"));
-  EXPECT_EQ(
-      Scalar("SELECT SUM(VALOREVENTO) FROM FERIASEVENTO WHERE CODIGOFUNCCONTR = 12 AND CODIGOEVENTO = 100"),
-      Value(1640))
-      << "twenty days of 2.460,00 are paid once";
+  const test::Printout printout =
+      Print("nPylRRReciboFeriasGraf", {"pDataInicialFerias=14/02/2026", "pDataFinalFerias=14/02/2026"});
+  EXPECT_THAT(printout.Lines(kReceiptHeader, {"Step_1.DataPgto", "Step_1.Parcela", "Step_1.FimGozo"}),
+              ElementsAre("12/02/2026|50|15/03/2026", "12/03/2026|50|15/03/2026"));
+  // Half of 3.000,00, of its third and of 2.000,00; the first also advances 1.500,00 of the 13th salary.
+  EXPECT_THAT(printout.Lines(kReceiptFooter, {"Step_1.TotalProventos"}), ElementsAre("4.500,00", "3.000,00"));
+
   receipts->ConfigurarCampo(&receipts->Fields().dataInicialFerias);
   EXPECT_FALSE(Enabled("DATAPGTO"));
+  EXPECT_THAT([&] { PayInInstalments(1, Date(2026, 2, 14)); },
+              ThrowsMessage<Exception>(HasSubstr("pagamento único")));
+}
+
+TEST_F(VacationForm, AReceiptThatHasBeenPaidOutIsNotPaidAgainInInstalments) {
+  Sql("UPDATE DEBITOFOLHA SET DATABAIXA = '2025-07-04' WHERE CODIGOFUNCCONTR = 12");
+  Show(12);
+  EXPECT_THAT([&] { PayInInstalments(12, Date(2025, 7, 7)); },
+              ThrowsMessage<Exception>(HasSubstr("já foi baixado")));
 }
 
 TEST_F(VacationForm, DeletingAReceiptPutsOffItsPeriodByTheUnpaidLeaves) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/core/scope_exit.h"
+
 namespace folha::vacation {
 namespace {
 
@@ -31,11 +33,12 @@ std::shared_ptr<Service> ResolverServicoDecorrente() {
 }  // namespace
 
 void SyncQueue::Sincronizar(const Service::Callback& onAnswer) {
-  const std::vector<TnDadosEnvio> items = std::exchange(items_, {});
-  establishment_.reset();
-
+  const ScopeExit emptied([this] {
+    establishment_.reset();
+    Clear();
+  });
   const auto service = ResolverServicoDecorrente();
-  for (const TnDadosEnvio& item : items) {
+  for (const TnDadosEnvio& item : items_) {
     service->Iniciar(item.type, onAnswer, item.payment, item.start)
         .Empresa(item.company)
         .Estabelecimento(item.establishment)

@@ -18,10 +18,6 @@ constexpr int kEditWidth = 100;
 constexpr int kEditHeight = 21;
 constexpr int kEditMargin = 5;
 
-bool IsVacationIncomeTax(std::string_view structure) {
-  return InStrArray(structure, {estrut::kIrrfFerias, "98.03.04", "98.03.05"});
-}
-
 Date PaymentDate(const Values& receipt) {
   constexpr std::string_view kReceipt = R"(
       CODIGOEMPRESA = :Company AND CODIGOFUNCCONTR = :Contract AND DATAINICIAL = :PeriodStart
@@ -88,7 +84,7 @@ EventTotals AcumularTotalizadores(TnClientDataSet& events, const std::function<s
     if (code == evento::kTotalDescontos) totals.deductions = value;
 
     const std::string structure = structureCode();
-    if (IsVacationIncomeTax(structure) && base > totals.incomeTaxBase) {
+    if (estrut::IsIrrfFerias(structure) && base > totals.incomeTaxBase) {
       totals.incomeTaxBase = std::max(base - incomeTaxDeductions(), 0.0);
     }
     if (structure == estrut::kInssFerias) totals.socialSecurityBase = base;

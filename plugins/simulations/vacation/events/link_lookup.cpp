@@ -21,6 +21,7 @@ TnDMClientDataSet& LinkLookup::Source() {
     source_ = CriarDM<TnDMClientDataSet>("T" + dataSetName);
   }
   if (!source_->DataSet().Active()) {
+    // A module loads nothing without a selection; codes from zero on are all of them.
     source_->Open({{Split(lookupKeyFields, ';').front() + "_MAIORIGUAL", 0}});
   }
   return *source_;

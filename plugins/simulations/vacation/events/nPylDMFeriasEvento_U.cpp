@@ -53,8 +53,12 @@ TableDef TnPylDMFeriasEvento::EventsTable(const TnPylDMFeriasEvento& module) {
           {.name = "REFEREVENTO", .type = Real, .required = true, .label = "Referência Evento"},
           {.name = "VALOREVENTO", .type = Real, .required = true, .label = "Valor Evento"},
           {.name = "ORIGEMDADO", .type = Integer, .required = true, .label = "Origem do Dado"},
-          {.name = "Proventos", .type = Real, .calculation = [&module] { return module.AmountAs(false); }},
-          {.name = "Descontos", .type = Real, .calculation = [&module] { return module.AmountAs(true); }},
+          {.name = "Proventos",
+           .type = Real,
+           .calculation = [&module] { return module.AmountOn(Side::Earning); }},
+          {.name = "Descontos",
+           .type = Real,
+           .calculation = [&module] { return module.AmountOn(Side::Deduction); }},
       }};
 }
 
@@ -114,9 +118,7 @@ void TnPylDMFeriasEvento::BeforeOpen() {
 void TnPylDMFeriasEvento::AfterInsert() {
   TnDMClientDataSetRescisao::AfterInsert();
   // Events come from the calculation or from an import, never from typing.
-  if (Flags().importing) return;
-  DataSet().Cancel();
-  throw EAbort();
+  if (!Flags().importing) throw EAbort();
 }
 
 void TnPylDMFeriasEvento::ConfigurarAutoValor(TField* sender) {
@@ -147,13 +149,13 @@ void TnPylDMFeriasEvento::ValidarDado() {
   }
 }
 
-Value TnPylDMFeriasEvento::AmountAs(bool deduction) const {
+Value TnPylDMFeriasEvento::AmountOn(Side side) const {
   if (Flags().importing || DataSet()["CODIGOEVENTO"].AsInteger() >= evento::kPrimeiroTotal) return {};
   using namespace tipo_evento;
   const int type = EdFindValueDataSetLookup("CODIGOEVENTO", "TipoEvento").AsInteger();
-  const bool onThatSide = deduction ? type == kDesconto || type == kDescontoInformativo
-                                    : type == kProvento || type == kVantagem || type == kInformativo ||
-                                          type == kProventoInformativo;
+  const bool onThatSide = side == Side::Deduction ? type == kDesconto || type == kDescontoInformativo
+                                                  : type == kProvento || type == kVantagem ||
+                                                        type == kInformativo || type == kProventoInformativo;
   return onThatSide ? DataSet()["VALOREVENTO"] : Value();
 }
 

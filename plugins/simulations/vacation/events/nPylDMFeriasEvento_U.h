@@ -47,8 +47,10 @@ class TnPylDMFeriasEvento : public TnDMClientDataSetRescisao {
   void AfterInsert() override;
 
  private:
+  enum class Side { Earning, Deduction };
+
   /// The current event's value if it is an item of that side of the receipt, else null.
-  Value AmountAs(bool deduction) const;
+  Value AmountOn(Side side) const;
   static TableDef EventsTable(const TnPylDMFeriasEvento& module);
   void DescribeFields();
   void RestoreMasterScroll();

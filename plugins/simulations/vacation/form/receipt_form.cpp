@@ -202,7 +202,7 @@ void ReceiptForm::AbrirMovimentoFerias() {
   auto form = CriarFormTool();
   try {
     form->ShowModal();
-  } catch (const Exception&) {
+  } catch (...) {
     // What was stored before the failure still calls for a new calculation.
     FinalizarFormTool(std::move(form));
     throw;
