@@ -117,6 +117,12 @@ int TnDMClientDataSet::ApplyUpdates() {
   return errors;
 }
 
+void TnDMClientDataSet::CancelUpdates() {
+  pending_.clear();
+  if (selection_.IsEmpty()) return dataSet_.EmptyDataSet();
+  Refresh();
+}
+
 void TnDMClientDataSet::WritePending() {
   if (pending_.empty()) return;
   Transaction transaction;

@@ -57,6 +57,8 @@ class TnDMClientDataSet : public TnDM {
   /// number of errors; the changes then stay pending, and ErrorText tells why.
   [[nodiscard]] int ApplyUpdates();
   const std::string& ErrorText() const { return errorText_; }
+  /// Gives up the pending changes, and loads the selection again.
+  void CancelUpdates();
 
   /// A column of the row that a field's lookup finds for the current record; null when it finds none.
   Value EdFindValueDataSetLookup(std::string_view field, std::string_view column) const;

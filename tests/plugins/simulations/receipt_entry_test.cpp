@@ -27,6 +27,19 @@ TEST_F(ReceiptEntry, TheContractAndTheStartProposeAWholeVacation) {
   EXPECT_THAT(user.dialogs, IsEmpty());
 }
 
+TEST_F(ReceiptEntry, AReceiptMovedToAnotherContractIsJudgedByThatOnesPeriod) {
+  Sql(R"(UPDATE PERIODOAQUIS SET DIASDIREITO = 20 WHERE CODIGOFUNCCONTR = 1;
+         INSERT INTO ASSIDUIDADE VALUES (1, 1, 2, 0, '1'))");
+  Open(2);
+  Enter({{"DIASFERIAS", 20}, {"DIASPREMIO", 0}});
+  Set({{"CODIGOFUNCCONTR", 1}});
+  EXPECT_EQ(Shown("DATAINICIALFERIAS;DATAFINALFERIAS;DATARETORNOFERIAS;DIASPREMIO"),
+            "15/12/2025|03/01/2026|05/01/2026|2");
+  Store();
+  EXPECT_EQ(Scalar("SELECT SITPERIODO FROM PERIODOAQUIS WHERE CODIGOFUNCCONTR = 1 ORDER BY DATAINICIAL"),
+            sit_periodo::kQuitado);
+}
+
 TEST_F(ReceiptEntry, PaymentAdvanceAndBonusFollowTheCompanyAndTheUnion) {
   constexpr char kAdvances[] = "UPDATE SINDCONVENCAO SET ADTO13FERIAS = '1';";
   const struct {
@@ -131,8 +144,9 @@ TEST_F(ReceiptEntry, TheUnionsDatesAreProposedOnceAndEachExtendsTheVacation) {
   EXPECT_EQ(Grid().RecordCount(), 0);
   EXPECT_EQ(Shown(kDates), "04/11/2025|1|26/10/2025|27/10/2025");
 
-  Grid().AppendRecord({Day("20/10/2025")});
-  Grid().AppendRecord({Value()});
+  // Neither an empty row nor a repeated one adds a day.
+  for (const Value& typed : Values{Day("20/10/2025"), Value(), Day("20/10/2025")})
+    Grid().AppendRecord({typed});
   Store();
   EXPECT_EQ(Shown(kDates), "05/11/2025|1|27/10/2025|27/10/2025");
   EXPECT_THAT(Rows("SELECT DATA FROM RECIBOFERIASDIASDESCON WHERE CODIGOFUNCCONTR = 1"),

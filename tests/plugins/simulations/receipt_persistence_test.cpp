@@ -138,7 +138,8 @@ TEST_F(ReceiptStorage, DeletingAReceiptUndoesInsertingAndCalculatingIt) {
   EXPECT_EQ(Periods(), periods);
 }
 
-TEST_F(ReceiptStorage, AChangeThatFailsLeavesNothingHalfDone) {
+TEST_F(ReceiptStorage, AChangeThatFailsLeavesNothingHalfDoneAndIsGivenUp) {
+  Sql(kUnionStability);
   Enter();
   Store();
   receipts->Calcular();
@@ -150,11 +151,18 @@ TEST_F(ReceiptStorage, AChangeThatFailsLeavesNothingHalfDone) {
   Set({{"DIASFERIAS", 15}, {"DIASPREMIO", 1}});
   EXPECT_NE(StoreRefusal(), "");
   EXPECT_THAT(before.ChangedTables(), IsEmpty());
+  EXPECT_EQ(Shown("DIASFERIAS"), "30");
 
-  Open();
-  const ModuleRegistration broken("TnPylDPCorrecaoPerAquisSuspensao", MakeModule<TnDM>);
-  EXPECT_NE(Refusal([&] { Record().Delete(); }), "");
+  {
+    const ModuleRegistration broken("TnPylDPCorrecaoPerAquisSuspensao", MakeModule<TnDM>);
+    EXPECT_NE(Refusal([&] { Record().Delete(); }), "");
+  }
   EXPECT_THAT(before.ChangedTables(), IsEmpty());
+
+  // Neither change comes back with the next receipt.
+  Enter({{"DATAINICIALFERIAS", Day("09/03/2026")}});
+  Store();
+  EXPECT_THAT(OfEmployee("DIASFERIAS", "RECIBOFERIAS"), ElementsAre("30", "30"));
 }
 
 TEST_F(ReceiptStorage, ReceiptsStoredTogetherEachKeepTheirOwnSettlement) {

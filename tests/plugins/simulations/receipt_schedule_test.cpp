@@ -32,10 +32,17 @@ class ReceiptSchedule : public ReceiptTest {
   }
 };
 
-TEST_F(ReceiptSchedule, IsImportedWithoutAForm) {
-  Import();
-  Store();
-  ExpectStoredAsScheduled();
+TEST_F(ReceiptSchedule, IsImportedWithoutAFormAndNeedNotDateItsSoldDays) {
+  Sql("UPDATE PROGFERIAS SET DATAABONO = NULL");
+  for (const bool cloud : {false, true}) {
+    SCOPED_TRACE(cloud ? "in the cloud" : "on the desktop");
+    const SimulationTransaction undone;
+    UseModes({.cloud = cloud});
+    Open();
+    Import();
+    Store();
+    ExpectStoredAsScheduled();
+  }
 }
 
 TEST_F(ReceiptSchedule, IsOfferedWhenItsPeriodIsChosenAndLeavesTheNextReceiptAlone) {
@@ -47,14 +54,52 @@ TEST_F(ReceiptSchedule, IsOfferedWhenItsPeriodIsChosenAndLeavesTheNextReceiptAlo
   EXPECT_THAT(user.questions, ElementsAre(HasSubstr("Existe programação de férias")));
   Store();
   ExpectStoredAsScheduled();
+
+  // All of the next vacation comes too late, which a scheduled one is not examined for.
+  Enter({{"DATAINICIALFERIAS", Day("08/03/2027")}});
+  Grid().AppendRecord({Day("02/04/2027")});
+  Store();
+  EXPECT_EQ(Shown("DATAFINALFERIAS;ORIGEMDADO;DIASDOBROFERIAS"), "07/04/2027|2|30");
+  EXPECT_EQ((*form)["Calculado Conforme"].text, "2");
   Record().First();
   EXPECT_EQ((*form)["Calculado Conforme"].text, "1");
+}
 
-  Enter({{"DATAINICIALFERIAS", Day("09/03/2026")}});
-  Grid().AppendRecord({Day("03/04/2026")});
+TEST_F(ReceiptSchedule, ItsDatesStillCountWhenTheUserChangesItsDays) {
+  ShowForm();
+  Import();
+  Set({{"DIASFERIAS", 15}});
   Store();
-  EXPECT_EQ(Shown("DATAFINALFERIAS;ORIGEMDADO"), "08/04/2026|2");
-  EXPECT_EQ((*form)["Calculado Conforme"].text, "2");
+  EXPECT_EQ(Shown("DATAABONO;DATARETORNOFERIAS;DATAFINALFERIAS"), "26/11/2025|26/11/2025|05/12/2025");
+}
+
+TEST_F(ReceiptSchedule, ChosenFromTheListItIsJudgedByItsOwnPeriod) {
+  // The receipt on display has sold days of the next period.
+  Enter({{"DATAINICIAL", Day("01/03/2025")},
+         {"DATAINICIALFERIAS", Day("09/03/2026")},
+         {"DIASFERIAS", 20},
+         {"DIASABONO", 10}});
+  Store();
+  Open();
+  ShowForm();
+  Screen().onRecordForm = [](RecordForm&) { return true; };
+  form->Actions()["ProgFerias"].Execute();
+  ExpectStoredAsScheduled();
+  EXPECT_THAT(user.questions, ::testing::IsEmpty()) << "a third of its days may be sold";
+}
+
+TEST_F(ReceiptSchedule, CalculatingItsReceiptBringsTheMonthsPayrollInLine) {
+  Sql(R"(DELETE FROM PROGFERIASDIASDESCON;
+         DELETE FROM PROGFERIAS;
+         INSERT INTO PROGFERIAS VALUES (1, 1, '2024-03-01', '2025-09-15', 1, '2025-09-24', 10, 0, 2, NULL, '0', NULL))");
+  ShowForm();
+  Import();
+  Store();
+  form->Actions()["Executar Cálculo"].Execute();
+  EXPECT_EQ(Scalar(R"(SELECT VALOREVENTO FROM CALCULOEVENTO
+                       WHERE CODIGOFUNCCONTR = 1 AND CODIGOPERCALCULO = 202509 AND CODIGOEVENTO = :Event)",
+                   {evento::kSalario}),
+            2000);
 }
 
 TEST_F(ReceiptSchedule, IsChosenFromTheListOnce) {

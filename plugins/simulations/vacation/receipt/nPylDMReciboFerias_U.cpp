@@ -265,7 +265,11 @@ void TnPylDMReciboFerias::AfterDelete() {
 
 /// What follows a post or a deletion reads the database, so the change cannot wait for the caller.
 void TnPylDMReciboFerias::StoreChanges() {
-  if (ApplyUpdates() > 0) throw EDatabaseError(ErrorText());
+  if (ApplyUpdates() == 0) return;
+  const EDatabaseError failure(ErrorText());
+  // The user is told that the change has failed, so it must not be stored along with the next one.
+  if (OnDesktop()) CancelUpdates();
+  throw failure;
 }
 
 void TnPylDMReciboFerias::BeforeUpdateRecord(const RowUpdate& row) { persistence_.BeforeUpdateRecord(row); }

@@ -1,5 +1,7 @@
 #include "plugins/simulations/vacation/receipt/schedule_import.h"
 
+#include <utility>
+
 #include "platform/core/number.h"
 #include "plugins/simulations/vacation/receipt/entry/receipt_checks.h"
 #include "plugins/simulations/vacation/receipt/entry/receipt_dates.h"
@@ -55,16 +57,20 @@ void ScheduleImport::BuscarProgramacaoFerias() {
 
 void ScheduleImport::ImportaDadosProgFerias(const TnClientDataSet& schedule, bool changing) {
   module_.RunAsHook([&] {
-    CopyColumns(schedule, changing);
-    datesPending_ = module_.Disregarded().HasGrid();
-    if (!datesPending_) {
-      ImportarDatasDesconsiderarProgramacao();
-      CalcularDataFinalFerias(module_);
-    }
-    CalcularDataRetornoFerias(module_);
+    if (!module_.CalculandoProgramadas()) scheduledForThisReceipt_ = true;
     module_.SetCalculandoProgramadas(true);
+    CopyColumns(schedule, changing);
+    module_.Period().CarregarInformacoesPeriodo();
+    datesPending_ = module_.Disregarded().HasGrid();
+    if (!datesPending_) ImportarDatasDesconsiderarProgramacao();
+    CalcularDataRetornoFerias(module_);
     module_.Fields().origemDado.SetValue(origem_dado::kCalculado);
   });
+}
+
+void ScheduleImport::EndReceipt() {
+  datesPending_ = false;
+  if (std::exchange(scheduledForThisReceipt_, false)) module_.SetCalculandoProgramadas(false);
 }
 
 void ScheduleImport::CopyColumns(const TnClientDataSet& schedule, bool changing) {
@@ -96,6 +102,12 @@ void ScheduleImport::ImportarDatasDesconsiderarProgramacao() {
     }
   }
   module_.Disregarded().DefinirDatasDesconsiderar(std::move(dates));
+
+  // A return date that the user has moved by a day stands, unless the vacation now ends on another.
+  const Date formerReturn = ExpectedReturn(module_.Fields());
+  CalcularDataAbono(module_);
+  CalcularDataFinalFerias(module_);
+  if (ExpectedReturn(module_.Fields()) != formerReturn) CalcularDataRetornoFerias(module_);
 }
 
 Cursor AbrirProgramacaoPendente(int company, int contract, Date periodStart) {

@@ -20,16 +20,19 @@ class ScheduleImport {
 
   /// On a record form, the schedule's dates to disregard are only taken when the receipt is posted.
   bool DatesPending() const { return datesPending_; }
-  /// Checks that the employee is at work, and takes those dates. Throws for one outside the vacation.
+  /// Checks that the employee is at work, takes those dates and moves the receipt's own to suit. Throws for
+  /// one outside the vacation.
   void ImportarDatasDesconsiderarProgramacao();
-  /// The record that was filled has been posted or given up.
-  void EndReceipt() { datesPending_ = false; }
+  /// The record that was filled has been posted or given up, so what follows is no longer a schedule's doing.
+  void EndReceipt();
 
  private:
   void CopyColumns(const TnClientDataSet& schedule, bool changing);
 
   TnPylDMReciboFerias& module_;
   bool datesPending_ = false;
+  /// The import, and not the module's caller, has set it calculating scheduled vacations.
+  bool scheduledForThisReceipt_ = false;
 };
 
 /// The schedules of an acquisition period on which no receipt starts yet.

@@ -1,6 +1,6 @@
 #include "plugins/simulations/vacation/receipt/entry/disregarded_dates.h"
 
-#include <set>
+#include <algorithm>
 
 #include "platform/core/raised_flag.h"
 #include "platform/data/transaction.h"
@@ -88,7 +88,10 @@ void DisregardedDates::AtualizarDatasDesconsiderar() {
 
   dates_.clear();
   const ScopedBookmark position(rows);
-  for (const auto& row : rows) dates_.push_back(row["Data"].AsDate());
+  for (const auto& row : rows) {
+    const Date date = row["Data"].AsDate();
+    if (std::ranges::find(dates_, date) == dates_.end()) dates_.push_back(date);
+  }
 }
 
 void DisregardedDates::CarregarDatasDesconsiderarSindicato() {
@@ -144,7 +147,7 @@ TnDateTimeArray StoredDisregardedDates(const ReceiptKey& key) {
 void GravarDatasDesconsiderar(const ReceiptKey& key, const TnDateTimeArray& dates) {
   Transaction transaction;
   DeleteRowsOfReceipt("RECIBOFERIASDIASDESCON", key);
-  for (const Date date : std::set(dates.begin(), dates.end())) {
+  for (const Date date : dates) {
     Values values = key.OfReceipt();
     values.emplace_back(date);
     ExecutarSQLDireto(sql::kInsertDisregardedDate, values);

@@ -36,7 +36,7 @@ class DisregardedDates {
   void DefinirDatasDesconsiderar(TnDateTimeArray dates);
   /// Empties the grid.
   void LimparDatasDesconsiderar();
-  /// Takes the dates from the grid, dropping its empty rows.
+  /// Takes the dates from the grid, dropping its empty rows. A date typed twice is still one day.
   void AtualizarDatasDesconsiderar();
   /// Proposes the union's dates for a new receipt, and drops those that the vacation no longer holds.
   void CarregarDatasDesconsiderarSindicato();

@@ -40,11 +40,15 @@ void ProposeOpenPeriod(TnPylDMReciboFerias& module) {
   }
 }
 
+/// The user may accept the period and the start as they are, so all that follows from them is proposed too.
 void ProposeForContract(TnPylDMReciboFerias& module) {
+  TField& start = module.Fields().dataInicialFerias;
   if (module.Inserting() && !module.Flags().importing) ProposeOpenPeriod(module);
-  if (module.Flags().workArea) return;
-  module.Fields().dataInicialFerias.SetValue(Today());
-  ProposePayment(module);
+  if (!module.Flags().workArea) start.SetValue(Today());
+
+  module.Period().CarregarSituacaoPeriodo();
+  module.Period().CarregarInformacoesPeriodo();
+  if (!module.Flags().workArea) ProposeValues(module, &start);
 }
 
 /// The sold days have changed ends, so other days may be those to disregard.

@@ -67,26 +67,20 @@ void DeriveNoticeDates(TnPylDMReciboFerias& module) {
   }
 }
 
-void WriteStability(TnPylDMReciboFerias& module) {
-  const ReceiptFields& receipt = module.Fields();
-  const VacationStability stability(receipt.Key());
-  const Date back = receipt.dataRetornoFerias.AsDate();
-  const int days = receipt.diasEstabilidade.AsInteger();
+/// The stability record is written when the receipt is stored. Here it is only tried, so that the user
+/// hears of a conflict while the receipt can still be changed.
+void TryStability(TnPylDMReciboFerias& module) {
+  const TField& back = module.Fields().dataRetornoFerias;
+  const TField& days = module.Fields().diasEstabilidade;
+  const StabilityTerm term{back.AsDate(), days.AsInteger()};
+  if (term.days <= 0) return;
 
-  if (module.Inserting()) {
-    try {
-      stability.InserirEstabilidade(back, days);
-    } catch (const EDatabaseError&) {
-      throw;
-    } catch (const Exception&) {
-      module.MostrarAviso("Funconário já possui estabilidade cadastrada ");
-    }
-    return;
-  }
-  const Date formerlyBack = receipt.dataRetornoFerias.OldValue().AsDate();
-  if (back != formerlyBack) stability.ExcluirEstabilidade(formerlyBack);
-  if (back != formerlyBack || days != receipt.diasEstabilidade.OldValue().AsInteger()) {
-    stability.AtualizarEstabilidade(back, days);
+  const Transaction undone;
+  const VacationStability stability(module.Fields().Key());
+  if (!module.Inserting()) {
+    stability.Change({back.OldValue().AsDate(), days.OldValue().AsInteger()}, term);
+  } else if (!stability.Grant(term)) {
+    module.MostrarAviso("Funconário já possui estabilidade cadastrada ");
   }
 }
 
@@ -137,13 +131,9 @@ void ValidarAntesGravar(TnPylDMReciboFerias& module) {
     receipt.competInicial.Clear();
   }
 
-  // The user may still back off, and must then be left with no stability record.
-  Transaction transaction;
-  WriteStability(module);
+  TryStability(module);
   WarnOfUnionFees(module);
   OfferToDeductAdvances(module);
-  transaction.Commit();
-
   if (!receipt.IsCollective() && !module.EhSimulacao()) {
     ValidarFechamentoeSocial(receipt.Key().company, receipt.dataPgto.AsDate());
   }

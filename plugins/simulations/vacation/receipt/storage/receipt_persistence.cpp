@@ -19,6 +19,17 @@ void MoveAlimonyPayment(const ReceiptKey& key, const Value& payment) {
   ExecutarSQLDireto("CalculoPensaoFeriasUpd", values);
 }
 
+void StoreStability(const RowUpdate& row) {
+  const VacationStability stability(ReceiptKey::Of(row));
+  const StabilityTerm term{row["DataRetornoFerias"].AsDate(), row["DiasEstabilidade"].AsInteger()};
+  if (row.Kind() == UpdateKind::Insert) {
+    stability.Grant(term);  // A refusal was warned of when the receipt was posted.
+  } else {
+    stability.Change(
+        {row.OldValue("DataRetornoFerias").AsDate(), row.OldValue("DiasEstabilidade").AsInteger()}, term);
+  }
+}
+
 Date DataAfastamentoFerias(const VacationSpan& vacation) {
   const bool soldFirst = vacation.concession == concessao_abono::kInicio;
   return vacation.start + (soldFirst ? WholeDays(vacation.soldDays) : 0);
@@ -70,6 +81,7 @@ void ReceiptPersistence::AfterUpdateRecord(const RowUpdate& row) {
   const Posted& posted = posted_[key];
   if (posted.settlement) UpdatePeriod(key, *posted.settlement);
   InsertLeaves(row);
+  StoreStability(row);
   GravarDatasDesconsiderar(key, posted.disregarded);
 }
 

@@ -14,6 +14,23 @@ Date LastDay(Date back, int days) { return TimeStampAdd(TimeUnit::Days, days - 1
 VacationStability::VacationStability(const ReceiptKey& key)
     : key_(key), rule_(CarregarEstabilidadeSindicato(key).value_or(StabilityRule{})) {}
 
+bool VacationStability::Grant(StabilityTerm term) const {
+  try {
+    InserirEstabilidade(term.back, term.days);
+  } catch (const EDatabaseError&) {
+    throw;
+  } catch (const Exception&) {
+    return false;
+  }
+  return true;
+}
+
+void VacationStability::Change(StabilityTerm former, StabilityTerm term) const {
+  const bool moved = term.back != former.back;
+  if (moved) ExcluirEstabilidade(former.back);
+  if (moved || term.days != former.days) AtualizarEstabilidade(term.back, term.days);
+}
+
 void VacationStability::InserirEstabilidade(Date back, int days) const {
   if (days <= 0) return;
   TnPylDMFuncEstabil history;
