@@ -49,6 +49,7 @@ inline constexpr int k13Proporcional = 220;
 inline constexpr int kMediaHoras13 = 221;
 inline constexpr int kMediaValor13 = 222;
 inline constexpr int k13SobreAviso = 223;
+inline constexpr int k13Maternidade = 224;
 inline constexpr int kFeriasVencidas = 230;
 inline constexpr int kMediaHorasFeriasVencidas = 231;
 inline constexpr int kMediaValorFeriasVencidas = 232;
@@ -335,6 +336,11 @@ inline constexpr int kReajuste = 2;
 namespace tipo_reajuste {
 inline constexpr int kPercentual = 2;
 }  // namespace tipo_reajuste
+
+/// How an alimony is set (`PENSAOJUD.TIPOPGTO`); otherwise it is a fixed amount.
+namespace tipo_pgto_pensao {
+inline constexpr int kPercentual = 1;
+}  // namespace tipo_pgto_pensao
 
 /// `TIPOCONTRATO.FORMACALCULO`.
 namespace forma_calculo {

@@ -9,9 +9,12 @@ namespace folha {
 
 /// What a health-plan event charges.
 struct HealthPlanEvent {
-  int expense = 0;             ///< The `TIPODESPESA` of the rows behind it.
-  bool vacation = false;       ///< It was charged on a vacation receipt.
-  bool employerShare = false;  ///< It shows `VALORBENFEMP` in place of `VALOR`.
+  int expense = 0;        ///< The `TIPODESPESA` of the rows behind it.
+  bool vacation = false;  ///< It was charged on a vacation receipt.
+  bool employerShare = false;
+
+  /// The column in which the rows behind it hold their amount.
+  std::string_view AmountColumn() const { return employerShare ? "VALORBENFEMP" : "VALOR"; }
 };
 
 /// Nothing unless the structure is one of "97.09.01" to "97.09.14".

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <initializer_list>
 
 #include "platform/core/number.h"
 #include "platform/data/sql.h"
 #include "platform/payroll/codes.h"
 #include "platform/payroll/event_kinds.h"
+#include "platform/payroll/event_reference.h"
 #include "platform/payroll/vacation/vacation_rules.h"
 
 namespace folha {
@@ -15,24 +15,6 @@ namespace {
 
 /// The days of a month that earn its twelfth of the 13th salary.
 constexpr int kDaysPerTwelfth = 15;
-
-/// The months of the termination's year that leaves of those kinds cover for long enough to earn a twelfth.
-int TwelfthsOnLeave(int company, int contract, Date termination, std::initializer_list<int> kinds) {
-  const Date newYear(termination.Year(), 1, 1);
-  const Cursor leaves = ExecutarSQL("Afastamento04", Values{company, contract, termination, newYear});
-
-  std::array<int, kTwelfthsInAYear> daysByMonth{};
-  for (const TnClientDataSet& leave : *leaves) {
-    if (std::ranges::find(kinds, leave["TipoSit"].AsInteger()) == kinds.end()) continue;
-    const Date end = leave["DataTermino"].AsDate();
-    const Date last = end.IsZero() ? termination : std::min(end, termination);
-    for (Date day = std::max(leave["DataAfast"].AsDate(), newYear); day <= last; ++day) {
-      ++daysByMonth[day.Month() - 1];
-    }
-  }
-  return static_cast<int>(
-      std::ranges::count_if(daysByMonth, [](int days) { return days >= kDaysPerTwelfth; }));
-}
 
 }  // namespace
 
@@ -45,13 +27,18 @@ int PegarCargaHoraDiaria(int company, int contract, Date date) {
   return QueryValue("FuncEscala05", {company, contract, date}).AsInteger();
 }
 
-double PegarDiasFaltas(TnClientDataSet& events, int unit, int dailyMinutes) {
+double PegarDiasFaltas(TnClientDataSet& events, int dailyMinutes) {
   const ScopedBookmark position(events);
-  double absent = 0;
+  TpylOMascEvento kinds;
+  double days = 0;
   for (const TnClientDataSet& event : events) {
-    if (EstruturaDeFalta(event["CodigoEstrut"].View())) absent += event["ReferEvento"].AsFloat();
+    if (!EstruturaDeFalta(event["CodigoEstrut"].View())) continue;
+    const double reference = event["ReferEvento"].AsFloat();
+    const bool hours =
+        kinds.GetReferEventExMask(event["CodigoEvento"].AsInteger()) == tipo_referencia::kHoras;
+    days += hours ? Dividir(reference, dailyMinutes) : reference;
   }
-  return RoundValor(unit == folha_hora_dia::kHoras ? Dividir(absent, dailyMinutes) : absent);
+  return RoundValor(days);
 }
 
 Date CalcularDataInicialRescisao(Date termination, Date admission) {
@@ -59,12 +46,20 @@ Date CalcularDataInicialRescisao(Date termination, Date admission) {
 }
 
 int AvosLicMat(int company, int contract, Date termination) {
-  return TwelfthsOnLeave(company, contract, termination,
-                         {tipo_situacao::kLicencaMaternidade, tipo_situacao::kProrrogacaoMaternidade});
-}
+  const Date newYear(termination.Year(), 1, 1);
+  const Cursor leaves = ExecutarSQL("Afastamento04", Values{company, contract, termination, newYear});
 
-int AvosLicMatDedGPS(int company, int contract, Date termination) {
-  return TwelfthsOnLeave(company, contract, termination, {tipo_situacao::kLicencaMaternidade});
+  std::array<int, kTwelfthsInAYear> daysByMonth{};
+  for (const TnClientDataSet& leave : *leaves) {
+    if (leave["TipoSit"].AsInteger() != tipo_situacao::kLicencaMaternidade) continue;
+    const Date end = leave["DataTermino"].AsDate();
+    const Date last = end.IsZero() ? termination : std::min(end, termination);
+    for (Date day = std::max(leave["DataAfast"].AsDate(), newYear); day <= last; ++day) {
+      ++daysByMonth[day.Month() - 1];
+    }
+  }
+  return static_cast<int>(
+      std::ranges::count_if(daysByMonth, [](int days) { return days >= kDaysPerTwelfth; }));
 }
 
 }  // namespace folha

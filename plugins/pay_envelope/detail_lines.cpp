@@ -8,8 +8,6 @@
 namespace folha::envelope {
 namespace {
 
-constexpr int kAlimonyByPercentage = 1;
-
 std::string Numbered(std::string_view number, std::string_view text) {
   return Format(" %s - %s", {number, text});
 }
@@ -74,7 +72,7 @@ std::vector<DetailLines::PlanCharge> DetailLines::PosicionarPlanoSaude(const Eve
   const ScopedRange ofExpense(*cursors_.healthPlan,
                               {employee_.Company(), employee_.Contract(), plan.expense});
   for (const auto& row : *cursors_.healthPlan) {
-    const double amount = row[plan.employerShare ? "VALORBENFEMP" : "Valor"].AsFloat();
+    const double amount = row[plan.AmountColumn()].AsFloat();
     if (amount <= 0 || row["DataInicialFerias"].IsNull() == plan.vacation) continue;
 
     PlanCharge charge{row["CodigoOutEmp"].AsInteger(), row["NomeOutEmp"].AsString(),
@@ -108,7 +106,7 @@ Lines DetailLines::ImprimirDetPensaoJudicial(const Event& event) const {
   const ScopedRange ofEvent(*cursors_.alimony, {employee_.Company(), employee_.Contract(), event.structure});
   for (const auto& row : *cursors_.alimony) {
     const bool whole = event.structure == estrut::kPensaoFerias || row["DataFinalFerias"].IsNull();
-    const bool percentage = row["TipoPgto"].AsInteger() == kAlimonyByPercentage;
+    const bool percentage = row["TipoPgto"].AsInteger() == tipo_pgto_pensao::kPercentual;
     lines.push_back({.description = DescricaoBeneficiarioPensao(event.code, row),
                      .reference = percentage ? FloatToStr(row["PercValor"].AsFloat()) + "%" : "Vlr fixo",
                      .amount = Money(whole ? row["Valor"].AsFloat() : ValorPensaoFerias(row)),

@@ -37,11 +37,17 @@ AverageView::Payment AverageView::CarregarDadosMedia(const TnMediaCalculo& avera
     value = stored["ValorEvento"].AsFloat();
   }
 
-  const Wage wage =
-      WageBehind(average, termination_.salaryType,
-                 context_.currency.ConverterMoeda(termination_.contractSalary), termination_.monthlyMinutes);
+  return {.value = value, .hourlyWage = ShowWageOf(average).hourly};
+}
+
+Wage AverageView::ShowWageOf(const TnMediaCalculo& average) {
+  const Currency& currency = context_.currency;
+  Wage wage = WageBehind(average, termination_.salaryType,
+                         currency.ConverterMoeda(termination_.contractSalary), termination_.monthlyMinutes);
+  if (average.classType > 0)
+    wage.monthly = wage.hourly = RoundValor(currency.ConverterMoeda(average.hourValue));
   hoursHeader_.Show(wage);
-  return {.value = value, .hourlyWage = wage.hourly};
+  return wage;
 }
 
 void AverageView::KeepRoomForEvent(int subtitles) {
@@ -154,14 +160,18 @@ void AverageView::ImprimirRodapeMedia(const TnMediaCalculo& average) {
   for (const char* label : {"Etiqueta92", "Etiqueta93", "Etiqueta97"})
     printer_.Enable(label, !average.InMoney());
 
+  const double withAverage = context_.currency.ConverterMoeda(average.hourValue);
   const auto hourly = [&](double value) { return average.InMoney() ? "" : FormatMoney(value); };
-  printer_.SetColumns({hourly(payment.hourlyWage), hourly(average.hourValue - payment.hourlyWage),
-                       hourly(average.hourValue), average.NotesText()},
+  printer_.SetColumns({hourly(payment.hourlyWage), hourly(withAverage - payment.hourlyWage),
+                       hourly(withAverage), average.NotesText()},
                       1);
   printer_.Set("C8", FormatMoney(payment.value));
   if (!printer_.Fits({{Section::AverageFooter}})) printer_.ImprimirSecao(Section::Rule);
   printer_.ImprimirSecao(Section::AverageFooter);
   printer_.PrintIfFits(Section::Gap);
+
+  // A lesson's rate must not head the pages of another class type.
+  if (average.classType > 0) hoursHeader_.Show(CalcularValorHora(termination_, context_.currency));
 }
 
 }  // namespace folha::statement

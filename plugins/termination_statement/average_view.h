@@ -26,6 +26,8 @@ class AverageView {
   void PrintSubtitle(std::string_view text);
   void ImprimirCabecalhoEvento(const TnMediaCalculo& average);
   void ImprimirTituloTipoAula(const ClassType& classType);
+  /// Makes the pages that follow show the wage behind that average, and returns it.
+  Wage ShowWageOf(const TnMediaCalculo& average);
   void ImprimirCabecalhoPeriodo(const TnMediaCalculo& average);
   /// Prints the months, in as many grids as they need, and adds the used ones to the grand total.
   void ImprimirCompetencias(const TnMediaCalculo& average);

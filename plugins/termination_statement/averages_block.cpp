@@ -178,6 +178,7 @@ void AveragesBlock::PrintUsed(const Averages& options, int classType) {
   const TnMediaCalculo* previous = nullptr;
   for (const TnMediaCalculo& option : options) {
     if (!option.used || !IsOfClassType(option, classType) || option.months.empty()) continue;
+    view_.ShowWageOf(option);
     PrintPeriodIfNew(option, previous);
     view_.ImprimirCompetencias(option);
     previous = &option;

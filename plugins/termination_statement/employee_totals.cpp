@@ -9,11 +9,6 @@
 #include "plugins/termination_statement/hours_header.h"
 
 namespace folha::statement {
-namespace {
-
-constexpr int kDaysOfAMonthsPay = 30;
-
-}  // namespace
 
 void EmployeeTotals::AddTotal(int event, double value) {
   if (event == evento::kLiquido) net_ += value;
@@ -54,7 +49,7 @@ GrossAndNet EmployeeTotals::ImprimirTotaisFuncionario() {
 GrossAndNet EmployeeTotals::Print(double gross) {
   const double net =
       context_.options.teachers == TeacherMode::None ? net_ : std::abs(earnings_ - deductions_);
-  const double monthly = Dividir(remuneration_, termination_.daysWorked) * kDaysOfAMonthsPay;
+  const double monthly = Dividir(remuneration_, termination_.daysWorked) * kDaysOfPay;
 
   Printer& printer = context_.printer;
   printer.SetColumns({FormatMoney(monthly), FormatMoney(gross), FormatMoney(deductions_), FormatMoney(net)});

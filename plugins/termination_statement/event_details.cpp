@@ -1,13 +1,13 @@
 #include "plugins/termination_statement/event_details.h"
 
 #include "platform/core/number.h"
+#include "platform/payroll/codes.h"
 #include "platform/payroll/event_kinds.h"
 #include "plugins/termination_statement/queries.h"
 
 namespace folha::statement {
 namespace {
 
-constexpr int kPercentagePension = 1;
 constexpr int kPlanHolder = 1;
 constexpr int kNoPayroll = 0;
 constexpr int kOperatorLevel = 0;
@@ -91,7 +91,7 @@ void EventDetails::ImprimirLinhasPensaoJudicial(const Termination& termination, 
   if (!context_.options.EhEventoPensaoJudicial(event.structure)) return;
 
   for (const TnClientDataSet& pension : CarregarPensaoJudicial(termination, event)) {
-    const bool percentage = pension["TIPOPGTO"].AsInteger() == kPercentagePension;
+    const bool percentage = pension["TIPOPGTO"].AsInteger() == tipo_pgto_pensao::kPercentual;
     Line line{.reference = percentage ? FormatFloat("#,##0.00%", pension["PERCVALOR"].AsFloat()) : "Vlr fixo",
               .text = Format("%d - %s", {pension.RecNo(), pension["NomeBenef"]})};
     line.Show(BeneficiarySide(event), context_.currency.ConverterMoeda(pension["Valor"].AsFloat()));
@@ -102,7 +102,7 @@ void EventDetails::ImprimirLinhasPensaoJudicial(const Termination& termination, 
 void EventDetails::ImprimirLinhasPlanoSaude(const Termination& termination, const EventRow& event) {
   if (!context_.options.EhEventoPlanoSaude(event.structure) || SideOf(event.type) == Side::Neither) return;
 
-  TnQuebra groups = MontarQuebraPlanoSaude();
+  TnQuebra groups = MontarQuebraPlanoSaude(event);
   groups.OnCabecalho = [&](int level, const std::string& caption) {
     ImprimirCabecalhoPlanoSaude(level, caption);
   };
@@ -114,9 +114,9 @@ void EventDetails::ImprimirLinhasPlanoSaude(const Termination& termination, cons
   groups.Percorrer(CarregarPlanoSaude(termination, event));
 }
 
-TnQuebra EventDetails::MontarQuebraPlanoSaude() const {
+TnQuebra EventDetails::MontarQuebraPlanoSaude(const EventRow& event) const {
   TnQuebra groups;
-  groups.Totalizar("Valor");
+  groups.Totalizar(HealthPlanOf(event.structure)->AmountColumn());
   groups.AddQuebra("CODIGOOUTEMP", LegendaOperadora);
   if (context_.options.healthPlan == HealthPlanDetail::ByHolder) {
     groups.AddQuebra("TipoBeneficiario", LegendaTitularDependente);

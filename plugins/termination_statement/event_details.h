@@ -25,7 +25,7 @@ class EventDetails {
   TnClientDataSet& CarregarPensaoJudicial(const Termination& termination, const EventRow& event);
   TnClientDataSet& CarregarPlanoSaude(const Termination& termination, const EventRow& event);
 
-  TnQuebra MontarQuebraPlanoSaude() const;
+  TnQuebra MontarQuebraPlanoSaude(const EventRow& event) const;
   void ImprimirCabecalhoPlanoSaude(int level, const std::string& caption);
   void ImprimirTotalPlanoSaude(int level, const std::string& caption, Line line);
   void Print(const Line& line);

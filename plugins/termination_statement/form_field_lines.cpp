@@ -30,7 +30,7 @@ void FormFieldLines::ImprimirRubrica(const TSubItem& cell, const std::string& ca
   }
 
   for (const TEventoUtilizado& event : cell.events) {
-    Count(event);
+    Count(event, mode);
     PrintLine(event,
               {.code = std::to_string(event.code), .text = context_.names.PegarDescricaoEvento(event.code)},
               !several);
@@ -55,7 +55,7 @@ void FormFieldLines::PrintHeading(const std::string& caption) {
 
 void FormFieldLines::PrintClassLinesOfEvent(std::span<const TEventoUtilizado> shares, bool several) {
   const TEventoUtilizado& event = shares.front();
-  std::ranges::for_each(shares, [&](const TEventoUtilizado& share) { Count(share); });
+  std::ranges::for_each(shares, [&](const TEventoUtilizado& share) { Count(share, TeacherMode::ByEvent); });
   if (!companyEvents_.PermiteRateio(termination_.company, event.code, event.structure)) {
     group_.PrintAsHeading(event.code, event.description);
     return;
@@ -69,10 +69,15 @@ void FormFieldLines::PrintClassLinesOfEvent(std::span<const TEventoUtilizado> sh
   if (several) group_.ImprimirSubtotal();
 }
 
-void FormFieldLines::Count(const TEventoUtilizado& event) {
+void FormFieldLines::Count(const TEventoUtilizado& event, TeacherMode mode) {
   const Side side = SideOf(event.type);
   group_.Add(side, event.value);
-  if (side == Side::Earnings) totals_.AddFormFieldEarning(event.value);
+  if (side != Side::Earnings) return;
+
+  // The form shows its amounts as stored, but the totals are in the run's currency, as class lines already
+  // are.
+  totals_.AddFormFieldEarning(mode == TeacherMode::None ? context_.currency.ConverterMoeda(event.value)
+                                                        : event.value);
 }
 
 void FormFieldLines::PrintLine(const TEventoUtilizado& event, Line line, bool bold) {

@@ -185,8 +185,7 @@ double FormItems::DaysAbsent() const {
                                                    {"CodigoFuncContr", termination_.contract},
                                                    {"Complementar", termination_.complement}});
   return PegarDiasFaltas(
-      context_.main, termination_.referenceUnit,
-      PegarCargaHoraDiaria(termination_.company, termination_.contract, termination_.date));
+      context_.main, PegarCargaHoraDiaria(termination_.company, termination_.contract, termination_.date));
 }
 
 }  // namespace folha::statement

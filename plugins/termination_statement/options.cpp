@@ -26,7 +26,7 @@ Source Source::Settle(TnpqPowerParam& params) {
   const Source source{.simulated = OptionalInteger(params, "pSimulado") == 1,
                       .reintegration = OptionalInteger(params, "pReintegracao") == 1};
   TnpqParamItem* order = params.ParamUnCheck("pOrdenarFuncionario");
-  if (source.simulated && !source.reintegration && order && order->IsNull()) order->SetAsString("1");
+  if (source.ReadsSimulations() && order && order->IsNull()) order->SetAsString("1");
   return source;
 }
 

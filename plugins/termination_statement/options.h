@@ -34,6 +34,7 @@ struct Source {
   /// Reads `pSimulado` and `pReintegracao`. Simulations are listed by name, unless an order was chosen.
   static Source Settle(TnpqPowerParam& params);
 
+  bool ReadsSimulations() const { return simulated && !reintegration; }
   /// What the names of the termination tables end in: "SIMUL", "REINT" or nothing.
   std::string_view TableSuffix() const;
 };

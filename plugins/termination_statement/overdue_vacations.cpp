@@ -19,14 +19,14 @@ struct TMapPerAquis : TnFieldMapper {
   TField& diasServMilit = Field("DiasServMilit");
 };
 
-int CalcularAvosFeriasPeriodo(const Termination& termination, const TMapPerAquis& period) {
+double CalcularAvosFeriasPeriodo(const Termination& termination, const TMapPerAquis& period) {
   if (!termination.twelfthsRule) return 0;
 
   ServedPeriod served = *termination.twelfthsRule;
   served.first = period.dataInicial.AsDate();
   served.last = period.dataFinal.AsDate();
   served.militaryServiceDays = period.diasServMilit.AsInteger();
-  return CalcularAvosFerias(served);
+  return TwelfthsServed(served);
 }
 
 }  // namespace

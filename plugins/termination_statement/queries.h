@@ -45,8 +45,8 @@ inline constexpr std::string_view kTeachers = R"(
 
 /// Takes kLessonRateColumn, kTerminatedEmployees, the tables' suffix, kLessonRateJoin and the filters.
 inline constexpr std::string_view kClassLines = R"(
-    SELECT CP.CODIGOEMPRESA, CP.CODIGOFUNCCONTR, CP.COMPLEMENTAR, CP.CODIGOEVENTO, CP.CODIGOPROFTIPOAULA,
-           CP.BASEEVENTO, CP.REFEREVENTO, CP.VALOREVENTO, PTA.DESCRPROFTIPOAULA %0:s
+    SELECT CP.CODIGOEMPRESA, CP.CODIGOFUNCCONTR, CP.COMPLEMENTAR, R.DATARESC, R.DATAPGTORESC, CP.CODIGOEVENTO,
+           CP.CODIGOPROFTIPOAULA, CP.BASEEVENTO, CP.REFEREVENTO, CP.VALOREVENTO, PTA.DESCRPROFTIPOAULA %0:s
       FROM %1:s
       JOIN CALCULOPROF%2:s CP ON CP.CODIGOEMPRESA = FC.CODIGOEMPRESA
                              AND CP.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR AND CP.COMPLEMENTAR = R.COMPLEMENTAR
@@ -56,6 +56,11 @@ inline constexpr std::string_view kClassLines = R"(
       JOIN PROFTIPOAULA PTA ON PTA.CODIGOEMPRESA = FC.CODIGOEMPRESA
                            AND PTA.CODIGOPROFTIPOAULA = CP.CODIGOPROFTIPOAULA %3:s
      WHERE R.DATARESC BETWEEN :pDataInicial AND :pDataFinal %4:s)";
+
+/// A filter of kClassLines: an employee may have been simulated for several dates.
+inline constexpr std::string_view kSameSimulation = R"(
+       AND CP.DATARESC = R.DATARESC AND CP.DATAPGTORESC = R.DATAPGTORESC
+       AND RE.DATARESC = R.DATARESC AND RE.DATAPGTORESC = R.DATAPGTORESC)";
 
 inline constexpr std::string_view kLessonRateColumn = ", FSP.VALORAULA";
 inline constexpr std::string_view kLessonRateJoin = R"(

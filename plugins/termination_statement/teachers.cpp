@@ -38,15 +38,19 @@ void Teachers::CarregarCalculoProf() {
   const std::string filters = selection.Employees("FC") + selection.In("FL.CodigoEstab", "pCodigoEstab") +
                               selection.In("FS.CodigoSind", "pCodigoSind") +
                               selection.In("TC.CodigoTipoContr", "pCodigoTipoContr");
-  const std::string_view suffix = context_.options.source.TableSuffix();
+  const Source source = context_.options.source;
+  const std::string_view suffix = source.TableSuffix();
   const std::string terminations = Format(sql::kTerminatedEmployees, {suffix});
   const Values month{context_.month.FirstOfMonth(), context_.month.LastOfMonth()};
 
   const bool rates = context_.traits.itemised;
+  const std::string lineFilters =
+      filters + std::string(source.ReadsSimulations() ? sql::kSameSimulation : "");
   lines_ = ExecutarSQL(Format(sql::kClassLines, {rates ? sql::kLessonRateColumn : "", terminations, suffix,
-                                                 rates ? sql::kLessonRateJoin : "", filters}),
+                                                 rates ? sql::kLessonRateJoin : "", lineFilters}),
                        month);
-  lines_->SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR;COMPLEMENTAR;CODIGOPROFTIPOAULA;CODIGOEVENTO");
+  lines_->SetIndexFieldNames(
+      "CODIGOEMPRESA;CODIGOFUNCCONTR;COMPLEMENTAR;DATARESC;DATAPGTORESC;CODIGOPROFTIPOAULA;CODIGOEVENTO");
 
   teachers_ = ExecutarSQL(Format(sql::kTeachers, {terminations, filters}), month);
   teachers_->SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR");
@@ -57,7 +61,8 @@ TeacherDetail Teachers::DetailOf(const Termination& termination) {
   if (teachers_->FindKey({termination.company, termination.contract}))
     detail.mode = context_.options.teachers;
 
-  const ScopedRange ofTermination(*lines_, termination.Key());
+  const ScopedRange ofTermination(*lines_, {termination.company, termination.contract, termination.complement,
+                                            termination.date, termination.payment});
   for (const TnClientDataSet& line : *lines_) {
     detail.lines.push_back({.event = line["CODIGOEVENTO"].AsInteger(),
                             .classType = {line["CODIGOPROFTIPOAULA"].AsInteger(), DescricaoTipoAula(line)},

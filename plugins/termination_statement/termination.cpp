@@ -32,7 +32,7 @@ Termination ReadHeading(const TnClientDataSet& row) {
   return {
       .company = row["CodigoEmpresa"].AsInteger(),
       .contract = row["CodigoFuncContr"].AsInteger(),
-      .complement = StrToIntDef(row["Complementar"].AsString(), 1),
+      .complement = StrToIntDef(row["Complementar"].AsString(), kRescisaoOriginal),
       .labourUnion = row["CodigoSind"].AsInteger(),
       .admission = row["DataAdm"].AsDate(),
       .date = row["DataResc"].AsDate(),

@@ -26,11 +26,11 @@ struct EventRow : TEventoUtilizado {
 struct Termination {
   /// Company, contract and complementary number.
   Values Key() const { return {company, contract, complement}; }
-  bool IsComplementary() const { return complement != 1; }
+  bool IsComplementary() const { return complement != kRescisaoOriginal; }
 
   int company = 0;
   int contract = 0;
-  int complement = 1;
+  int complement = kRescisaoOriginal;
   int labourUnion = 0;
   Date admission;
   Date date;

@@ -20,11 +20,11 @@ std::vector<AcquisitionPeriod> AbrirPeriodosAquisitivos(const Termination& termi
 void ImprimirPeriodosFerias(Context& context, const Termination& termination,
                             const std::vector<AcquisitionPeriod>& periods) {
   Printer& printer = context.printer;
-  if (context.options.averages && !periods.empty()) {
-    printer.KeepTogether({{Section::Title},
-                          {Section::PeriodsHeader},
-                          {Section::PeriodLine, static_cast<int>(periods.size())},
-                          {Section::Rule}});
+  if (!periods.empty()) {
+    // Where absences come between the periods, only the first one need stay with the headings.
+    const int kept = context.options.averages ? static_cast<int>(periods.size()) : 1;
+    printer.KeepTogether(
+        {{Section::Title}, {Section::PeriodsHeader}, {Section::PeriodLine, kept}, {Section::Separator}});
   }
   printer.PrintText(Section::Title, "Informações dos Períodos de Férias");
   if (periods.empty()) return;

@@ -64,7 +64,7 @@ void TermData::LoadEvents(Termination& termination) {
   for (auto& event : *events_) termination.events.push_back(ReadEvent(event));
 
   const int dailyMinutes = PegarCargaHoraDiaria(termination.company, termination.contract, termination.date);
-  termination.absences = PegarDiasFaltas(*events_, termination.unit, dailyMinutes);
+  termination.absences = PegarDiasFaltas(*events_, dailyMinutes);
 }
 
 void TermData::LoadArrears(Termination& termination) {
@@ -93,12 +93,12 @@ double TermData::CalcularAvosPeriodoAquisitivo(const Termination& termination,
   const auto& contractType = OpenOrRefresh(contractType_, "TipoContrato03", {main_["CodigoTipoContr"]});
   if (agreement.IsEmpty() || contractType.IsEmpty()) return 0;
 
-  return CalcularAvosFerias({.first = period["DataInicial"].AsDate(),
-                             .last = period["DataFinal"].AsDate(),
-                             .counting = agreement["ContrPerAquis"].AsInteger(),
-                             .daysPerTwelfth = agreement["DiasAvoFerias"].AsInteger(),
-                             .proportionalByDay = contractType["ProporcCalculoFeriasDia"].AsBoolean(),
-                             .militaryServiceDays = period["DiasServMilit"].AsInteger()});
+  return TwelfthsServed({.first = period["DataInicial"].AsDate(),
+                         .last = period["DataFinal"].AsDate(),
+                         .counting = agreement["ContrPerAquis"].AsInteger(),
+                         .daysPerTwelfth = agreement["DiasAvoFerias"].AsInteger(),
+                         .proportionalByDay = contractType["ProporcCalculoFeriasDia"].AsBoolean(),
+                         .militaryServiceDays = period["DiasServMilit"].AsInteger()});
 }
 
 bool TermData::HasTypedAlimony(const Termination& termination) const {

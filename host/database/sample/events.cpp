@@ -115,6 +115,7 @@ std::vector<Family> NoticeAnd13thSalary() {
         {kMediaValor13, "Média de Comissões no 13º Salário", "05.12.03.01", 63, kNumero,
          proced::kMediaValor13},
         {k13SobreAviso, "13º Salário sobre Aviso Prévio", "05.12.04.01", 70},
+        {k13Maternidade, "13º Salário da Licença-Maternidade", "05.12.05.01", 63},
       }},
   };
 }

@@ -6,8 +6,6 @@
 namespace folha::calculation {
 namespace {
 
-constexpr int kPercentageAlimony = 1;
-
 constexpr std::string_view kContracts = R"(
     SELECT C.CODIGOFUNCCONTR, C.DATAADM, C.DATADEM, C.DEPENDIRRF, S.TIPOSALARIO, S.VALORSAL,
            ESCALA.CARGAHORMENSAL, L.DATATRANSF, J.DATAINICIAL AS DATACARGO, S.DATAINICIAL AS DATASALARIO,
@@ -137,7 +135,7 @@ std::map<int, Contract> LoadContracts(const Selection& selection, Date day) {
   Distribute(contracts, kLessons, params, AddLessons);
   Distribute(contracts, kAlimonies, params, [](Contract& contract, const TnClientDataSet& row) {
     contract.alimonies.push_back({row["CODIGOBENEF"].AsInteger(),
-                                  row["TIPOPGTO"].AsInteger() == kPercentageAlimony,
+                                  row["TIPOPGTO"].AsInteger() == tipo_pgto_pensao::kPercentual,
                                   row["PERCVALOR"].AsFloat()});
   });
   Distribute(contracts, kPlanFees, params, [](Contract& contract, const TnClientDataSet& row) {

@@ -6,11 +6,9 @@
 #include <vector>
 
 #include "platform/data/sql.h"
+#include "platform/payroll/hourly_wage.h"
 
 namespace folha::calculation {
-
-/// A month of salary has thirty days, whatever the calendar says.
-inline constexpr int kDaysOfPay = 30;
 
 struct Contract;
 

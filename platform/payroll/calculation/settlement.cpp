@@ -6,6 +6,7 @@
 #include "platform/payroll/calculation/remuneration.h"
 #include "platform/payroll/calculation/withholding.h"
 #include "platform/payroll/codes.h"
+#include "platform/payroll/termination_rules.h"
 #include "platform/payroll/vacation/vacation_rules.h"
 
 namespace folha::calculation {
@@ -17,6 +18,7 @@ constexpr int kLongestNotice = 90;
 
 constexpr PayEvents kNotice{evento::kAvisoIndenizado, evento::kMediaHorasAviso, evento::kMediaValorAviso};
 constexpr PayEvents k13th{evento::k13Proporcional, evento::kMediaHoras13, evento::kMediaValor13};
+constexpr PayEvents k13thOnLeave{evento::k13Maternidade, k13th.hoursAverage, k13th.moneyAverage};
 constexpr PayEvents kOverdue{evento::kFeriasVencidas, evento::kMediaHorasFeriasVencidas,
                              evento::kMediaValorFeriasVencidas};
 constexpr PayEvents kProportional{evento::kFeriasProporcionais, evento::kMediaHorasFeriasProporcionais,
@@ -65,7 +67,9 @@ void Add13thSalary(Settlement& settlement, const Remuneration& remuneration, Dat
   settlement.twelfthsOf13th = TwelfthsOf13thSalary(contract, last, last);
   const double served = settlement.twelfthsOf13th;
   const double ofNotice = TwelfthsOf13thSalary(contract, last, last + settlement.noticeDays) - served;
-  remuneration.Pay(sheet, k13th, served / kTwelfthsInAYear, served);
+  const double onLeave = std::min<double>(AvosLicMat(contract.company, contract.code, last), served);
+  remuneration.Pay(sheet, k13th, (served - onLeave) / kTwelfthsInAYear, served - onLeave);
+  remuneration.Pay(sheet, k13thOnLeave, onLeave / kTwelfthsInAYear, onLeave);
   sheet.Add(evento::k13SobreAviso, {remuneration.Monthly(k13th) * ofNotice / kTwelfthsInAYear, ofNotice});
   sheet.Add(evento::kDescontoAdiantamento13, {Advanced13th(contract, last)});
 }

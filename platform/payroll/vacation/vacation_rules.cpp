@@ -50,6 +50,12 @@ int CalcularAvosFerias(const ServedPeriod& period) {
   return twelfths;
 }
 
+double TwelfthsServed(const ServedPeriod& period) {
+  const int count = CalcularAvosFerias(period);
+  if (!period.proportionalByDay) return count;
+  return std::min<double>(RoundValor(count / kDaysInAnAverageMonth), kTwelfthsInAYear);
+}
+
 Date GetDataFinalAtual(Date periodStart, Date periodEnd, Date vacationStart) {
   const Date end = periodEnd.IsZero() ? periodStart.AddYears(1) - 1 : periodEnd;
   return vacationStart.IsZero() ? end : std::min(end, vacationStart - 1);

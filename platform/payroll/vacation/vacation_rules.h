@@ -9,6 +9,8 @@
 namespace folha {
 
 inline constexpr int kFullVacationDays = 30;
+/// The days of service that earn a twelfth, when the contract is proportional by day.
+inline constexpr double kDaysInAnAverageMonth = 30.41666667;
 inline constexpr int kTwelfthsInAYear = 12;
 
 /// How a union counts twelfths (`SINDCONVENCAO.CONTRPERAQUIS`).
@@ -29,6 +31,8 @@ struct ServedPeriod {
 
 /// The twelfths earned, at most twelve; the days served, when the contract is proportional by day.
 int CalcularAvosFerias(const ServedPeriod& period);
+/// The same in twelfths for every contract, to two decimals.
+double TwelfthsServed(const ServedPeriod& period);
 /// The day up to which twelfths count: the eve of the vacation, while the period is still running.
 Date GetDataFinalAtual(Date periodStart, Date periodEnd, Date vacationStart);
 

@@ -66,6 +66,19 @@ TEST_F(TerminationCalculation, DismissalWithAnOverdueVacation) {
   EXPECT_THAT(once.ChangedTables(), IsEmpty());
 }
 
+TEST_F(TerminationCalculation, TheTwelfthsOfAMaternityLeaveArePaidApart) {
+  Hire(3000);
+  Insert("AFASTAMENTO", "DATAAFAST, DATATERMINO, CODIGOSIT",
+         {Date(2025, 2, 1), Date(2025, 5, 31), tipo_situacao::kLicencaMaternidade});
+  const EventValues events = Terminate(day_, kDismissal, aviso_previo::kIndenizado);
+
+  // The forms add the leave's four twelfths to the reference, which must then come to the ten that were
+  // earned.
+  EXPECT_THAT(RowsOf("RESCISAOEVENTO", "CODIGOEVENTO, REFEREVENTO, VALOREVENTO"),
+              ::testing::IsSupersetOf({"220|6|1500", "224|4|1000"}));
+  EXPECT_EQ(events.at(kInss13), kDismissedOnThreeThousand.at(kInss13));
+}
+
 TEST_F(TerminationCalculation, ASimulatedOneTouchesOnlyTheSimulationTables) {
   Hire(3000);
   OpenPeriod({2024, 3, 1});

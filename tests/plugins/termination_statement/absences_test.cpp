@@ -1,5 +1,6 @@
 #include "plugins/termination_statement/absences.h"
 
+#include "platform/data/insert_rows.h"
 #include "tests/plugins/termination_statement/statement_fixture.h"
 
 namespace folha::test {
@@ -52,6 +53,19 @@ TEST_F(VacationPeriods, WithoutAnyThereIsOnlyTheTitle) {
   const Printout printout = Absences("1");
   EXPECT_EQ(printout.Sequence().back(), 22);
   EXPECT_THAT(printout.Lines(22, {"C0"}), ElementsAre("Informações dos Períodos de Férias"));
+}
+
+TEST_F(VacationPeriods, AreNotPartedFromTheirHeadings) {
+  SettlePeriod(2025, 20);
+  // Each further event moves the block down by a line, past the foot of the page.
+  for (int event = 700; event < 750; ++event) {
+    InsertRows("EVENTO", "CODIGOEVENTO, DESCREVENTO, TIPOEVENTO, CODIGOESTRUT", {{event, "Prêmio", 1, "01"}});
+    InsertRows("RESCISAOEVENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, VALOREVENTO",
+               {{1, kWorker, 1, event, 10}});
+    if (event < 730) continue;
+    const Printout printout = Statement({"pDetalharFaltas=1"});
+    EXPECT_EQ(printout.Of(22).at(0).page, printout.Of(17).at(0).page) << event;
+  }
 }
 
 TEST_F(VacationPeriods, ListTheLeavesThatCostVacationDays) {

@@ -61,6 +61,8 @@ TEST_F(StatementAverages, ShowsAnAverageOfHoursMonthByMonth) {
   EXPECT_TRUE(printout.Of(15).at(1).styles.at("Etq13").italic);
   // Three hours a month at 10,00, over 220 hours.
   EXPECT_THAT(printout.Lines(19, {"C1", "C2", "C3", "C8"}), ElementsAre("10,00|0,14|10,14|33,00"));
+  AddCurrency();
+  EXPECT_THAT(Averages({"pMoeda=90"}).Lines(19, {"C1", "C2", "C3"}), ElementsAre("5,00|0,07|5,07"));
 
   const auto totals = [&](const Printout& summary) {
     return summary.Of(15).at(1)["C14"] + " " + summary.Of(15).at(2)["C14"];
@@ -131,6 +133,14 @@ TEST_F(StatementAverages, ATeachersGoByClassTypeAndLeaveTheNextEmployeeAlone) {
   EXPECT_THAT(classTitles(printout), ElementsAre(StartsWith("Detalhamento Tipo Aula : 1-"),
                                                  StartsWith("Detalhamento Tipo Aula : 2-")));
   EXPECT_EQ(Totals(printout).size(), 2);
+  // Each class type opens a page, which is headed by the teacher's own wage and not by the last lesson's.
+  std::string wage;
+  for (const SectionRecord& record : printout.sections) {
+    if (record.section == 12) wage = record["C1"];
+    if (record.section == 22 && record["C0"].starts_with("Detalhamento Tipo Aula")) {
+      EXPECT_EQ(wage, printout.Of(8).front()["C1"]) << record["C0"];
+    }
+  }
   EXPECT_EQ(printout.Lines(27, {"C0", "C8"}).back(), "212|330,00");
   EXPECT_EQ(Averages({contracts, "pDetalharEventosProfessores=2"}).Lines(27, {"C0"}),
             printout.Lines(27, {"C0"}));

@@ -48,9 +48,10 @@ TEST_F(StatementDetails, AHealthPlanIsListedByOperatorHolderOrBeneficiary) {
                                        "   4 Caio|30,00", "Dente|", "   2 Ana|10,00"));
 
   // An employer's share lists this termination's rows of its kind, and nobody else's.
-  Sql("UPDATE EVENTO SET CODIGOESTRUT = '97.09.08' WHERE CODIGOEVENTO = 530");
+  Sql("UPDATE EVENTO SET CODIGOESTRUT = '97.09.08' WHERE CODIGOEVENTO = 530;"
+      "UPDATE CALCULOPLANOSAUDE SET VALORBENFEMP = 21");
   EXPECT_THAT(EventLines(Statement({"pPlanoSaude=2"})),
-              ElementsAre("530|Plano de Saúde||||", "|Vida||30,00 Dias||7,00"));
+              ElementsAre("530|Plano de Saúde||||", "|Vida||30,00 Dias||21,00"));
 }
 
 TEST_F(StatementDetails, TheInssBandsFollowTheirEventInLargerType) {

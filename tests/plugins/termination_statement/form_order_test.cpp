@@ -67,6 +67,29 @@ TEST_F(HomologNetOrder, OverdueVacationsComeFromTheReceiptsAndAComplementIsSplit
   EXPECT_THAT(second.Lines(10, {"C2"}), ElementsAre("300,00", "600,00", "0,00"));
 }
 
+TEST_F(HomologNetOrder, WordsDaysAndTwelfthsWhateverTheyAreCountedIn) {
+  SettlePeriod(2024, 30, {{kFeriasVencidas, 2200}});
+  Pay({{kSaldoSalario, 1100}, {kFaltas, 100, 880}});
+  Sql("UPDATE CFGEMPRESAPYL SET FOLHAHORADIA = 2; UPDATE TIPOCONTRATO SET PROPORCCALCULOFERIASDIA = '1'");
+
+  // 14:40 hours, at 7:20 a day.
+  EXPECT_THAT(Groups(Statement({"oStep_1=2"})),
+              ElementsAre(HasSubstr("líquido de 2/faltas"), HasSubstr("31/12/2024 12/12"), ::testing::_));
+
+  Sql("UPDATE EVENTO SET REFEREVENTO = 4 WHERE CODIGOEVENTO = 500;"
+      "UPDATE RESCISAOEVENTO SET REFEREVENTO = 3 WHERE CODIGOEVENTO = 500");
+  EXPECT_THAT(Groups(Statement({"oStep_1=2"})).front(), HasSubstr("líquido de 3/faltas"));
+}
+
+TEST_F(HomologNetOrder, ACurrencyLeavesTheFieldsAsStoredAndConvertsAllTheTotals) {
+  AddCurrency();
+  Pay({{kSaldoSalario, 1000}, {kInss, 75}});
+  const Printout printout = Statement({"oStep_1=2", "pMoeda=90"});
+
+  EXPECT_THAT(printout.Lines(10, {"C2", "C3"}), ElementsAre("1.000,00|", "|75,00"));
+  EXPECT_THAT(Totals(printout), ElementsAre("500,00|37,50|462,50"));
+}
+
 TEST_F(HomologNetOrder, WarnsOfANetValueThatIsNotEarningsLessDeductions) {
   Pay({{kSaldoSalario, 1000}, {kInss, 75}});
   Sql("UPDATE RESCISAOEVENTO SET VALOREVENTO = 925.01 WHERE CODIGOFUNCCONTR = 9001 AND CODIGOEVENTO = 5020");

@@ -72,8 +72,7 @@ TEST_F(StatementRun, AnEventComesOnceHoweverManyUnionsHaveAnExceptionForIt) {
 }
 
 TEST_F(StatementRun, ConvertsByTheQuotationOfTheChosenDay) {
-  Sql("INSERT INTO MOEDA VALUES (90, 'Ducado');"
-      "INSERT INTO COTACAO VALUES (90, '2025-09-15', 2), (90, '2025-09-22', 5)");
+  AddCurrency();
   PayOrdinary();
   EXPECT_THAT(Totals(Statement({"pMoeda=90"})), ElementsAre("650,00|48,75|601,25"));
   EXPECT_EQ(EventLines(Statement({"pMoeda=90", "pDiaConversao=1"})).back(), "900|INSS|260,00|7,50%||19,50");

@@ -31,6 +31,11 @@ void StatementTest::AddComplement(int complement) {
              {{1, kWorker, complement, 1, Date(2025, 9, 15), Date(2025, 10, 20)}});
 }
 
+void StatementTest::AddCurrency() {
+  Sql("INSERT INTO MOEDA VALUES (90, 'Ducado');"
+      "INSERT INTO COTACAO VALUES (90, '2025-09-15', 2), (90, '2025-09-22', 5)");
+}
+
 void StatementTest::Pay(const std::vector<StoredEvent>& events, int contract, int complement) {
   double earnings = 0;
   double deductions = 0;

@@ -25,6 +25,8 @@ class StatementTest : public HostTest {
 
   void AddWorker(int contract, const std::string& name);
   void AddComplement(int complement);
+  /// Currency 90 is quoted at 2 on the day of the termination, and at 5 on that of its payment.
+  void AddCurrency();
   /// Stores the events, with totals that agree with them.
   void Pay(const std::vector<StoredEvent>& events, int contract = kWorker, int complement = 1);
   /// Adds an acquisition period of that year, which the termination settled with a receipt of these events.

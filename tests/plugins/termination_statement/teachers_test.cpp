@@ -71,6 +71,24 @@ TEST_F(TeacherStatement, ByClassTypeGivesEachItsPageAndTheRunOneBlockOfTotals) {
               ElementsAre("600,00|45,00|555,00"));
 }
 
+TEST_F(TeacherStatement, ASimulationHasOnlyItsOwnClassLines) {
+  MoveToSimulation();
+  // The same teacher was also simulated for the 10th, with one lesson.
+  Sql(R"(
+      INSERT INTO RESCISAOSIMUL (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOCAUSA, DATARESC, DATAPGTORESC)
+      VALUES (1, 9001, 1, '2025-09-10', '2025-09-17');
+      INSERT INTO RESCISAOEVENTOSIMUL (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, DATAPGTORESC,
+                                       CODIGOEVENTO, VALOREVENTO)
+      VALUES (1, 9001, 1, '2025-09-10', '2025-09-17', 2, 40);
+      INSERT INTO CALCULOPROFSIMUL (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, SEQ, CODIGOPROFTIPOAULA,
+                                    CODIGOEVENTO, VALOREVENTO, DATARESC, DATAPGTORESC)
+      VALUES (1, 9001, 1, 1, 91, 2, 40, '2025-09-10', '2025-09-17'),
+             (1, 9001, 1, 2, 91, 2, 600, '2025-09-15', '2025-09-22'))");
+
+  EXPECT_THAT(Statement({"pSimulado=1", "pDetalharEventosProfessores=1"}).Lines(10, {"C5", "C2"}),
+              ElementsAre("91 - Piano|600,00"));
+}
+
 TEST_F(TeacherStatement, WhoeverIsNoTeacherGetsOrdinaryLinesInEveryMode) {
   AddWorker(9002, "Beto Reis");
   Pay({{kSaldoSalario, 1100, 15}}, 9002);

@@ -6,11 +6,6 @@
 #include "plugins/simulations/vacation/receipt/storage/acquisition_period.h"
 
 namespace folha::vacation {
-namespace {
-
-constexpr double kDaysInAnAverageMonth = 30.41666667;
-
-}  // namespace
 
 int PegarSindicatoRecibo(const ReceiptKey& key) { return UnionAt(key.company, key.contract, key.start); }
 
