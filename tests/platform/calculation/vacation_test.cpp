@@ -85,6 +85,21 @@ TEST_F(VacationCalculation, LateDaysArePaidAgainAndAThirdCanBeHeldBack) {
       (EventValues{{kFerias, 3000}, {kFeriasEmDobro, 800}, {kInssFerias, 253.41}, {kLiquido, 3546.59}}));
 }
 
+TEST_F(VacationCalculation, AMainReceiptPaysWhatItsInstalmentsLeaveAndTheMonthCountsItsDaysOnce) {
+  Hire(3000);
+  Grant({2025, 8, 20});
+  Insert(
+      "RECIBOFERIAS",
+      "DATAINICIAL, DATAINICIALFERIAS, DATAFINALFERIAS, DIASFERIAS, SEQRECIBOFERIAS, PERCENTUALRECIBOFERIAS",
+      {period_, start_, start_ + 29, 30, 2, 40});
+  EXPECT_EQ(Receipt()[kFerias], 1800);
+
+  Calculate({.type = tipo_calculo::kFerias, .competence = {2025, 8, 1}, .receiptSequence = 2});
+  EventValues august = Payroll({2025, 8, 1});
+  EXPECT_EQ(august[kSalario], 1800);
+  EXPECT_EQ(august[kFerias], 1200);
+}
+
 TEST_F(VacationCalculation, EachMonthTakesBackItsShareOfTheReceipt) {
   Hire(3000);
   Grant({2025, 8, 20});
