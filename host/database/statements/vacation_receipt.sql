@@ -45,23 +45,23 @@ SELECT DIASAVOFERIAS, CONTRPERAQUIS
                        WHERE CODIGOSIND = :CodigoSind AND DATAINICIAL <= :Data);
 
 -- name: Afastamento09
--- What keeps an employee from work on a day of a range. Vacations and their premium days are left to the
--- receipts, which check one another.
-SELECT A.DATAAFAST, A.DATATERMINO
+-- What keeps an employee from work on a day of a range. Vacations are left to the receipts, which check
+-- one another.
+SELECT A.DATAAFAST, A.CODIGOSIT
   FROM AFASTAMENTO A
   JOIN SITUACAO S ON S.CODIGOSIT = A.CODIGOSIT
  WHERE A.CODIGOEMPRESA = :CodigoEmpresa AND A.CODIGOFUNCCONTR = :CodigoFuncContr
    AND (A.DATATERMINO IS NULL OR A.DATATERMINO >= :DataInicial) AND A.DATAAFAST <= :DataFinal
-   AND S.TIPOSIT NOT IN ('01', '02', '15');
+   AND S.TIPOSIT NOT IN ('01', '02');
 
 -- name: Afastamento23
 -- The same without absences, which are no leave.
-SELECT A.DATAAFAST, A.DATATERMINO
+SELECT A.DATAAFAST, A.CODIGOSIT
   FROM AFASTAMENTO A
   JOIN SITUACAO S ON S.CODIGOSIT = A.CODIGOSIT
  WHERE A.CODIGOEMPRESA = :CodigoEmpresa AND A.CODIGOFUNCCONTR = :CodigoFuncContr
    AND (A.DATATERMINO IS NULL OR A.DATATERMINO >= :DataInicial) AND A.DATAAFAST <= :DataFinal
-   AND S.TIPOSIT NOT IN ('01', '02', '15', '99');
+   AND S.TIPOSIT NOT IN ('01', '02', '99');
 
 -- name: AfastamentoDel
 DELETE FROM AFASTAMENTO

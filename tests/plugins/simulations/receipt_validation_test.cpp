@@ -132,6 +132,19 @@ TEST_F(ReceiptValidation, NoDayIsTakenTwice) {
   });
 }
 
+TEST_F(ReceiptValidation, PremiumDaysGiveWayToTheirOwnVacationButNotToAnother) {
+  Enter({{"DIASFERIAS", 10}, {"DIASPREMIO", 2}});
+  Store();
+  Set({{"DIASFERIAS", 15}});
+  EXPECT_EQ(StoreRefusal(), "");
+
+  // They are now 21/10 and 22/10.
+  Enter({{"DATAINICIALFERIAS", Day("22/10/2025")}});
+  EXPECT_THAT(StoreRefusal(), HasSubstr("dentro de um período de afastamento já existente"));
+  Set({{"DATAINICIALFERIAS", Day("23/10/2025")}});
+  EXPECT_EQ(StoreRefusal(), "");
+}
+
 TEST_F(ReceiptValidation, TheUserMayBackOffFromEachQuestionOrGoOn) {
   const struct {
     const char *name, *sql;

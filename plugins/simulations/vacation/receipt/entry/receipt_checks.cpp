@@ -4,6 +4,7 @@
 #include "platform/payroll/esocial.h"
 #include "plugins/simulations/vacation/receipt/nPylDMReciboFerias_U.h"
 #include "plugins/simulations/vacation/receipt/receipt_queries.h"
+#include "plugins/simulations/vacation/receipt/storage/vacation_leaves.h"
 
 namespace folha::vacation {
 namespace {
@@ -67,10 +68,8 @@ Date ValidarFuncionarioTrabalhando(const ReceiptFields& receipt) {
   const int premiumDays = receipt.diasPremio.AsInteger();
   if (receipt.diasFerias.AsFloat() + premiumDays <= 0) return receipt.dataFinalFerias.AsDate();
 
-  const ReceiptKey key = receipt.Key();
   const DayRange taken = receipt.Taken();
-  if (!ExecutarSQL("Afastamento09", Values{key.company, key.contract, taken.first, taken.last + premiumDays})
-           ->IsEmpty()) {
+  if (HasOtherLeave("Afastamento09", receipt, {taken.first, taken.last + premiumDays})) {
     throw EnField(receipt.dataInicial, "Funcionário não está Trabalhando, favor verificar os Afastamentos!");
   }
   return taken.last;

@@ -6,6 +6,7 @@
 #include "plugins/simulations/vacation/receipt/nPylDMReciboFerias_U.h"
 #include "plugins/simulations/vacation/receipt/receipt_queries.h"
 #include "plugins/simulations/vacation/receipt/storage/receipt_instalments.h"
+#include "plugins/simulations/vacation/receipt/storage/vacation_leaves.h"
 
 namespace folha::vacation {
 namespace {
@@ -117,10 +118,7 @@ void ConfirmSeparateThird(TnPylDMReciboFerias& module) {
 }
 
 void ValidarConflitoAfastamento(const ReceiptFields& receipt) {
-  const ReceiptKey key = receipt.Key();
-  const DayRange taken = receipt.Taken();
-  Refuse(!ExecutarSQL("Afastamento23", Values{key.company, key.contract, taken.first, taken.last})->IsEmpty(),
-         receipt.dataInicialFerias,
+  Refuse(HasOtherLeave("Afastamento23", receipt, receipt.Taken()), receipt.dataInicialFerias,
          "ATENÇÃO!\r\nRecibo de férias está dentro de um período de afastamento já existente! \r\n"
          "Verifique o cadastro de afastamentos desse trabalhador através do Menu: \r\n"
          "\"Funcionários \\ Afastamentos \\ Cadastro - Afastamento\" e informe o fim do afastamento se "

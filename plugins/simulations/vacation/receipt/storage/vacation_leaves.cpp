@@ -3,7 +3,6 @@
 #include "platform/data/sql.h"
 #include "platform/payroll/esocial.h"
 #include "plugins/simulations/vacation/receipt/nPylSQLAfastamentos_U.h"
-#include "plugins/simulations/vacation/receipt/receipt_fields.h"
 
 namespace folha::vacation {
 namespace {
@@ -22,6 +21,17 @@ template <typename Row>
 Date PremiumStart(const Row& receipt) {
   if (receipt["DiasFerias"].AsFloat() > 0) return DaysTaken(receipt).last + 1;
   return receipt["DataInicialFerias"].AsDate();
+}
+
+/// The same for the receipt being edited, as it was stored; zero when it had no premium days.
+Date StoredPremiumStart(const ReceiptFields& receipt) {
+  if (receipt.diasPremio.OldValue().AsInteger() <= 0) return {};
+  TParams stored;
+  for (const TField* field : {&receipt.dataInicialFerias, &receipt.dataFinalFerias, &receipt.diasFerias,
+                              &receipt.dataAbono, &receipt.diasAbono}) {
+    stored.Set(field->FieldName(), field->OldValue());
+  }
+  return PremiumStart(stored);
 }
 
 void InsertLeave(const ReceiptKey& key, int situation, DayRange days) {
@@ -84,6 +94,17 @@ void DeletePaidLeave(const RowUpdate& receipt) {
   for (const Date start : {finalDate, finalDate + 1}) {
     DeleteLeave(ReceiptKey::Of(receipt), situacao::kLicencaRemunerada, start);
   }
+}
+
+bool HasOtherLeave(std::string_view statement, const ReceiptFields& receipt, DayRange days) {
+  const ReceiptKey key = receipt.Key();
+  const Date own = StoredPremiumStart(receipt);
+  const Cursor leaves = ExecutarSQL(statement, Values{key.company, key.contract, days.first, days.last});
+  for (const auto& leave : *leaves) {
+    if (leave["CodigoSit"].AsInteger() != situacao::kPremioFerias || leave["DataAfast"].AsDate() != own)
+      return true;
+  }
+  return false;
 }
 
 }  // namespace folha::vacation

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/data/row_update.h"
+#include "plugins/simulations/vacation/receipt/receipt_fields.h"
 
 // The rows of AFASTAMENTO that stand for a main receipt: its days taken, and its premium days after them.
 
@@ -12,5 +13,8 @@ void InsertLeaves(const RowUpdate& receipt);
 void DeleteFormerLeaves(const RowUpdate& receipt);
 /// Deletes the paid leave that filled a collective vacation up.
 void DeletePaidLeave(const RowUpdate& receipt);
+
+/// Whether the named statement finds a leave on those days, other than the receipt's own premium days.
+bool HasOtherLeave(std::string_view statement, const ReceiptFields& receipt, DayRange days);
 
 }  // namespace folha::vacation
