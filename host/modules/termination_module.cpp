@@ -2,12 +2,11 @@
 
 #include "platform/data/sql.h"
 #include "platform/payroll/codes.h"
+#include "platform/payroll/labour_law.h"
 
 namespace folha::host {
 namespace {
 
-/// The law's shortest notice, for one that is worked without a count of days.
-constexpr int kDefaultDaysWorked = 30;
 /// What is due must be paid within ten days of the contract's end.
 constexpr int kDaysToPay = 10;
 
@@ -106,7 +105,7 @@ void TnPylDMRescisao::SettleDates() {
   if (record["AvisoPrevio"] == aviso_previo::kIndenizado) {
     record.Set("DataResc", notice);
   } else if (record["AvisoPrevio"] == aviso_previo::kTrabalhado) {
-    if (record["DiasAvisoTrab"].AsInteger() == 0) record.Set("DiasAvisoTrab", kDefaultDaysWorked);
+    if (record["DiasAvisoTrab"].AsInteger() == 0) record.Set("DiasAvisoTrab", kBasicNotice);
     const Date firstDay = record["InicioContagem"] == inicio_contagem::kDiaDoAviso ? notice : notice + 1;
     record.Set("DataResc", firstDay + (record["DiasAvisoTrab"].AsInteger() - 1));
   }

@@ -17,7 +17,6 @@ namespace chrono = std::chrono;
 
 constexpr chrono::sys_days kZeroDate = chrono::year(1899) / 12 / 30;
 constexpr int kLastYear = 9999;
-constexpr int kMonthsInYear = 12;
 
 constexpr std::array<std::string_view, kMonthsInYear> kMonthNames = {
     "Janeiro", "Fevereiro", "Março",    "Abril",   "Maio",     "Junho",

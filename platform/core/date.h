@@ -7,6 +7,10 @@
 
 namespace folha {
 
+inline constexpr int kMonthsInYear = 12;
+
+enum Weekday { kSunday = 1, kMonday, kTuesday, kWednesday, kThursday, kFriday, kSaturday };
+
 /// A calendar day. The default is the zero date, 30/12/1899, which stands for "no date".
 class Date {
  public:
@@ -26,7 +30,7 @@ class Date {
   int Year() const;
   int Month() const;
   int Day() const;
-  /// 1 is Sunday, 7 Saturday.
+  /// A `Weekday`: 1 is Sunday, 7 Saturday.
   int DayOfWeek() const;
 
   Date FirstOfMonth() const;

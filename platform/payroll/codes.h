@@ -220,6 +220,9 @@ inline constexpr int kPensao = 16;
 inline constexpr int kNaoListar = 17;
 }  // namespace classif_rescisao
 
+/// The code in EVENTOHOMOLOGNET of a field of the termination form is this plus its number.
+inline constexpr int kBaseHomolognet = 30000;
+
 /// Calculation types (`CODIGOTIPOCALC`).
 namespace tipo_calculo {
 inline constexpr int kMensal = 1;
@@ -305,6 +308,7 @@ inline constexpr int kDiaDoAviso = 1;
 /// `RESCISAO.TIPORESCISAO`.
 namespace tipo_rescisao {
 inline constexpr int kNormal = 1;
+inline constexpr int kComplementar = 2;
 }  // namespace tipo_rescisao
 
 /// The `COMPLEMENTAR` of the termination itself; its complements have higher numbers.
@@ -329,6 +333,7 @@ constexpr bool IsHourly(int type) { return type == kHorista || type == kAulista;
 
 /// Why a salary changed (`FUNCSALARIO.CODIGOMOTIVO`).
 namespace motivo_salario {
+inline constexpr int kAdmissao = 1;
 inline constexpr int kReajuste = 2;
 }  // namespace motivo_salario
 
@@ -337,9 +342,10 @@ namespace tipo_reajuste {
 inline constexpr int kPercentual = 2;
 }  // namespace tipo_reajuste
 
-/// How an alimony is set (`PENSAOJUD.TIPOPGTO`); otherwise it is a fixed amount.
+/// What an alimony's `PERCVALOR` is (`PENSAOJUD.TIPOPGTO`).
 namespace tipo_pgto_pensao {
 inline constexpr int kPercentual = 1;
+inline constexpr int kValorFixo = 2;
 }  // namespace tipo_pgto_pensao
 
 /// `TIPOCONTRATO.FORMACALCULO`.

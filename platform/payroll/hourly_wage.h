@@ -6,8 +6,6 @@
 namespace folha {
 
 inline constexpr int kMinutesPerHour = 60;
-/// A month of salary has thirty days, whatever the calendar says.
-inline constexpr int kDaysOfPay = 30;
 
 /// The wage of an hour, not rounded, for a month of `workload` minutes; 0 for a salary without a workload.
 inline double HourlyWage(int salaryType, double salary, int workload) {

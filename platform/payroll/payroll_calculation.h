@@ -5,6 +5,7 @@
 
 #include "platform/core/date.h"
 #include "platform/data/notices.h"
+#include "platform/payroll/codes.h"
 
 namespace folha {
 
@@ -17,8 +18,8 @@ struct CalculationRequest {
   Date payment;           ///< Chooses the income-tax table; the stored payment date when zero.
   std::string companies;  ///< A code list; blank for all.
   std::string contracts;  ///< A code list; blank for all.
-  int receiptSequence = 1;
-  int complement = 1;
+  int receiptSequence = kMainReceipt;
+  int complement = kRescisaoOriginal;
   std::string description;        ///< Names the calculation in its notices and its time message.
   bool scheduled = false;         ///< One of many in an unattended run, which leaves no time message.
   bool simulationTables = false;  ///< The termination is in RESCISAOSIMUL, and so go its results.

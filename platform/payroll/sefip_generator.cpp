@@ -12,7 +12,8 @@
 namespace folha {
 namespace {
 
-// A month's payroll holds its share of the vacations; a termination, also a mutual one, is stored apart.
+// A month's payroll holds its share of the vacations; a termination, also a mutual one, and the 13th salary
+// that a vacation advances are stored apart.
 // %0:s filters the employees, %1:s the service taker; %2:s lists the INSS events, %3:s the FGTS events.
 constexpr char kBasesSql[] = R"(
     SELECT B.CODIGOEMPRESA, L.CODIGOESTAB, B.CODIGOFUNCCONTR, F.NOMEFUNC, F.PISFUNC, G.CODIGOFPAS,
@@ -31,15 +32,21 @@ constexpr char kBasesSql[] = R"(
                            CASE WHEN CODIGOEVENTO IN (%2:s) THEN VALOREVENTO ELSE 0 END,
                            CASE WHEN CODIGOEVENTO IN (%3:s) THEN BASEEVENTO ELSE 0 END,
                            CASE WHEN CODIGOEVENTO IN (%3:s) THEN VALOREVENTO ELSE 0 END
-                      FROM (SELECT C.CODIGOEMPRESA, C.CODIGOFUNCCONTR, E.CODIGOEVENTO, E.BASEEVENTO, E.VALOREVENTO
+                      FROM (SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOEVENTO, BASEEVENTO, VALOREVENTO
                               FROM RESCISAO C
                               JOIN RESCISAOEVENTO E USING (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR)
                              WHERE C.DATARESC BETWEEN :First AND :Last %0:s
                             UNION ALL
-                            SELECT C.CODIGOEMPRESA, C.CODIGOFUNCCONTR, E.CODIGOEVENTO, E.BASEEVENTO, E.VALOREVENTO
+                            SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOEVENTO, BASEEVENTO, VALOREVENTO
                               FROM RESILICAO C
                               JOIN RESILICAOEVENTO E USING (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ)
-                             WHERE C.DATARESILICAO BETWEEN :First AND :Last %0:s) R) T
+                             WHERE C.DATARESILICAO BETWEEN :First AND :Last %0:s
+                            UNION ALL
+                            SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOEVENTO, BASEEVENTO, VALOREVENTO
+                              FROM RECIBOFERIAS C
+                              JOIN FERIASEVENTO E USING (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL,
+                                                         DATAINICIALFERIAS, SEQRECIBOFERIAS)
+                             WHERE C.DATAPGTO BETWEEN :First AND :Last AND CODIGOEVENTO IN (%3:s) %0:s) A) T
              WHERE 1 = 1 %1:s
              GROUP BY CODIGOEMPRESA, CODIGOFUNCCONTR) B
       JOIN FUNCIONARIO F ON F.CODIGOEMPRESA = B.CODIGOEMPRESA AND F.CODIGOFUNCCONTR = B.CODIGOFUNCCONTR
@@ -71,7 +78,7 @@ Cursor OpenBases(const SefipRequest& request) {
                              CodeFilter("G.CODIGOFPAS", request.fpas);
   const std::string sql =
       Format(kBasesSql, {employees, CodeFilter("CODIGOOUTEMP", request.serviceTaker),
-                         Format("%d, %d", {evento::kInss, evento::kInss13}),
+                         Format("%d, %d, %d", {evento::kInss, evento::kInssRetidoFerias, evento::kInss13}),
                          Format("%d, %d, %d", {evento::kFgts, evento::kFgts13, evento::kFgtsAviso}), places});
   return ExecutarSQL(sql, TParams{{"First", month(request.firstCompetence).FirstOfMonth()},
                                   {"Last", month(request.lastCompetence).LastOfMonth()},

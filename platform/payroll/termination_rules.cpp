@@ -8,15 +8,10 @@
 #include "platform/payroll/codes.h"
 #include "platform/payroll/event_kinds.h"
 #include "platform/payroll/event_reference.h"
+#include "platform/payroll/labour_law.h"
 #include "platform/payroll/vacation/vacation_rules.h"
 
 namespace folha {
-namespace {
-
-/// The days of a month that earn its twelfth of the 13th salary.
-constexpr int kDaysPerTwelfth = 15;
-
-}  // namespace
 
 int PegarFolhaHoraDia(int companyUnit, int salaryType) {
   const bool inDays = companyUnit == folha_hora_dia::kDias && !tipo_salario::IsHourly(salaryType);
@@ -59,7 +54,7 @@ int AvosLicMat(int company, int contract, Date termination) {
     }
   }
   return static_cast<int>(
-      std::ranges::count_if(daysByMonth, [](int days) { return days >= kDaysPerTwelfth; }));
+      std::ranges::count_if(daysByMonth, [](int days) { return days >= kDaysThatMakeAMonth; }));
 }
 
 }  // namespace folha

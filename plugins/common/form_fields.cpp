@@ -32,8 +32,8 @@ constexpr CodeRun kCodeRuns[] = {
 };
 
 int SignedField(int code, bool deductions) {
-  if (code >= campo_trct::kBaseHomolognet + campo_trct::kPrimeiraVerba) {
-    return code - campo_trct::kBaseHomolognet;
+  if (code >= kBaseHomolognet + campo_trct::kPrimeiraVerba) {
+    return code - kBaseHomolognet;
   }
   for (const CodeRun& run : kCodeRuns) {
     if (code >= run.first && code <= run.last) return run.field + (code - run.first);

@@ -35,9 +35,6 @@ inline constexpr int kPrimeiraVerba = 50;
 inline constexpr int kPrimeiraDeducao = 100;
 inline constexpr int kUltimaDeducao = 150;
 
-/// A field's code in EVENTOHOMOLOGNET is this plus its number.
-inline constexpr int kBaseHomolognet = 30000;
-
 /// The two fields that take whatever has no field of its own.
 constexpr bool IsOther(int field) { return field == kOutrasVerbas || field == kOutrosDescontos; }
 }  // namespace campo_trct

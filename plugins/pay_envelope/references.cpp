@@ -2,14 +2,10 @@
 
 #include "platform/payroll/codes.h"
 #include "platform/payroll/event_kinds.h"
+#include "platform/payroll/labour_law.h"
 #include "platform/payroll/termination_rules.h"
 
 namespace folha::envelope {
-namespace {
-
-constexpr int kCommercialMonthDays = 30;
-
-}  // namespace
 
 References::References(const TnpqPowerParam& params, const Options& options, const Employee& employee,
                        TnClientDataSet& leaves)
@@ -71,7 +67,7 @@ void References::LimitToMonth(Events& shares) const {
     if (!options_.sicknessAid && EhAuxilioDoenca(event.structure)) continue;
     // The extra minute makes a whole day of a share that rounding left just short of one.
     days += converter_.ConverterEmDia(event.reference + 1);
-    if (days > kCommercialMonthDays) event.reference -= converter_.PegaCargaDiaria();
+    if (days > kDaysOfPay) event.reference -= converter_.PegaCargaDiaria();
   }
 }
 

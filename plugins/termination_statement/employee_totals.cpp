@@ -6,6 +6,7 @@
 #include "platform/core/number.h"
 #include "platform/payroll/codes.h"
 #include "platform/payroll/hourly_wage.h"
+#include "platform/payroll/labour_law.h"
 #include "plugins/termination_statement/hours_header.h"
 
 namespace folha::statement {

@@ -26,7 +26,7 @@ std::vector<FormField> LoadFormFields() {
   std::vector<FormField> fields;
   const Cursor rows = ExecutarSQL(sql::kFormFields);
   for (const TnClientDataSet& row : *rows) {
-    const int number = row["CODIGOEVENTOHOMOLOGNET"].AsInteger() - campo_trct::kBaseHomolognet;
+    const int number = row["CODIGOEVENTOHOMOLOGNET"].AsInteger() - kBaseHomolognet;
     if (number >= campo_trct::kPrimeiraVerba && number <= campo_trct::kUltimaDeducao) {
       fields.push_back({number, row["DESCREVENTOHOMOLOGNET"].AsString()});
     }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/core/number.h"
+#include "platform/payroll/codes.h"
 #include "plugins/common/form_fields.h"
 
 namespace folha::term {
@@ -120,7 +121,7 @@ void ItemBuilder::AddEvents(Draft& draft) const {
     const double amount = rules_.roundsAmounts ? RoundValor(event.value * sign) : event.value * sign;
     if (amount == 0 && !ManterRubricaZerada(field)) continue;
 
-    if (event.homolognet == campo_trct::kBaseHomolognet + campo_trct::kAdicionalNoturno &&
+    if (event.homolognet == kBaseHomolognet + campo_trct::kAdicionalNoturno &&
         event.structure == estrut::kAdicionalNoturno) {
       draft.item.referenceKind = event.referenceKind;
     }
@@ -159,8 +160,8 @@ TRubricaItem ItemBuilder::MontarRubricaDissidio(const FormField& field) const {
   Draft draft(*this, field);
   for (const Difference& difference : termination_.differences) {
     draft.item.caption = DescricaoTipoInstrumento(difference.instrument);
-    const int sign = CampoTRCTDoEvento(campo_trct::kBaseHomolognet + field.number, field.number,
-                                       difference.type, field.number >= campo_trct::kPrimeiraDeducao);
+    const int sign = CampoTRCTDoEvento(kBaseHomolognet + field.number, field.number, difference.type,
+                                       field.number >= campo_trct::kPrimeiraDeducao);
     const double amount = RoundValor(difference.value * sign);
     if (amount != 0 && IsPaid(difference.type)) draft.Store(difference, amount, sign);
   }

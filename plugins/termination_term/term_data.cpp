@@ -1,5 +1,6 @@
 #include "plugins/termination_term/term_data.h"
 
+#include "platform/payroll/codes.h"
 #include "platform/payroll/vacation/vacation_rules.h"
 #include "plugins/common/form_fields.h"
 #include "plugins/common/mapping.h"
@@ -44,7 +45,7 @@ TermData::TermData(const TermTraits& traits, const TnpqPowerParam& params, const
 void TermData::AbrirConsultas() {
   const Cursor fields = TermQueries::OpenFields();
   for (const auto& field : *fields) {
-    fields_.push_back({.number = field["CodigoEventoHomolognet"].AsInteger() - campo_trct::kBaseHomolognet,
+    fields_.push_back({.number = field["CodigoEventoHomolognet"].AsInteger() - kBaseHomolognet,
                        .caption = field["DescrEventoHomolognet"].AsString()});
   }
   if (traits_.netCheck == NetCheck::NamesEvents) misfiled_ = queries_.OpenMisfiledEvents();

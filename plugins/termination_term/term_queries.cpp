@@ -2,6 +2,7 @@
 
 #include "platform/core/number.h"
 #include "platform/core/text.h"
+#include "platform/payroll/codes.h"
 #include "plugins/common/form_fields.h"
 
 namespace folha::term {
@@ -204,7 +205,7 @@ Cursor TermQueries::OpenOverdueEvents() const {
   const std::string_view key = tables_.contractKey;
   const std::string sql = Format(kOverdueEventsSql, {SelectList(key), tables_.receipts, selection_,
                                                      tables_.receiptEvents, ReplaceAll(key, ";", ", ")});
-  return OpenIndexed(sql, {campo_trct::kBaseHomolognet + campo_trct::kFeriasVencidas, tipo_recibo::kRescisao},
+  return OpenIndexed(sql, {kBaseHomolognet + campo_trct::kFeriasVencidas, tipo_recibo::kRescisao},
                      Format("%s;DataInicial;CodigoEvento", {key}));
 }
 

@@ -6,7 +6,6 @@ namespace {
 
 enum OtherCompany { kFirstTaker = 1, kSecondTaker = 2, kMedicalOperator = 11, kDentalOperator = 12 };
 enum Beneficiary { kHolder = 1, kDependant = 2 };
-enum AlimonyKind { kPercentage = 1, kFixedAmount = 2 };
 
 struct ClassType {
   int code;
@@ -63,10 +62,10 @@ void AddAlimonies(const Staff& staff) {
   Rows rows;
   for (const Employee& payer : staff) {
     if (!payer.Has(kAlimony)) continue;
-    rows.push_back(
-        {payer.company, payer.contract, 1, NameOfRelative(payer, 3, true), kPercentage, 15, 15, since});
-    rows.push_back(
-        {payer.company, payer.contract, 2, NameOfRelative(payer, 4, false), kFixedAmount, 350, 0, since});
+    rows.push_back({payer.company, payer.contract, 1, NameOfRelative(payer, 3, true),
+                    tipo_pgto_pensao::kPercentual, 15, 15, since});
+    rows.push_back({payer.company, payer.contract, 2, NameOfRelative(payer, 4, false),
+                    tipo_pgto_pensao::kValorFixo, 350, 0, since});
   }
   InsertRows(
       "PENSAOJUD",

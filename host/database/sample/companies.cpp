@@ -5,7 +5,6 @@ namespace folha::host::sample {
 namespace {
 
 constexpr int kCnpj = 2;
-constexpr int kHolidayTable = 1;
 
 void AddEstablishments() {
   constexpr std::string_view kFirst = "73948215";

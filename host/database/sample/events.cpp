@@ -160,10 +160,11 @@ std::vector<Family> Deductions() {
 std::vector<Family> OutsideTheNetValue() {
   return {
       {kInformativo, tributacao::kIsento, classif_rescisao::kFgts, {
-        {kFgts, "FGTS", estrut::kFgts, kOffTheStatement, kPercentual, proced::kValor, 8},
+        {kFgts, "FGTS", estrut::kFgts, kOffTheStatement, kPercentual, proced::kValor, kFgtsPercent},
         {kFgts13, "FGTS sobre 13º Salário", estrut::kFgts13, kOffTheStatement, kPercentual, proced::kValor,
-         8},
-        {kFgtsAviso, "FGTS sobre Aviso Prévio", "98.01.08", kOffTheStatement, kPercentual, proced::kValor, 8},
+         kFgtsPercent},
+        {kFgtsAviso, "FGTS sobre Aviso Prévio", "98.01.08", kOffTheStatement, kPercentual, proced::kValor,
+         kFgtsPercent},
         {kMultaFgts, "Multa Rescisória do FGTS", "98.01.07", kOffTheStatement, kPercentual, proced::kValor,
          40},
       }},
@@ -188,7 +189,7 @@ std::vector<Family> OutsideTheNetValue() {
 
 Values EventRow(const Family& family, const Event& event) {
   const bool remuneration = family.type == kProvento && family.taxation == tributacao::kMensal;
-  const Value homologNet = event.field >= kFirstFormField ? Value(kHomologNetOffset + event.field) : Value();
+  const Value homologNet = event.field >= kFirstFormField ? Value(kBaseHomolognet + event.field) : Value();
   return {event.code,          event.name, family.type,     event.structure,      event.procedure,
           event.referenceKind, event.rate, family.taxation, remuneration ? 1 : 0, family.classification,
           event.field,         homologNet};

@@ -80,7 +80,7 @@ constexpr std::pair<int, std::string_view> kFields[] = {
 
 void AddFormFields() {
   Rows rows;
-  for (const auto& [field, caption] : kFields) rows.push_back({kHomologNetOffset + field, caption});
+  for (const auto& [field, caption] : kFields) rows.push_back({kBaseHomolognet + field, caption});
   InsertRows("EVENTOHOMOLOGNET", "CODIGOEVENTOHOMOLOGNET, DESCREVENTOHOMOLOGNET", rows);
 }
 

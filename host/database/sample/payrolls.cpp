@@ -4,6 +4,15 @@ namespace folha::host::sample {
 namespace {
 
 constexpr int kMinutesADay = 440;
+/// A month with fewer weekdays at work brings no variable pay.
+constexpr int kFewestWeekdays = 8;
+
+int WeekdaysAtWork(const Employee& employee, Date month) {
+  int days = 0;
+  for (Date day = month, last = month.LastOfMonth(); day <= last; ++day)
+    days += WeekdayOnOrBefore(day) == day && employee.IsEmployedOn(day) && !IsOnVacation(employee, day);
+  return days;
+}
 
 // On the 5th of the next month, or on the Friday before it.
 Date PayDay(Date competence) { return WeekdayOnOrBefore(competence.AddMonths(1) + 4); }
@@ -36,6 +45,9 @@ void AddPeriods() {
 }  // namespace
 
 std::vector<TypedEvent> VariablePayOf(const Employee& employee, Date month) {
+  const int weekdays = WeekdaysAtWork(employee, month);
+  if (weekdays < kFewestWeekdays) return {};
+
   const auto pick = [&](int event, int bound) {
     return Pick(employee.contract, month.Serial() * 1000 + event, bound);
   };
@@ -45,8 +57,7 @@ std::vector<TypedEvent> VariablePayOf(const Employee& employee, Date month) {
     if (pick(evento::kHorasExtras100, 3) == 0)
       events.push_back({evento::kHorasExtras100, 60 * (4 + pick(0, 5))});
   }
-  if (employee.Has(kNightWork))
-    events.push_back({evento::kAdicionalNoturno, 90 * (19 + pick(evento::kAdicionalNoturno, 4))});
+  if (employee.Has(kNightWork)) events.push_back({evento::kAdicionalNoturno, kNightMinutes * weekdays});
   if (employee.Has(kCommission))
     events.push_back({evento::kComissoes, Value(), (60'000 + pick(evento::kComissoes, 160'000)) / 100.0});
   for (const Date day : AbsencesOf(employee)) {
@@ -61,7 +72,7 @@ void AddPayrolls(const Staff& staff) {
   Rows typed;
   for (const Employee& employee : staff) {
     for (Date month = FirstMonth(); month <= LastMonth(); month = month.AddMonths(1)) {
-      if (!employee.IsEmployedOn(month.LastOfMonth()) || IsMostlyOnVacation(employee, month)) continue;
+      if (!employee.IsEmployedOn(month.LastOfMonth())) continue;
       for (const TypedEvent& event : VariablePayOf(employee, month)) {
         typed.push_back({employee.company, employee.contract, PeriodCode(month), event.code, event.reference,
                          event.value});

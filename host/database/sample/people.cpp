@@ -8,7 +8,6 @@ namespace folha::host::sample {
 namespace {
 
 enum ContractType { kSalaried = 1, kTeaching = 2 };
-enum SalaryReason { kAdmission = 1, kAdjustment = 2 };
 
 constexpr int kEmployeeCategory = 1;
 constexpr int kHoursAMonth = 220;
@@ -92,8 +91,10 @@ void AddSalaries(const Staff& staff) {
     const double wage = hourly ? employee.salary / kHoursAMonth : employee.salary;
     const bool raised = employee.admission < RaiseDate();
     rows.push_back({employee.company, employee.contract, employee.admission, type,
-                    raised ? BeforeRaise(wage) : wage, kAdmission});
-    if (raised) rows.push_back({employee.company, employee.contract, RaiseDate(), type, wage, kAdjustment});
+                    raised ? BeforeRaise(wage) : wage, motivo_salario::kAdmissao});
+    if (raised)
+      rows.push_back(
+          {employee.company, employee.contract, RaiseDate(), type, wage, motivo_salario::kReajuste});
   }
   InsertRows("FUNCSALARIO",
              "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, TIPOSALARIO, VALORSAL, CODIGOMOTIVO", rows);

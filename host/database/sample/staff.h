@@ -131,8 +131,6 @@ inline int PeriodCode(Date competence, int type = tipo_calculo::kMensal) {
          competence.Month();
 }
 
-enum Weekday { kSunday = 1, kMonday = 2, kTuesday = 3, kFriday = 6, kSaturday = 7 };
-
 /// The day itself, or the Friday before a weekend.
 Date WeekdayOnOrBefore(Date day);
 

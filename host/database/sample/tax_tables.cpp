@@ -1,11 +1,12 @@
+#include "platform/payroll/calculation/tax_tables.h"
 #include "host/database/sample/topics.h"
 #include "platform/core/number.h"
 
 namespace folha::host::sample {
 namespace {
 
-constexpr int kOnPay = 1;
-constexpr int kOnProfitShare = 2;
+using Income = calculation::IrrfTable::Income;
+
 constexpr double kNoLimit = 999'999'999'999.99;
 
 struct Bracket {
@@ -14,7 +15,7 @@ struct Bracket {
   double subtract;
 };
 
-void AddIrrfBrackets(Date since, int kind, std::initializer_list<Bracket> brackets) {
+void AddIrrfBrackets(Date since, Income kind, std::initializer_list<Bracket> brackets) {
   Rows rows;
   double from = 0;
   for (const Bracket& bracket : brackets) {
@@ -44,25 +45,25 @@ void AddTaxTables() {
   const Date may2025(2025, 5, 1);
   InsertRows("TABELAIRRF", "DATAINICIAL, DEDUCAODEPEND, DEDUCAOSIMPLIFICADA",
              {{february2024, 189.59, 564.80}, {may2025, 189.59, 607.20}});
-  AddIrrfBrackets(february2024, kOnPay,
+  AddIrrfBrackets(february2024, Income::Pay,
                   {{2259.20, 0, 0},
                    {2826.65, 7.5, 169.44},
                    {3751.05, 15, 381.44},
                    {4664.68, 22.5, 662.77},
                    {kNoLimit, 27.5, 896.00}});
-  AddIrrfBrackets(may2025, kOnPay,
+  AddIrrfBrackets(may2025, Income::Pay,
                   {{2428.80, 0, 0},
                    {2826.65, 7.5, 182.16},
                    {3751.05, 15, 394.16},
                    {4664.68, 22.5, 675.49},
                    {kNoLimit, 27.5, 908.73}});
-  AddIrrfBrackets(february2024, kOnProfitShare,
+  AddIrrfBrackets(february2024, Income::ProfitSharing,
                   {{7640.80, 0, 0},
                    {9922.28, 7.5, 573.06},
                    {13167.00, 15, 1317.23},
                    {16380.38, 22.5, 2304.76},
                    {kNoLimit, 27.5, 3123.78}});
-  AddIrrfBrackets(may2025, kOnProfitShare,
+  AddIrrfBrackets(may2025, Income::ProfitSharing,
                   {{8214.40, 0, 0},
                    {9922.28, 7.5, 616.08},
                    {13167.00, 15, 1360.25},

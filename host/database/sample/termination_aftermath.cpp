@@ -16,8 +16,8 @@ constexpr int kAgreement = 1;
 constexpr int kConvention = 3;
 constexpr int kComplement = 2;
 constexpr double kRaise = 0.04;
+/// The raised salary stays in this INSS bracket, and below the income tax.
 constexpr double kInssRate = 0.09;
-constexpr double kIrrfRate = 0.075;
 
 // The termination form lists the differences from their own table, so these two have no field on it.
 constexpr int kDifferencesEarned = 260;
@@ -31,7 +31,7 @@ void AddAgreement(int company) {
   InsertRows("EVENTO", "CODIGOEVENTO, DESCREVENTO, TIPOEVENTO, CODIGOESTRUT, CLASSIFRESCISAO",
              {{kDifferencesEarned, "Diferenças de Convenção Coletiva", tipo_evento::kProvento, "01.01.17.01",
                classif_rescisao::kOutrasVerbas},
-              {kDifferencesWithheld, "Tributos sobre Diferenças", tipo_evento::kDesconto, "97.08.01",
+              {kDifferencesWithheld, "INSS sobre Diferenças", tipo_evento::kDesconto, "97.08.01",
                classif_rescisao::kDescontos}});
   InsertRows("SINDDISSIDIO", "CODIGOSINDDISSIDIO, CODIGOSIND, TIPOINSTRUMENTO",
              {{kAgreement, kCommerceUnion, kConvention}});
@@ -55,12 +55,12 @@ void AddAgreement(int company) {
 void PayDifferences(const Employee& employee) {
   const double raise = RoundValor(employee.salary * kRaise);
   const double inss = RoundValor(raise * kInssRate);
-  const double irrf = RoundValor((raise - inss) * kIrrfRate);
+  const double fgts = RoundValor(raise * kFgtsPercent / 100);
 
   Rows differences;
   for (const Date month : MonthsOwed()) {
     for (const auto& [event, value] :
-         {std::pair{evento::kSalario, raise}, {evento::kInss, inss}, {evento::kIrrf, irrf}}) {
+         {std::pair{evento::kSalario, raise}, {evento::kInss, inss}, {evento::kFgts, fgts}}) {
       differences.push_back({employee.company, employee.contract, kAgreement,
                              PeriodCode(month, tipo_calculo::kDiferencaDissidio), event, value});
     }
@@ -75,15 +75,16 @@ void PayDifferences(const Employee& employee) {
       INSERT INTO RESCISAO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, TIPORESCISAO, CODIGOCAUSA,
                             AVISOPREVIO, DATAAVPREVIO, DATARESC, DATAPGTORESC, SALFINAL, REMUNRESCISAOVALOR,
                             REMUNMESANTERIOR, CODIGOSINDDISSIDIOEMP)
-      SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, :complement, 2, CODIGOCAUSA, AVISOPREVIO, DATAAVPREVIO, DATARESC,
-             :payment, SALFINAL + :raise, REMUNRESCISAOVALOR + :raise, REMUNMESANTERIOR, :agreement
+      SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, :complement, :type, CODIGOCAUSA, AVISOPREVIO, DATAAVPREVIO,
+             DATARESC, :payment, SALFINAL + :raise, REMUNRESCISAOVALOR + :raise, REMUNMESANTERIOR, :agreement
         FROM RESCISAO
        WHERE CODIGOEMPRESA = :company AND CODIGOFUNCCONTR = :contract)",
-      {kComplement, PaymentOfDifferences(), raise, kAgreement, employee.company, employee.contract});
+      {kComplement, tipo_rescisao::kComplementar, PaymentOfDifferences(), raise, kAgreement, employee.company,
+       employee.contract});
 
   const auto months = static_cast<double>(MonthsOwed().size());
   const double earned = raise * months;
-  const double withheld = (inss + irrf) * months;
+  const double withheld = inss * months;
   Rows events;
   for (const auto& [event, value] : {std::pair{kDifferencesEarned, earned},
                                      {kDifferencesWithheld, withheld},

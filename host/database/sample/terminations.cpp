@@ -1,5 +1,6 @@
 #include "host/database/sample/topics.h"
 #include "platform/core/number.h"
+#include "platform/payroll/labour_law.h"
 
 namespace folha::host::sample {
 namespace {
@@ -7,11 +8,9 @@ namespace {
 enum Batch { kRealBatch = 1, kSimulatedBatch = 2 };
 
 constexpr int kSimulatedOrigin = -1;
-constexpr int kDaysOfNotice = 30;
 constexpr std::string_view kColumns =
     "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOCAUSA, AVISOPREVIO, DATAAVPREVIO, DIASAVISOTRAB, DATARESC, "
-    "DATAPGTORESC, "
-    "SALDOFGTS, CODIGOLOTE";
+    "DATAPGTORESC, SALDOFGTS, CODIGOLOTE";
 
 void AddCauses() {
   const Date eSocial(2018, 1, 1);
@@ -32,17 +31,17 @@ Values Termination(const Employee& employee, Date day, Batch batch) {
       role == Role::Resigned || role == Role::ResignedOverdue || role == Role::SimulatedResignation;
   const bool mutual = role == Role::Mutual;
   const int worked =
-      role == Role::Resigned || role == Role::SimulatedResignation || mutual ? kDaysOfNotice : 0;
+      role == Role::Resigned || role == Role::SimulatedResignation || mutual ? kBasicNotice : 0;
   const int monthsDeposited = TimeStampDiff(TimeUnit::Months, employee.admission, day);
   return {employee.company,
           employee.contract,
           mutual ? kMutualAgreement : (resigned ? kResignation : kDismissal),
           worked > 0 ? aviso_previo::kTrabalhado : aviso_previo::kIndenizado,
-          day - worked,
+          worked > 0 ? day - (worked - 1) : day,  // The day of the notice is the first one worked.
           worked,
           day,
           WeekdayOnOrBefore(day + 7),
-          RoundValor(BeforeRaise(employee.salary) * 0.08 * monthsDeposited),
+          RoundValor(BeforeRaise(employee.salary) * kFgtsPercent / 100 * monthsDeposited),
           batch};
 }
 

@@ -1,23 +1,83 @@
+#include <algorithm>
+#include <map>
+#include <span>
+
 #include "host/database/sample/topics.h"
+#include "platform/payroll/hourly_wage.h"
 #include "platform/payroll/timekeeping/query_calculation.h"
 
 namespace folha::host::sample {
 namespace {
 
-constexpr int kHolidayTable = 1;
-constexpr int kLongDayExtra = 90;
+constexpr int kHalfHour = kMinutesPerHour / 2;
 
-/// The scheduled times, a minute or two off; those who work overtime stay longer once a week.
-void AddDayPunches(const Employee& employee, Date day, const ScheduleDay& scheduled, Rows& punches) {
-  const auto punch = [&](int time) {
-    punches.push_back({employee.company, employee.contract, day,
-                       time + Pick(employee.contract + time, day.Serial(), 5) - 2});
-  };
-  const bool longDay = employee.Has(kOvertime) && day.Day() % 7 == 2;
-  for (const Stretch& stretch : scheduled.hours) {
-    punch(stretch.entry);
-    punch(stretch.exit + (longDay && &stretch == &scheduled.hours.back() ? kLongDayExtra : 0));
+/// The days of the last month on which an employee is neither away nor on leave.
+struct DaysAtHand {
+  std::vector<Date> working;
+  std::vector<Date> resting;
+};
+
+DaysAtHand SortDays(const TpylOPreCalculo& calendar) {
+  DaysAtHand days;
+  for (int index = 1; const TDadosPreCalc* day = calendar.GetDados(index, 0); ++index) {
+    if (day->situation != tipo_situacao::kTrabalhando) continue;
+    if (day->dayType == DayType::Normal) days.working.push_back(day->date);
+    if (day->dayType == DayType::WeeklyRest || day->dayType == DayType::HolidayOnRest)
+      days.resting.push_back(day->date);
   }
+  return days;
+}
+
+int MinutesPaid(const Employee& employee, int code) {
+  const std::vector<TypedEvent> events = VariablePayOf(employee, LastMonth());
+  const auto event = std::ranges::find(events, code, &TypedEvent::code);
+  return event == events.end() ? 0 : event->reference.AsInteger();
+}
+
+/// Each stretch a minute or two early or late. The evening shift does its overtime beforehand and leaves on
+/// time, so that its night hours stay as scheduled.
+std::vector<Stretch> WorkingDay(const Employee& employee, Date day, std::vector<Stretch> hours,
+                                int overtime) {
+  const bool evening = employee.Has(kNightWork);
+  for (Stretch& stretch : std::span(hours).first(evening ? 1 : hours.size())) {
+    const int late = Pick(employee.contract + stretch.entry, day.Serial(), 5) - 2;
+    stretch = {stretch.entry + late, stretch.exit + late};
+  }
+  if (evening) {
+    hours.front().entry -= overtime;
+  } else {
+    hours.back().exit += overtime;
+  }
+  return hours;
+}
+
+/// A morning, and after lunch whatever is left.
+std::vector<Stretch> WorkedRestDay(int minutes) {
+  constexpr Stretch kMorning{8 * kMinutesPerHour, 12 * kMinutesPerHour};
+  constexpr int kAfternoon = 13 * kMinutesPerHour;
+  const int left = minutes - (kMorning.exit - kMorning.entry);
+  if (left <= 0) return {{kMorning.entry, kMorning.entry + minutes}};
+  return {kMorning, {kAfternoon, kAfternoon + left}};
+}
+
+Rows PunchesOf(const Employee& employee, const DaysAtHand& days, const WorkWeek& week) {
+  Rows punches;
+  const auto punch = [&](Date day, const std::vector<Stretch>& hours) {
+    for (const Stretch& stretch : hours) {
+      for (const int time : {stretch.entry, stretch.exit})
+        punches.push_back({employee.company, employee.contract, day, time});
+    }
+  };
+
+  int halfHours = MinutesPaid(employee, evento::kHorasExtras50) / kHalfHour;
+  for (int daysLeft = static_cast<int>(days.working.size()); const Date day : days.working) {
+    const int today = halfHours / daysLeft--;
+    halfHours -= today;
+    punch(day, WorkingDay(employee, day, week.at(day.DayOfWeek()).hours, today * kHalfHour));
+  }
+  if (const int minutes = MinutesPaid(employee, evento::kHorasExtras100); minutes > 0)
+    punch(days.resting.at(0), WorkedRestDay(minutes));
+  return punches;
 }
 
 }  // namespace
@@ -58,13 +118,10 @@ void AddPunches(const Staff& staff) {
     collected.push_back({employee.company, employee.contract, first, last});
     if (!weeks.contains(employee.schedule)) weeks[employee.schedule] = LoadWorkWeek(employee.schedule);
 
-    const TpylOPreCalculo& days = calculation.Executar({employee.company, employee.contract, first, last});
-    Rows punches;
-    for (int index = 1; const TDadosPreCalc* day = days.GetDados(index, 0); ++index) {
-      if (day->situation != tipo_situacao::kTrabalhando || day->dayType != DayType::Normal) continue;
-      AddDayPunches(employee, day->date, weeks[employee.schedule][day->date.DayOfWeek()], punches);
-    }
-    InsertRows("BATIDAPONTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATA, HORA", punches);
+    const DaysAtHand days =
+        SortDays(calculation.Executar({employee.company, employee.contract, first, last}));
+    InsertRows("BATIDAPONTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATA, HORA",
+               PunchesOf(employee, days, weeks[employee.schedule]));
   }
   InsertRows("CONTROLEPONTODET", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAFINAL", collected);
 }

@@ -17,10 +17,12 @@ struct TypedEvent {
 // What one topic needs to know of another.
 std::vector<TypedEvent> VariablePayOf(const Employee& employee, Date month);
 std::vector<Date> AbsencesOf(const Employee& employee);
-bool IsMostlyOnVacation(const Employee& employee, Date month);
+bool IsOnVacation(const Employee& employee, Date day);
 
-/// A field of the termination form has this plus its number as its code.
-inline constexpr int kHomologNetOffset = 30000;
+inline constexpr int kHolidayTable = 1;
+inline constexpr double kFgtsPercent = 8;
+/// What the evening shift works after 22:00.
+inline constexpr int kNightMinutes = 90;
 
 // What the calculation reads.
 void AddTaxTables();
@@ -47,7 +49,7 @@ void MoveMutualTerminations();
 /// Complements that pay a collective agreement's differences, and dismissals that were undone.
 void AddTerminationAftermath(const Staff& staff);
 
-/// The last month's punches, which follow the schedules and the leaves.
+/// The last month's punches, which come to the hours that it paid and deducted.
 void AddPunches(const Staff& staff);
 void AddTaxCodes();
 

@@ -1,15 +1,16 @@
 #include "host/database/sample/documents.h"
 #include "host/database/sample/topics.h"
+#include "platform/payroll/labour_law.h"
 
 namespace folha::host::sample {
 namespace {
 
-// Thirty days, and three more for each year of service up to ninety.
+// The law's days, for both kinds of notice.
 void AddNoticeTable(int labourUnion) {
   Rows rows;
   for (const int noticeType : {1, 2}) {
-    for (int years = 0; years <= 20; ++years)
-      rows.push_back({labourUnion, noticeType, years, 30 + 3 * years});
+    for (int years = 0, days = kBasicNotice; days <= kLongestNotice; ++years, days += kNoticePerYear)
+      rows.push_back({labourUnion, noticeType, years, days});
   }
   InsertRows("SINDAVISO", "CODIGOSIND, TIPOAVISO, ANOSTRAB, DIAS", rows);
 }

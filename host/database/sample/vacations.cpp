@@ -80,10 +80,9 @@ Values Receipt(const Employee& employee, Date period, const Vacation& vacation) 
 
 }  // namespace
 
-bool IsMostlyOnVacation(const Employee& employee, Date month) {
+bool IsOnVacation(const Employee& employee, Date day) {
   const auto vacation = VacationOf(employee);
-  return vacation &&
-         std::min(vacation->LastDayTaken(), month.LastOfMonth()) - std::max(vacation->start, month) >= 20;
+  return vacation && vacation->start <= day && day <= vacation->LastDayTaken();
 }
 
 // The records begin with each employee's last complete acquisition period.
@@ -106,14 +105,12 @@ void AddVacations(const Staff& staff) {
   }
   InsertRows("PERIODOAQUIS",
              "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAFINAL, SITPERIODO, DIASJAPAGOS, DIASABONO, "
-             "DIASFALTAS, "
-             "DATALIMPGTO",
+             "DIASFALTAS, DATALIMPGTO",
              periods);
   InsertRows("RECIBOFERIAS",
              "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, DATAFINALFERIAS, DIASFERIAS, "
-             "DIASABONO, "
-             "CONCESSAOABONO, DATAABONO, DATARETORNOFERIAS, PAGAADTO13, DATAPGTO, DATAAVISO, CODIGOUSUARIO, "
-             "DATAHORALCTO",
+             "DIASABONO, CONCESSAOABONO, DATAABONO, DATARETORNOFERIAS, PAGAADTO13, DATAPGTO, DATAAVISO, "
+             "CODIGOUSUARIO, DATAHORALCTO",
              receipts);
   InsertRows("AFASTAMENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, DATATERMINO, CODIGOSIT, ORIGEMDADO",
              leaves);

@@ -7,12 +7,10 @@
 #include "platform/core/value.h"
 #include "platform/payroll/codes.h"
 #include "platform/payroll/hourly_wage.h"
+#include "platform/payroll/labour_law.h"
 
 namespace folha {
 namespace {
-
-constexpr int kMonthsInYear = 12;
-constexpr int kDaysThatMakeAMonth = 15;
 
 /// The months that one option looks at.
 struct Window {

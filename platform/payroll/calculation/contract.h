@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/data/sql.h"
-#include "platform/payroll/hourly_wage.h"
+#include "platform/payroll/labour_law.h"
 
 namespace folha::calculation {
 

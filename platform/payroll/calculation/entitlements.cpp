@@ -50,7 +50,6 @@ std::vector<PeriodDue> OpenPeriods(const Contract& contract, Date termination) {
       continue;
     periods.push_back({.first = row["DATAINICIAL"].AsDate(),
                        .last = next - 1,
-
                        .days = -row["DIASJAPAGOS"].AsFloat() - row["DIASABONO"].AsFloat()});
   }
   for (; next <= termination; next = next.AddYears(1)) periods.push_back({next, next.AddYears(1) - 1});

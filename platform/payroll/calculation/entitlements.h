@@ -10,7 +10,6 @@ namespace folha::calculation {
 struct PeriodDue {
   Date first;
   Date last;
-
   bool overdue = false;  ///< It was complete when the contract ended.
   int absences = 0;
   int twelfths = 0;

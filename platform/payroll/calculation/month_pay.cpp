@@ -45,7 +45,7 @@ VacationsInMonth::VacationsInMonth(const Selection& selection, Date from, Date t
     const double end = Dividir(vacation.DaysTakenBetween(vacation.start, to), vacation.DaysTaken());
 
     // An instalment pays the same days as its main receipt.
-    const double days = row["SEQRECIBOFERIAS"].AsInteger() == 1 ? row["REFEREVENTO"].AsFloat() : 0;
+    const double days = row["SEQRECIBOFERIAS"] == kMainReceipt ? row["REFEREVENTO"].AsFloat() : 0;
     shares_[row["CODIGOFUNCCONTR"].AsInteger()].emplace_back(
         row["CODIGOEVENTO"].AsInteger(),
         Amounts{PartBetween(row["VALOREVENTO"].AsFloat(), start, end), PartBetween(days, start, end, 0)});

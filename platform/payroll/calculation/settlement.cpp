@@ -12,10 +12,6 @@
 namespace folha::calculation {
 namespace {
 
-constexpr int kBasicNotice = 30;
-constexpr int kNoticePerYear = 3;
-constexpr int kLongestNotice = 90;
-
 constexpr PayEvents kNotice{evento::kAvisoIndenizado, evento::kMediaHorasAviso, evento::kMediaValorAviso};
 constexpr PayEvents k13th{evento::k13Proporcional, evento::kMediaHoras13, evento::kMediaValor13};
 constexpr PayEvents k13thOnLeave{evento::k13Maternidade, k13th.hoursAverage, k13th.moneyAverage};
@@ -25,18 +21,18 @@ constexpr PayEvents kProportional{evento::kFeriasProporcionais, evento::kMediaHo
                                   evento::kMediaValorFeriasProporcionais};
 
 /// The days of notice that were due and not worked: those stored, or else the law's. Only an employer owes
-/// more than thirty.
+/// more than the basic notice.
 int UnworkedNotice(const Contract& contract, const Termination& termination) {
   if (termination.noticeType == aviso_previo::kDispensado) return 0;
+  const auto restOf = [&](int notice) { return std::max(0, notice - termination.noticeWorked); };
+
   int days = termination.noticeDays;
   if (days == 0 && termination.noticeType != aviso_previo::kTrabalhado) {
-    const int years = TimeStampDiff(TimeUnit::Years, contract.admission, termination.date);
-    days = std::min(kBasicNotice + kNoticePerYear * years, kLongestNotice) - termination.noticeDaysWorked;
+    // A year is complete on the eve of its anniversary.
+    const int years = TimeStampDiff(TimeUnit::Years, contract.admission, termination.date + 1);
+    days = restOf(std::min(kBasicNotice + kNoticePerYear * years, kLongestNotice));
   }
-  if (termination.initiative != iniciativa::kEmpregador) {
-    days = std::min(days, kBasicNotice - termination.noticeDaysWorked);
-  }
-  return std::max(days, 0);
+  return termination.initiative == iniciativa::kEmpregador ? days : std::min(days, restOf(kBasicNotice));
 }
 
 void AddLastMonth(Settlement& settlement, Date last) {
@@ -47,26 +43,27 @@ void AddLastMonth(Settlement& settlement, Date last) {
   DeductHealthPlan(settlement.sheet);
 }
 
-void AddNotice(Settlement& settlement, const Remuneration& remuneration, const Termination& termination) {
+/// Returns the last day that counts as service: a notice that the employer pays runs on past the contract.
+Date AddNotice(Settlement& settlement, const Remuneration& remuneration, const Termination& termination) {
+  if (termination.initiative == iniciativa::kOutra) return termination.date;
+
   PaySheet& sheet = settlement.sheet;
-  const int days = UnworkedNotice(sheet.Employee(), termination);
-  settlement.remuneration = remuneration.Monthly(kNotice);
-  if (termination.initiative == iniciativa::kEmpregador) {
-    settlement.noticeDays = days;
-    remuneration.PayDays(sheet, kNotice, days);
-  } else if (termination.initiative == iniciativa::kEmpregado) {
-    settlement.noticeDaysDeducted = days;
-    const double owed = days;
-    sheet.Add(evento::kAvisoDescontado, {sheet.Employee().monthlySalary * owed / kDaysOfPay, owed});
+  settlement.noticeDays = UnworkedNotice(sheet.Employee(), termination);
+  const double days = settlement.noticeDays;
+  if (termination.initiative == iniciativa::kEmpregado) {
+    sheet.Add(evento::kAvisoDescontado, {sheet.Employee().monthlySalary * days / kDaysOfPay, days});
+    return termination.date;
   }
+  remuneration.PayDays(sheet, kNotice, days);
+  return termination.date + settlement.noticeDays;
 }
 
-void Add13thSalary(Settlement& settlement, const Remuneration& remuneration, Date last) {
+void Add13thSalary(Settlement& settlement, const Remuneration& remuneration, Date last, Date noticeEnd) {
   PaySheet& sheet = settlement.sheet;
   const Contract& contract = sheet.Employee();
   settlement.twelfthsOf13th = TwelfthsOf13thSalary(contract, last, last);
   const double served = settlement.twelfthsOf13th;
-  const double ofNotice = TwelfthsOf13thSalary(contract, last, last + settlement.noticeDays) - served;
+  const double ofNotice = TwelfthsOf13thSalary(contract, last, noticeEnd) - served;
   const double onLeave = std::min<double>(AvosLicMat(contract.company, contract.code, last), served);
   remuneration.Pay(sheet, k13th, (served - onLeave) / kTwelfthsInAYear, served - onLeave);
   remuneration.Pay(sheet, k13thOnLeave, onLeave / kTwelfthsInAYear, onLeave);
@@ -74,10 +71,11 @@ void Add13thSalary(Settlement& settlement, const Remuneration& remuneration, Dat
   sheet.Add(evento::kDescontoAdiantamento13, {Advanced13th(contract, last)});
 }
 
-void AddVacations(const Job& job, Settlement& settlement, const Remuneration& remuneration, Date last) {
+void AddVacations(const Job& job, Settlement& settlement, const Remuneration& remuneration, Date last,
+                  Date noticeEnd) {
   PaySheet& sheet = settlement.sheet;
   const Contract& contract = sheet.Employee();
-  const VacationsDue due(contract, last, last + settlement.noticeDays);
+  const VacationsDue due(contract, last, noticeEnd);
   settlement.vacationTwelfths = due.proportionalTwelfths;
 
   double total = 0;
@@ -109,9 +107,10 @@ Settlement Settle(const Job& job, const Contract& contract, const Termination& t
   if (termination.complement == kRescisaoOriginal) {
     const Remuneration remuneration(contract, termination.date);
     AddLastMonth(settlement, termination.date);
-    AddNotice(settlement, remuneration, termination);
-    Add13thSalary(settlement, remuneration, termination.date);
-    AddVacations(job, settlement, remuneration, termination.date);
+    settlement.remuneration = remuneration.Monthly(kNotice);
+    const Date noticeEnd = AddNotice(settlement, remuneration, termination);
+    Add13thSalary(settlement, remuneration, termination.date, noticeEnd);
+    AddVacations(job, settlement, remuneration, termination.date, noticeEnd);
   }
   if (termination.initiative == iniciativa::kOutra) {
     job.notices.AddAviso("O aviso prévio e a multa do FGTS não são calculados para esta causa.",

@@ -13,8 +13,8 @@ struct Termination {
   Date payment;
   int initiative = 0;
   int noticeType = 0;
+  int noticeWorked = 0;
   int noticeDays = 0;  ///< Those not worked.
-  int noticeDaysWorked = 0;
   double fgtsBalance = 0;
 };
 
@@ -29,8 +29,7 @@ struct Settlement {
   PaySheet sheet;
   std::vector<VacationPaid> vacations;
   int salaryDays = 0;
-  int noticeDays = 0;  ///< Those that the employer indemnifies.
-  int noticeDaysDeducted = 0;
+  int noticeDays = 0;  ///< Paid or deducted.
   int vacationTwelfths = 0;
   int twelfthsOf13th = 0;
   double remuneration = 0;

@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "platform/payroll/calculation/result_tables.h"
 #include "platform/payroll/calculation/settlement.h"
 #include "platform/payroll/codes.h"
@@ -11,7 +9,7 @@ namespace {
 
 constexpr std::string_view kTerminations = R"(
     SELECT R.CODIGOFUNCCONTR, R.COMPLEMENTAR, R.DATARESC, R.DATAPGTORESC, C.INICIATIVA, R.AVISOPREVIO,
-           R.DIASAVINDEN, R.DIASAVISOTRAB, R.SALDOFGTS
+           R.DIASAVISOTRAB, R.DIASAVINDEN, R.SALDOFGTS
       FROM RESCISAO%s R
       JOIN CAUSADEMISSAO C ON C.CODIGOCAUSA = R.CODIGOCAUSA
      WHERE R.CODIGOEMPRESA = :company AND R.CODIGOFUNCCONTR BETWEEN :first AND :last
@@ -117,13 +115,10 @@ void StoreBasis(const Job& job, const Termination& termination, const Settlement
   const Value lastMonth =
       QueryValue(kMonthsEarnings, {contract.company, contract.code, evento::kTotalProventos,
                                    tipo_calculo::kMensal, termination.date.FirstOfMonth().AddMonths(-1)});
-  const int notice = termination.initiative == iniciativa::kEmpregador
-                         ? settlement.noticeDays
-                         : std::min(termination.noticeDays, settlement.noticeDaysDeducted);
   ExecutarSQLDireto(
       Format(kUpdateTermination, {Suffix(job)}),
       Selection::Of(contract).With({{"days", settlement.salaryDays},
-                                    {"notice", notice},
+                                    {"notice", settlement.noticeDays},
                                     {"vacation", settlement.vacationTwelfths},
                                     {"thirteenth", settlement.twelfthsOf13th},
                                     {"salary", contract.monthlySalary},
@@ -140,8 +135,8 @@ void CalculateTermination(const Job& job, const TnClientDataSet& row) {
                                 .payment = row["DATAPGTORESC"].AsDate(),
                                 .initiative = row["INICIATIVA"].AsInteger(),
                                 .noticeType = row["AVISOPREVIO"].AsInteger(),
+                                .noticeWorked = row["DIASAVISOTRAB"].AsInteger(),
                                 .noticeDays = row["DIASAVINDEN"].AsInteger(),
-                                .noticeDaysWorked = row["DIASAVISOTRAB"].AsInteger(),
                                 .fgtsBalance = row["SALDOFGTS"].AsFloat()};
   const Contract contract =
       LoadContract(job.selection.company, row["CODIGOFUNCCONTR"].AsInteger(), termination.date);

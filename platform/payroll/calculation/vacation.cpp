@@ -76,7 +76,6 @@ void CalculateReceipt(const Job& job, const TnClientDataSet& receipt) {
                         {"SEQRECIBOFERIAS", receipt["SEQRECIBOFERIAS"]}};
   ResultTable events("FERIASEVENTO", employee, key, kEventColumns);
   ResultTable taxWithheld("IRRFFOLHA", employee, key, "VALORIRRF");
-
   DetailTables details(employee, key, start.FirstOfMonth(), payment, job.request.keepMemory);
 
   PaySheet sheet(job.events, contract);
@@ -84,7 +83,7 @@ void CalculateReceipt(const Job& job, const TnClientDataSet& receipt) {
   const Cursor typed = ExecutarSQL(kTypedEvents, employee.With(key));
   AddDays(sheet, remuneration, receipt, *typed);
   for (const auto& row : *typed) sheet.AddTyped(row);
-  if (receipt["PAGAADTO13"].AsBoolean() && receipt["SEQRECIBOFERIAS"] == 1) {
+  if (receipt["PAGAADTO13"].AsBoolean() && receipt["SEQRECIBOFERIAS"] == kMainReceipt) {
     if (Advanced13th(contract, start) > 0) {
       job.notices.AddAviso("O 13º salário deste ano já foi adiantado.", contract.company, contract.code);
     } else {

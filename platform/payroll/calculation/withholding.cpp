@@ -43,10 +43,11 @@ double WithholdAlimony(PaySheet& sheet, int event, double payAfterInss) {
     if (!alimony.percentage && event != evento::kPensao) continue;
     const double value =
         RoundValor(alimony.percentage ? payAfterInss * alimony.amount / 100 : alimony.amount);
+    if (value <= 0) continue;
     sheet.alimonies.push_back({event, alimony.beneficiary, value});
     total += value;
   }
-  if (total > 0) sheet.Add(event, {.value = total, .base = payAfterInss});
+  if (total > 0) sheet.Add(event, {.value = total, .base = std::max(0.0, payAfterInss)});
   return total;
 }
 
@@ -91,7 +92,12 @@ void WithholdOnMonth(PaySheet& sheet, const TaxTables& tables) {
 
   const double inss =
       WithholdInss(sheet, tables.inss, kMonth.inss, withVacation, sheet[evento::kInssRetidoFerias].value);
-  if (pay > 0) WithholdAlimonyAndIrrf(sheet, tables.irrf, kMonth, pay, inss);
+  if (pay > 0) {
+    WithholdAlimonyAndIrrf(sheet, tables.irrf, kMonth, pay, inss);
+  } else {
+    // A month spent on vacation still owes a fixed alimony, which the receipt did not withhold.
+    WithholdAlimony(sheet, kMonth.alimony, 0);
+  }
 }
 
 void WithholdOnVacation(PaySheet& sheet, const TaxTables& tables) {

@@ -14,7 +14,6 @@
 namespace folha {
 namespace {
 
-constexpr int kSunday = 1;
 constexpr int kDaysBeforeRest = 2;
 /// Ends the search through a schedule that has no working day.
 constexpr int kLongestBreak = 31;

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/core/value.h"
+#include "platform/payroll/labour_law.h"
 
 // What an acquisition period has earned: twelfths, days of right and the leaves that bear on them.
 
@@ -24,7 +25,7 @@ struct ServedPeriod {
   Date first;
   Date last;
   int counting = contagem_avos::kPeriodoAquisitivo;
-  int daysPerTwelfth = 15;  ///< The days of a month that earn its twelfth.
+  int daysPerTwelfth = kDaysThatMakeAMonth;  ///< The days of a month that earn its twelfth.
   bool proportionalByDay = false;
   int militaryServiceDays = 0;  ///< They earn nothing (CLT art. 132).
 };

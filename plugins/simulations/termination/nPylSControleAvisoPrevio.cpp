@@ -1,13 +1,12 @@
 #include "plugins/simulations/termination/nPylSControleAvisoPrevio.h"
 
+#include "platform/payroll/labour_law.h"
 #include "plugins/common/mapping.h"
 
 namespace folha::simulations {
 namespace {
 
 constexpr int kGeneralTableUnion = 9999;
-constexpr int kBasicDays = 30;
-constexpr int kDaysPerYear = 3;
 
 constexpr std::string_view kNoticeTableSql = R"(
   select TIPOAVISO, ANOSTRAB, DIAS
@@ -33,7 +32,7 @@ int TnControleAvisoPrevio::PegarDiasAvisoPrevioReavido(int labourUnion, int year
 int TnControleAvisoPrevio::Days(NoticeKind kind, int labourUnion, int years) {
   int days = DaysInTable(kind, labourUnion, years);
   if (days == 0 && kind != NoticeKind::Reavido) days = DaysInTable(kind, kGeneralTableUnion, years);
-  return days != 0 ? days : kBasicDays + kDaysPerYear * years;
+  return days != 0 ? days : kBasicNotice + kNoticePerYear * years;
 }
 
 int TnControleAvisoPrevio::DaysInTable(NoticeKind kind, int labourUnion, int years) {
@@ -43,7 +42,7 @@ int TnControleAvisoPrevio::DaysInTable(NoticeKind kind, int labourUnion, int yea
   if (brackets.IsEmpty()) return 0;
 
   const auto& bracket = ObterMapeamento<TSindAvisoMapper>(brackets);
-  int days = kBasicDays;
+  int days = kBasicNotice;
   for (; !brackets.Eof(); brackets.Next()) {
     if (bracket.anosTrab.AsInteger() <= years) days = bracket.dias.AsInteger();
   }

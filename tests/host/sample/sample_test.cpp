@@ -79,6 +79,37 @@ TEST_F(Sample, NoMonthOfAContractIsWithoutItsPayroll) {
             0);
 }
 
+TEST_F(Sample, TheTimeClockShowsTheHoursThatWerePaid) {
+  constexpr int kEmployeeHeader = 8;
+  constexpr int kEventLine = 13;
+  Texts clocked;
+  std::string contract;
+  for (const SectionRecord& line : PrintExample("TimeClockHoursReport").sections) {
+    if (line.section == kEmployeeHeader) contract = Split(line["pFuncionario"], '-').front();
+    if (line.section != kEventLine) continue;
+    const int event = std::stoi(line["EV1"]);
+    const Texts time = Split(line["RF1"], ':');
+    if (event != evento::kSalario)
+      clocked.push_back(Format("%s %d %d", {contract, event, std::stoi(time[0]) * 60 + std::stoi(time[1])}));
+  }
+
+  const Cursor rows = ExecutarSQL(
+      R"(
+      SELECT CODIGOFUNCCONTR, CODIGOEVENTO, REFEREVENTO
+        FROM (SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOEVENTO, REFEREVENTO
+                FROM CALCULOEVENTO WHERE CODIGOPERCALCULO = 202509
+              UNION ALL
+              SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOEVENTO, REFEREVENTO FROM RESCISAOEVENTO) T
+       WHERE CODIGOEMPRESA = 1 AND CODIGOEVENTO IN (:a, :b, :c, :d))",
+      {evento::kHorasExtras50, evento::kHorasExtras100, evento::kAdicionalNoturno, evento::kFaltas});
+  Texts paid;
+  for (const auto& row : *rows)
+    paid.push_back(
+        Format("%d %d %d", {row["CODIGOFUNCCONTR"], row["CODIGOEVENTO"], row["REFEREVENTO"].AsInteger()}));
+  ASSERT_FALSE(paid.empty());
+  EXPECT_THAT(clocked, ::testing::UnorderedElementsAreArray(paid));
+}
+
 TEST(SampleSize, OneEmployeeIsEnoughAndLargerSamplesKeepTheProportions) {
   for (const int employees : {1, 2 * kCastSize}) {
     SCOPED_TRACE(employees);

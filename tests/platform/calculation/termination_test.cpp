@@ -121,6 +121,12 @@ TEST_F(TerminationCalculation, TheCauseAndTheNoticeDecideWhoOwesIt) {
   }
 }
 
+TEST_F(TerminationCalculation, AYearOfServiceIsCompleteOnTheEveOfItsAnniversary) {
+  Hire(3000, day_.AddYears(-1) + 1);
+
+  EXPECT_EQ(Terminate(day_, kDismissal, aviso_previo::kIndenizado)[kAvisoIndenizado], 3300);
+}
+
 TEST_F(TerminationCalculation, TwelfthsTurnOnTheFifteenthDayAndRunIntoTheNextYear) {
   const struct {
     Date day;

@@ -120,5 +120,16 @@ TEST_F(VacationCalculation, EachMonthTakesBackItsShareOfTheReceipt) {
   EXPECT_DOUBLE_EQ(september[kLiquidoFeriasPago], 3511.83 - 1404.74);
 }
 
+TEST_F(VacationCalculation, AMonthSpentOnVacationStillOwesAFixedAlimony) {
+  Hire(3000);
+  const std::string columns = "CODIGOBENEF, NOMEBENEF, TIPOPGTO, PERCVALOR, DATAINICIAL";
+  Insert("PENSAOJUD", columns, {1, "Percentual", tipo_pgto_pensao::kPercentual, 10, period_});
+  Insert("PENSAOJUD", columns, {2, "Valor fixo", tipo_pgto_pensao::kValorFixo, 300, period_});
+  Grant({2025, 9, 1});
+
+  EXPECT_EQ(Receipt()[kPensaoFerias], 362.66);  // 10% of 4000 - 373.41
+  EXPECT_EQ(Payroll({2025, 9, 1})[kPensao], 300);
+}
+
 }  // namespace
 }  // namespace folha::test

@@ -80,6 +80,33 @@ TEST_F(SefipTest, ATerminationAddsItsBasesWhetherMutualOrNot) {
               ContainsRegex("Total +2 empregado.s. +1.600,00 +120,00 +1.500,00 +120,00"));
 }
 
+TEST_F(SefipTest, WhatAVacationWithheldOrAdvancedIsDeclaredOnce) {
+  const struct {
+    const char* name;
+    const char* rows;
+    const char* totals;
+  } cases[] = {
+      {"a termination with INSS that a vacation withheld",
+       R"(INSERT INTO RESCISAO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOCAUSA, DATARESC, DATAPGTORESC)
+          VALUES (1, 1, 1, '2025-10-20', '2025-10-30');
+          INSERT INTO RESCISAOEVENTO VALUES (1, 1, 1, 900, 1000, 0, 25, 1), (1, 1, 1, 551, 0, 0, 50, 1))",
+       "1.000,00 +75,00 +0,00 +0,00"},
+      {"and a vacation's advance of the 13th salary, but not the INSS that its month declares",
+       R"(INSERT INTO RECIBOFERIAS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, DATAFINALFERIAS, DATAPGTO)
+          VALUES (1, 1, '2024-03-01', '2025-11-03', '2025-12-02', '2025-10-31');
+          INSERT INTO FERIASEVENTO VALUES (1, 1, '2024-03-01', '2025-11-03', 1, 951, 1500, 0, 120, 1),
+                                          (1, 1, '2024-03-01', '2025-11-03', 1, 901, 4000, 0, 373.41, 1))",
+       "1.000,00 +75,00 +1.500,00 +120,00"},
+  };
+  for (const auto& [name, rows, totals] : cases) {
+    Sql(rows);
+    EXPECT_THAT(PrintExample("SefipReport", {"pCodigoFuncContr=1", "pCompet=01/10/2025"})
+                    .files.at("SEFIP_2025-10.txt"),
+                ContainsRegex(std::string("Um .* ") + totals))
+        << name;
+  }
+}
+
 TEST_F(SefipTest, EachFpasInForceGetsAFileWithItsOwnEmployees) {
   const Printout both = PrintExample("SefipReport", {"pCodigoEmpresa=1-2", "pSepOrgan=1"});
 

@@ -15,7 +15,6 @@ constexpr double kNegligibleDays = 0.1;
 /// A period shorter than this was closed early, as by a collective vacation, and earns no more.
 constexpr int kDaysInAFullPeriod = 360;
 constexpr int kShortVacationDays = 10;
-constexpr int kFriday = 6;
 
 /// The period's counters include what an edited receipt was stored with; the claim leaves that out.
 VacationClaim ClaimOf(const ReceiptFields& receipt, const PeriodFigures& period, double daysOfRight) {

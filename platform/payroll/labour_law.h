@@ -1,0 +1,18 @@
+#pragma once
+
+// The counts of days that the labour law fixes and that more than one rule needs.
+
+namespace folha {
+
+/// A month of salary has thirty days, whatever the calendar says.
+inline constexpr int kDaysOfPay = 30;
+
+/// The days of service from which a month counts as a whole one.
+inline constexpr int kDaysThatMakeAMonth = 15;
+
+/// The prior notice; an employer's grows with each year of service (Lei 12.506/2011).
+inline constexpr int kBasicNotice = 30;
+inline constexpr int kNoticePerYear = 3;
+inline constexpr int kLongestNotice = 90;
+
+}  // namespace folha
