@@ -1,7 +1,5 @@
 #include "host/cli/application.h"
 
-#include <algorithm>
-
 #include "host/cli/exit_code.h"
 #include "host/modules/application_modules.h"
 #include "platform/report/form_input.h"

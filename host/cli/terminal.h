@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <optional>
-#include <string>
 
 #include "platform/core/environment.h"
 #include "platform/report/output.h"

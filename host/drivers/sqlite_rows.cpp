@@ -1,7 +1,6 @@
 #include "host/drivers/sqlite_rows.h"
 
 #include <cmath>
-#include <string>
 
 #include "platform/core/number.h"
 #include "platform/core/text.h"

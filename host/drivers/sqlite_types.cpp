@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <string>
 
 #include "host/drivers/cells.h"
 #include "host/drivers/sql_text.h"

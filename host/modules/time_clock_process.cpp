@@ -13,14 +13,15 @@ namespace {
 /// Up to ten minutes a day are neither paid nor deducted (CLT art. 58).
 constexpr int kDailyTolerance = 10;
 /// Night work lies between 22:00 and 05:00 (CLT art. 73).
-constexpr Stretch kNights[] = {{0, 5 * 60}, {22 * 60, kMinutesPerDay + 5 * 60}};
+constexpr Stretch kNights[] = {{0, 5 * kMinutesPerHour},
+                               {22 * kMinutesPerHour, kMinutesPerDay + 5 * kMinutesPerHour}};
 constexpr std::string_view kTimeColumns[] = {"He1", "Hs1", "He2", "Hs2", "He3", "Hs3"};
 
-constexpr char kCollectedSql[] = R"(
+constexpr std::string_view kCollectedSql = R"(
     SELECT DATAINICIAL, DATAFINAL FROM CONTROLEPONTODET
      WHERE CODIGOEMPRESA = :Company AND CODIGOFUNCCONTR = :Contract AND DATAFINAL >= :First AND DATAINICIAL <= :Last)";
 
-constexpr char kPunchesSql[] = R"(
+constexpr std::string_view kPunchesSql = R"(
     SELECT DATA, HORA FROM BATIDAPONTO
      WHERE CODIGOEMPRESA = :Company AND CODIGOFUNCCONTR = :Contract AND DATA BETWEEN :First AND :Last
      ORDER BY DATA, HORA)";

@@ -6,6 +6,7 @@
 #include "platform/data/sql.h"
 #include "platform/data/transaction.h"
 #include "platform/payroll/codes.h"
+#include "platform/payroll/labour_law.h"
 #include "platform/payroll/payroll_calculation.h"
 
 namespace folha::host {
@@ -59,7 +60,7 @@ constexpr std::string_view kAddInstalment = R"(
 
 /// A year from `start`, and as much longer as the suspensions that begin within it last.
 Date PeriodEnd(Date start, TnClientDataSet& suspensions) {
-  Date end = start.AddYears(1) - 1;
+  Date end = FullPeriodEnd(start);
   for (const auto& leave : suspensions) {
     const Date from = leave["DataAfast"].AsDate();
     if (start <= from && from <= end) end = end + (leave["DataTermino"].AsDate() - from + 1);

@@ -21,8 +21,8 @@ constexpr int kLastYear = 9999;
 constexpr std::array<std::string_view, kMonthsInYear> kMonthNames = {
     "Janeiro", "Fevereiro", "Março",    "Abril",   "Maio",     "Junho",
     "Julho",   "Agosto",    "Setembro", "Outubro", "Novembro", "Dezembro"};
-constexpr std::array<std::string_view, 7> kWeekdayNames = {"Domingo", "Segunda", "Terça", "Quarta",
-                                                           "Quinta",  "Sexta",   "Sábado"};
+constexpr std::array<std::string_view, kDaysInWeek> kWeekdayNames = {"Domingo", "Segunda", "Terça", "Quarta",
+                                                                     "Quinta",  "Sexta",   "Sábado"};
 
 struct Civil {
   int year;
@@ -99,6 +99,10 @@ Date Date::AddMonths(int months) const {
 
 Date Date::AddYears(int years) const {
   return AddMonths(std::clamp(years, -kLastYear, kLastYear) * kMonthsInYear);
+}
+
+bool DateRange::Overlaps(const DateRange& other) const {
+  return std::max(first, other.first) <= std::min(last, other.last);
 }
 
 std::string DateToStr(Date date) {
@@ -195,7 +199,8 @@ std::string ConverteMinutoEmHoraStr(int minutes, bool hundredths, std::string_vi
       text += ',';
       pattern.remove_prefix(1);
     } else if (Take(pattern, "%mm")) {
-      AppendPadded(text, hundredths ? RoundToInt(static_cast<double>(rest) * 100 / 60) : rest, 2);
+      AppendPadded(text, hundredths ? RoundToInt(static_cast<double>(rest) * 100 / kMinutesPerHour) : rest,
+                   2);
     } else {
       text += pattern.front();
       pattern.remove_prefix(1);

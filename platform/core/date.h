@@ -7,6 +7,9 @@
 
 namespace folha {
 
+inline constexpr int kMinutesPerHour = 60;
+inline constexpr int kMinutesPerDay = 24 * kMinutesPerHour;
+inline constexpr int kDaysInWeek = 7;
 inline constexpr int kMonthsInYear = 12;
 
 enum Weekday { kSunday = 1, kMonday, kTuesday, kWednesday, kThursday, kFriday, kSaturday };
@@ -48,6 +51,16 @@ class Date {
 
  private:
   int serial_ = 0;
+};
+
+/// The days from `first` to `last`, both included; none when `last` is the earlier.
+struct DateRange {
+  Date first;
+  Date last;
+
+  bool Holds(Date day) const { return first <= day && day <= last; }
+  bool Overlaps(const DateRange& other) const;
+  bool operator==(const DateRange&) const = default;
 };
 
 /// A moment, to the second, in local time.

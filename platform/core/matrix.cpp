@@ -11,7 +11,7 @@ int QSFuncCEAllCols(const Values& a, const Values& b) {
   return 0;
 }
 
-void QSort(Matrix& rows, int (*compare)(const Values&, const Values&)) {
+void QSort(Rows& rows, int (*compare)(const Values&, const Values&)) {
   std::ranges::stable_sort(rows, [compare](const Values& a, const Values& b) { return compare(a, b) < 0; });
 }
 

@@ -1,18 +1,13 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/core/value.h"
 
 namespace folha {
-
-/// Rows of values.
-using Matrix = std::vector<Values>;
 
 /// Compares two rows by all their columns, from the first on, as Compare does.
 int QSFuncCEAllCols(const Values& a, const Values& b);
 
 /// Sorts the rows by a comparison; equal rows keep their order.
-void QSort(Matrix& rows, int (*compare)(const Values&, const Values&));
+void QSort(Rows& rows, int (*compare)(const Values&, const Values&));
 
 }  // namespace folha

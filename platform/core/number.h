@@ -16,6 +16,7 @@ double TruncateValor(double value, int decimals = 2);
 int RoundToInt(double value);
 
 inline constexpr std::string_view kMoneyMask = "#,##0.00";
+inline constexpr std::string_view kTwoDecimalsMask = "#0.00";
 
 /// Brazilian number text by a mask of '0' (a digit), '#' (a digit if needed), '.' (the decimal comma)
 /// and ',' (thousands are grouped): 1234.5 by "#,##0.00" is "1.234,50". Rounds as RoundValor does.

@@ -73,6 +73,7 @@ class Value {
 };
 
 using Values = std::vector<Value>;
+using Rows = std::vector<Values>;
 
 /// Negative, 0 or positive. Null comes first; numbers compare with numbers, dates with moments and texts
 /// by CompareText. A text set against a number or date is read as one where it can be. Never throws.

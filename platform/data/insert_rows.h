@@ -1,13 +1,10 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
 
 #include "platform/core/value.h"
 
 namespace folha {
-
-using Rows = std::vector<Values>;
 
 /// Inserts rows on the shared connection, many to a statement. `columns` is separated by commas, and each
 /// row has one value for each of them.

@@ -220,6 +220,34 @@ inline constexpr int kPensao = 16;
 inline constexpr int kNaoListar = 17;
 }  // namespace classif_rescisao
 
+/// The fields of the termination form (`CAMPORESCISAO`) that have a rule of their own.
+namespace campo_trct {
+inline constexpr int kNaoListar = 1;  ///< Keeps an event off the statement.
+inline constexpr int kSaldoSalario = 50;
+inline constexpr int kInsalubridade = 53;
+inline constexpr int kPericulosidade = 54;
+inline constexpr int kAdicionalNoturno = 55;
+inline constexpr int kHorasExtras = 56;
+inline constexpr int k13Proporcional = 63;
+inline constexpr int k13Exercicio = 64;
+inline constexpr int kFeriasProporcionais = 65;
+inline constexpr int kFeriasVencidas = 66;
+inline constexpr int kFeriasEmDobro = 67;
+inline constexpr int kAvisoIndenizado = 69;
+inline constexpr int kOutrasVerbas = 95;
+inline constexpr int kAjusteSaldoDevedor = 99;
+inline constexpr int kPrevidencia = 112;
+inline constexpr int kIrrf = 114;
+inline constexpr int kOutrosDescontos = 115;
+
+inline constexpr int kPrimeiraVerba = 50;
+inline constexpr int kPrimeiraDeducao = 100;
+inline constexpr int kUltimaDeducao = 150;
+
+/// The two fields that take whatever has no field of its own.
+constexpr bool IsOther(int field) { return field == kOutrasVerbas || field == kOutrosDescontos; }
+}  // namespace campo_trct
+
 /// The code in EVENTOHOMOLOGNET of a field of the termination form is this plus its number.
 inline constexpr int kBaseHomolognet = 30000;
 
@@ -259,6 +287,12 @@ inline constexpr int kPremioFerias = 15;
 inline constexpr int kSuspensao = 27;
 inline constexpr int kFaltas = 99;
 }  // namespace tipo_situacao
+
+/// Whether the days of a situation may cost vacation days (`SITUACAO.SITPERDEFERIAS`).
+namespace perde_ferias {
+inline constexpr int kSim = 1;
+inline constexpr int kNunca = 3;
+}  // namespace perde_ferias
 
 /// The situations (`CODIGOSIT`) that a vacation receipt writes as leaves.
 namespace situacao {

@@ -23,12 +23,12 @@ double PegarSalarioContratualFuncionario(int company, int contract, Date date) {
   return InForce("FUNCSALARIO", "VALORSAL", "DATAINICIAL DESC, SEQ DESC", company, contract, date).AsFloat();
 }
 
-int UnionAt(int company, int contract, Date date) {
+int PegarCodigoSindicato(int company, int contract, Date date) {
   return InForce("FUNCSINDICATO", "CODIGOSIND", "DATAINICIAL DESC", company, contract, date).AsInteger();
 }
 
 int BuscarCodigoSindicatoFuncionarioAtual(int company, int contract) {
-  return UnionAt(company, contract, Today());
+  return PegarCodigoSindicato(company, contract, Today());
 }
 
 int ScheduleAt(int company, int contract, Date date) {

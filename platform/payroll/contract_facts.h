@@ -7,7 +7,7 @@ namespace folha {
 /// The salary in force at a date, per month or per hour as the contract has it; 0 before the first.
 double PegarSalarioContratualFuncionario(int company, int contract, Date date);
 /// The employee's union, work schedule and establishment at a date; 0 for none.
-int UnionAt(int company, int contract, Date date);
+int PegarCodigoSindicato(int company, int contract, Date date);
 int ScheduleAt(int company, int contract, Date date);
 int EstablishmentAt(int company, int contract, Date date);
 /// The employee's union today.

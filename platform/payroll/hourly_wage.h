@@ -1,11 +1,10 @@
 #pragma once
 
+#include "platform/core/date.h"
 #include "platform/core/number.h"
 #include "platform/payroll/codes.h"
 
 namespace folha {
-
-inline constexpr int kMinutesPerHour = 60;
 
 /// The wage of an hour, not rounded, for a month of `workload` minutes; 0 for a salary without a workload.
 inline double HourlyWage(int salaryType, double salary, int workload) {

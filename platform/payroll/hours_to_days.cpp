@@ -25,6 +25,10 @@ constexpr std::string_view kWorkloadSql = R"(
 
 }  // namespace
 
+int WholeWorkingDays(double minutes, int dailyMinutes) {
+  return RoundToInt(TruncateValor(Dividir(minutes, dailyMinutes), 0));
+}
+
 TnHorasParaDia::TnHorasParaDia(std::string_view companies, std::string_view contracts, Date date)
     : filter_(FilterInterval("C.CODIGOEMPRESA", companies) + FilterInterval("C.CODIGOFUNCCONTR", contracts)),
       date_(date) {}
@@ -41,10 +45,6 @@ void TnHorasParaDia::SetFuncionario(int company, int contract) {
 
 bool TnHorasParaDia::ConverteParaDias(std::string_view structure) {
   return EhEstruturaHorasTrabalhadas(structure) || EhAuxilioDoenca(structure) || EstruturaDeFalta(structure);
-}
-
-int TnHorasParaDia::ConverterEmDia(double minutes) const {
-  return RoundToInt(TruncateValor(Dividir(minutes, dailyMinutes_), 0));
 }
 
 std::string TnHorasParaDia::GetReferEventMask(std::string_view structure, double minutes,

@@ -8,6 +8,9 @@
 
 namespace folha {
 
+/// The whole days in that many minutes; 0 for a day without a workload.
+int WholeWorkingDays(double minutes, int dailyMinutes);
+
 /// Shows in days the references that a payroll stores as hours, for one employee at a time.
 class TnHorasParaDia {
  public:
@@ -23,7 +26,7 @@ class TnHorasParaDia {
   /// Whether the structure pays or deducts whole days: salary, sickness aid and absences, but not overtime.
   static bool ConverteParaDias(std::string_view structure);
   /// The whole days in that many minutes.
-  int ConverterEmDia(double minutes) const;
+  int ConverterEmDia(double minutes) const { return WholeWorkingDays(minutes, dailyMinutes_); }
 
   /// The hours of a month and those of them that were worked, in minutes.
   struct MonthHours {

@@ -1,6 +1,8 @@
 #pragma once
 
-// The counts of days that the labour law fixes and that more than one rule needs.
+#include "platform/core/date.h"
+
+// The spans of time that the labour law fixes and that more than one rule needs.
 
 namespace folha {
 
@@ -14,5 +16,11 @@ inline constexpr int kDaysThatMakeAMonth = 15;
 inline constexpr int kBasicNotice = 30;
 inline constexpr int kNoticePerYear = 3;
 inline constexpr int kLongestNotice = 90;
+
+/// The days by which a vacation is announced before it starts (CLT art. 135).
+inline constexpr int kVacationNoticeDays = 30;
+
+/// The last day of an acquisition period that nothing has cut short or prolonged (CLT art. 130).
+inline Date FullPeriodEnd(Date start) { return start.AddYears(1) - 1; }
 
 }  // namespace folha

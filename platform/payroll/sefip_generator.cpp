@@ -15,7 +15,7 @@ namespace {
 // A month's payroll holds its share of the vacations; a termination, also a mutual one, and the 13th salary
 // that a vacation advances are stored apart.
 // %0:s filters the employees, %1:s the service taker; %2:s lists the INSS events, %3:s the FGTS events.
-constexpr char kBasesSql[] = R"(
+constexpr std::string_view kBasesSql = R"(
     SELECT B.CODIGOEMPRESA, L.CODIGOESTAB, B.CODIGOFUNCCONTR, F.NOMEFUNC, F.PISFUNC, G.CODIGOFPAS,
            B.BASEINSS, B.VALORINSS, B.BASEFGTS, B.VALORFGTS
       FROM (SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, SUM(BASEINSS) BASEINSS, SUM(VALORINSS) VALORINSS,

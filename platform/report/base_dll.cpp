@@ -1,7 +1,5 @@
 #include "platform/report/base_dll.h"
 
-#include <algorithm>
-
 #include "platform/core/number.h"
 #include "platform/report/report_module.h"
 

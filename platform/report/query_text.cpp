@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "platform/core/number.h"
 #include "platform/data/sql.h"
+#include "platform/report/companies.h"
 
 namespace folha {
 namespace {
@@ -57,8 +57,7 @@ class Expander {
       return verb == "in" ? item.Filter(column) : item.KeyFilter(column);
     }
     if (verb == "companies") {
-      const int group = StrToIntDef(params_.GetValues("pCodigoGrupoProc"));
-      return FilterInterval(arguments, EmpresasGrupoCalculo(group, params_.GetValues("pCodigoEmpresa")));
+      return FilterInterval(arguments, SelectedCompanies(params_));
     }
     if (const auto fragment = fragments_.find(arguments); verb == "use" && fragment != fragments_.end()) {
       return Expand(fragment->second, depth + 1);

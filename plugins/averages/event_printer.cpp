@@ -17,9 +17,9 @@ constexpr std::string_view kTitleLabel = "Etiqueta17";
 
 void EventPrinter::PrintPayment(const AveragesByEvent& result) {
   const bool teacher = context_.row.calculationForm.AsInteger() == forma_calculo::kProfessor;
-  switch (teacher ? context_.options.teacherDetail : TeacherDetail::None) {
-    case TeacherDetail::ByEvent: return PrintByEvent(result);
-    case TeacherDetail::ByClassType: return PrintByClassType(result);
+  switch (teacher ? context_.options.teachers : TeacherSplit::None) {
+    case TeacherSplit::ByEvent: return PrintByEvent(result);
+    case TeacherSplit::ByClassType: return PrintByClassType(result);
     default: return PrintUnsplit(result);
   }
 }

@@ -21,7 +21,7 @@ Options ReadOptions(const TnrwBaseDll& report, const AveragesTraits& traits) {
                   .pagePerEmployee = number("pQuebraFunc", 1) == 1,
                   .showDiscarded = number("pMediasNaoUtilizadas", 1) == 1,
                   .hundredths = ExternalVar("gHoraCent") == "1",
-                  .teacherDetail = static_cast<TeacherDetail>(number("pDetalharEventosProfessores", 1))};
+                  .teachers = static_cast<TeacherSplit>(number("pDetalharEventosProfessores", 1))};
   if (options.lastLevel >= kFirstUnitLevel && options.unitLevels >= 1)
     options.lastLevel += options.unitLevels - 1;
   return options;

@@ -2,6 +2,7 @@
 
 #include "platform/report/base_dll.h"
 #include "plugins/averages/traits.h"
+#include "plugins/common/class_types.h"
 
 namespace folha::averages {
 
@@ -9,9 +10,6 @@ namespace folha::averages {
 inline constexpr int kCompanyLevel = 3;
 inline constexpr int kEstablishmentLevel = 4;
 inline constexpr int kFirstUnitLevel = 5;
-
-/// How a teacher's averages are split by class type.
-enum class TeacherDetail { None = 0, ByEvent = 1, ByClassType = 2 };
 
 /// What the user asked for.
 struct Options {
@@ -22,7 +20,7 @@ struct Options {
   bool pagePerEmployee = false;
   bool showDiscarded = false;
   bool hundredths = false;
-  TeacherDetail teacherDetail = TeacherDetail::None;
+  TeacherSplit teachers = TeacherSplit::None;
 };
 
 Options ReadOptions(const TnrwBaseDll& report, const AveragesTraits& traits);

@@ -28,7 +28,7 @@ class SortedWalk {
   void Locate();
 
   TnClientDataSet& rows_;
-  Matrix matrix_;
+  Rows matrix_;
   // The sort columns that identify a row: their names, and where they stand in the matrix.
   std::string keyNames_;
   std::vector<std::size_t> keyColumns_;

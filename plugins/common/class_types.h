@@ -5,6 +5,9 @@
 
 namespace folha {
 
+/// How a teacher's events and averages are split by class type (`pDetalharEventosProfessores`).
+enum class TeacherSplit { None = 0, ByEvent = 1, ByClassType = 2 };
+
 /// A kind of lesson, which a teacher is paid for at a rate of its own.
 struct ClassType {
   int code = 0;

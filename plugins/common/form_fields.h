@@ -5,39 +5,13 @@
 #include <string_view>
 
 #include "platform/core/date.h"
+#include "platform/payroll/codes.h"
 #include "platform/payroll/termination_items.h"
 
 // How payroll events find their numbered field of the termination form (TRCT), and the wording that the
 // statement and the term forms share.
 
 namespace folha {
-
-/// The fields of the form that have a rule of their own.
-namespace campo_trct {
-inline constexpr int kSaldoSalario = 50;
-inline constexpr int kInsalubridade = 53;
-inline constexpr int kPericulosidade = 54;
-inline constexpr int kAdicionalNoturno = 55;
-inline constexpr int kHorasExtras = 56;
-inline constexpr int k13Proporcional = 63;
-inline constexpr int k13Exercicio = 64;
-inline constexpr int kFeriasProporcionais = 65;
-inline constexpr int kFeriasVencidas = 66;
-inline constexpr int kFeriasEmDobro = 67;
-inline constexpr int kAvisoIndenizado = 69;
-inline constexpr int kOutrasVerbas = 95;
-inline constexpr int kAjusteSaldoDevedor = 99;
-inline constexpr int kPrevidencia = 112;
-inline constexpr int kIrrf = 114;
-inline constexpr int kOutrosDescontos = 115;
-
-inline constexpr int kPrimeiraVerba = 50;
-inline constexpr int kPrimeiraDeducao = 100;
-inline constexpr int kUltimaDeducao = 150;
-
-/// The two fields that take whatever has no field of its own.
-constexpr bool IsOther(int field) { return field == kOutrasVerbas || field == kOutrosDescontos; }
-}  // namespace campo_trct
 
 /// The sign, 1 or -1, with which an event of that HomologNet code and type enters `field`; 0 when it does
 /// not. A code without a field goes to "other deductions" while `deductions` is set, else to "other

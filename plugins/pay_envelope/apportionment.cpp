@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/core/environment.h"
+#include "platform/report/companies.h"
 #include "plugins/pay_envelope/queries.h"
 
 namespace folha::envelope {

@@ -1,5 +1,6 @@
 #include "plugins/pay_envelope/cursors.h"
 
+#include "platform/report/companies.h"
 #include "plugins/pay_envelope/queries.h"
 
 namespace folha::envelope {

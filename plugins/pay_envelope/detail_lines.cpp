@@ -4,6 +4,7 @@
 
 #include "platform/core/number.h"
 #include "platform/payroll/codes.h"
+#include "plugins/common/detail_texts.h"
 
 namespace folha::envelope {
 namespace {
@@ -81,7 +82,7 @@ std::vector<DetailLines::PlanCharge> DetailLines::PosicionarPlanoSaude(const Eve
       const TControleFerias vacation = VacationOf(row);
       const int days = DaysInPayroll(vacation);
       charge.amount = RoundValor(Dividir(amount, vacation.DaysTaken()) * days);
-      charge.reference = std::to_string(days) + (days > 1 ? " Dias" : " Dia");
+      charge.reference = DaysText(days);
     }
     total += charge.amount;
     charges.push_back(std::move(charge));
@@ -108,7 +109,8 @@ Lines DetailLines::ImprimirDetPensaoJudicial(const Event& event) const {
     const bool whole = event.structure == estrut::kPensaoFerias || row["DataFinalFerias"].IsNull();
     const bool percentage = row["TipoPgto"].AsInteger() == tipo_pgto_pensao::kPercentual;
     lines.push_back({.description = DescricaoBeneficiarioPensao(event.code, row),
-                     .reference = percentage ? FloatToStr(row["PercValor"].AsFloat()) + "%" : "Vlr fixo",
+                     .reference = percentage ? FloatToStr(row["PercValor"].AsFloat()) + "%"
+                                             : std::string(kFixedAlimonyText),
                      .amount = Money(whole ? row["Valor"].AsFloat() : ValorPensaoFerias(row)),
                      .deduction = true});
   }
@@ -124,9 +126,7 @@ Lines DetailLines::ImprimirMemoriaCalcINSS(const Event& event) const {
   Lines lines;
   const ScopedRange ofEvent(*cursors_.inssMemory, {employee_.Company(), employee_.Contract(), event.code});
   for (const auto& row : *cursors_.inssMemory) {
-    lines.push_back(
-        {.description = Numbered(std::to_string(row.RecNo()), ReplaceAll(row["DescFormula"].View(), "|", "")),
-         .memory = true});
+    lines.push_back({.description = " " + CalculationNoteText(row), .memory = true});
   }
   return lines;
 }

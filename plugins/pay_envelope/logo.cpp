@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "plugins/common/section_printer.h"
+
 namespace folha::envelope {
 namespace {
 
@@ -11,7 +13,7 @@ constexpr std::string_view kImage = "LogotipoEmp";
 
 bool ConfigurarLogotipo(TnrwBaseDll& report, bool wanted) {
   if (report.Report().GetObjectNameIndex(kImage) < 0) return false;
-  report.RepObjProperty(kImage, "Enabled", wanted ? "True" : "False");
+  SectionPrinter(report).Enable(kImage, wanted);
   return wanted;
 }
 

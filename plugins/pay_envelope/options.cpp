@@ -82,12 +82,4 @@ std::string FilterOf(TnpqPowerParam& params, std::string_view column, std::strin
   return item ? item->Filter(column) : "";
 }
 
-std::string CompaniesOf(const TnpqPowerParam& params, std::string_view companies) {
-  return EmpresasGrupoCalculo(Number(params, "pCodigoGrupoProc", 0), Trim(companies));
-}
-
-std::string SelectedCompanies(const TnpqPowerParam& params) {
-  return CompaniesOf(params, params.GetValues("pCodigoEmpresa"));
-}
-
 }  // namespace folha::envelope

@@ -76,9 +76,5 @@ struct TnBackupParametro {
 
 /// " AND " and the condition of that parameter on `column`; empty when the definition lacks the parameter.
 std::string FilterOf(TnpqPowerParam& params, std::string_view column, std::string_view name);
-/// The companies of the chosen processing group, narrowed to a code list.
-std::string CompaniesOf(const TnpqPowerParam& params, std::string_view companies);
-/// The same for pCodigoEmpresa as it stands.
-std::string SelectedCompanies(const TnpqPowerParam& params);
 
 }  // namespace folha::envelope

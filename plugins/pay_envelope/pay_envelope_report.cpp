@@ -6,6 +6,7 @@
 #include "platform/payroll/codes.h"
 #include "platform/report/form_input.h"
 #include "plugins/common/mapping.h"
+#include "plugins/common/quotation.h"
 #include "plugins/frame/nrwBaseDllReg.h"
 #include "plugins/pay_envelope/envelope_run.h"
 #include "plugins/pay_envelope/queries.h"
@@ -173,9 +174,9 @@ std::optional<double> TPayEnvelopeReport::Quotation(const Options& options, cons
   if (options.currency == 0) return 1;
 
   const Date date = QuotationDate(first, options.quotationDay);
-  const double quotation = QueryValue("Cotacao02", {options.currency, date}).AsFloat();
+  const double quotation = QuotationOn(options.currency, date);
   if (quotation != 0) return quotation;
-  Report().MsgMensagem(MessageType::Stop, "Não existe cotação para " + DateToStr(date));
+  Report().MsgMensagem(MessageType::Stop, NoQuotationMessage(date));
   return {};
 }
 

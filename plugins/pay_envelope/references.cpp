@@ -4,6 +4,7 @@
 #include "platform/payroll/event_kinds.h"
 #include "platform/payroll/labour_law.h"
 #include "platform/payroll/termination_rules.h"
+#include "platform/report/companies.h"
 
 namespace folha::envelope {
 

@@ -5,6 +5,7 @@
 
 #include "platform/core/number.h"
 #include "platform/data/sql.h"
+#include "platform/report/companies.h"
 #include "plugins/pay_envelope/options.h"
 #include "plugins/pay_envelope/queries.h"
 

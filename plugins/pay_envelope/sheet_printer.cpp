@@ -6,6 +6,7 @@
 #include "platform/core/number.h"
 #include "platform/payroll/company.h"
 #include "platform/report/report_module.h"
+#include "plugins/common/font_step.h"
 #include "plugins/pay_envelope/observations.h"
 
 namespace folha::envelope {
@@ -21,22 +22,6 @@ std::string_view RegistrationCaption(int kind) {
   constexpr std::array<std::string_view, 3> kCaptions{"CPF ", "CNPJ ", "CEI "};
   return kind >= 1 && kind <= std::ssize(kCaptions) ? kCaptions[kind - 1] : "";
 }
-
-/// Changes the font size of the event line for its own lifetime.
-class ScopedFontStep {
- public:
-  ScopedFontStep(TnrwBaseDll& report, int step)
-      : report_(report), size_(report.PegarTamanhoFonteObjCaptionDaSection(Section::EventLine)) {
-    report_.AjustaTamanhoFonteObjCaptionDaSection(Section::EventLine, size_ + step);
-  }
-  ~ScopedFontStep() { report_.AjustaTamanhoFonteObjCaptionDaSection(Section::EventLine, size_); }
-  ScopedFontStep(const ScopedFontStep&) = delete;
-  ScopedFontStep& operator=(const ScopedFontStep&) = delete;
-
- private:
-  TnrwBaseDll& report_;
-  int size_;
-};
 
 }  // namespace
 
@@ -89,7 +74,7 @@ void SheetPrinter::PrintLine(const Line& line) {
     report_.RepParam("R4", OrBlank(line.description));
   }
   std::optional<ScopedFontStep> font;
-  if (line.memory) font.emplace(report_, kMemoryFontStep);
+  if (line.memory) font.emplace(report_, Section::EventLine, kMemoryFontStep);
   report_.RepPrintSection(Section::EventLine);
   ++used_;
 }

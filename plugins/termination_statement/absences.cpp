@@ -5,27 +5,21 @@
 #include "platform/core/environment.h"
 #include "platform/core/number.h"
 #include "platform/data/sql.h"
-#include "platform/payroll/codes.h"
+#include "platform/payroll/hours_to_days.h"
 #include "platform/payroll/termination_rules.h"
+#include "platform/payroll/vacation/vacation_rules.h"
+#include "plugins/common/detail_texts.h"
 
 namespace folha::statement {
 namespace {
 
 constexpr int kMidMonth = 15;
-/// The `SITPERDEFERIAS` of a situation that never costs vacation days.
-constexpr int kKeepsVacation = 3;
 
 void PrintLine(Printer& printer, std::string_view when, std::string_view amount, bool bold = false) {
   printer.DefinirEstiloFonte("etqDataFalta", bold);
   printer.DefinirEstiloFonte("etqFalta", bold);
   printer.SetColumns({when, amount}, 1);
   printer.ImprimirSecao(Section::AbsenceLine);
-}
-
-bool CostsVacationDays(const TnClientDataSet& leave) {
-  const int kind = leave["TipoSit"].AsInteger();
-  return leave["SitPerdeFerias"].AsInteger() != kKeepsVacation && leave["PerdeFerias"].AsBoolean() &&
-         (kind == tipo_situacao::kSuspensao || kind == tipo_situacao::kFaltas);
 }
 
 /// Returns their days.
@@ -42,8 +36,7 @@ int ListLeaves(Printer& printer, const Termination& termination, DateRange perio
     const int days = std::min(end, period.last) - start + 1;
     if (days < 1 || !CostsVacationDays(leave)) continue;
 
-    PrintLine(printer, DateToStr(start) + " a " + DateToStr(end),
-              std::to_string(days) + (days > 1 ? " Dias" : " Dia"));
+    PrintLine(printer, DateToStr(start) + " a " + DateToStr(end), DaysText(days));
     total += days;
   }
   return total;
@@ -93,7 +86,7 @@ void DemonstrarFaltas(Printer& printer, const Termination& termination, DateRang
   if (days <= 0 && minutes <= 0) return;
 
   const int dailyMinutes = PegarCargaHoraDiaria(termination.company, termination.contract, period.last);
-  const int total = days + RoundToInt(TruncateValor(Dividir(minutes, dailyMinutes), 0));
+  const int total = days + WholeWorkingDays(minutes, dailyMinutes);
   PrintLine(printer, "Total em dias:", std::to_string(total), /*bold=*/true);
 }
 

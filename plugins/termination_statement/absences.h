@@ -18,14 +18,6 @@ enum class AbsenceRule {
   SharedMonthToLarger = 5,
 };
 
-/// Both ends are included.
-struct DateRange {
-  Date first;
-  Date last;
-
-  bool operator==(const DateRange&) const = default;
-};
-
 /// The competences whose payrolls hold the absences of a period; nothing for a rule that reads no payroll.
 std::optional<DateRange> PayrollWindow(AbsenceRule rule, DateRange period);
 

@@ -28,12 +28,12 @@ AveragesRequest RequestFor(const Context& context, const Termination& terminatio
 }  // namespace
 
 AveragesBlock::AveragesBlock(Context& context, const Termination& termination, AverageView& view,
-                             const std::vector<int>& events, TeacherMode mode)
+                             const std::vector<int>& events, TeacherSplit mode)
     : context_(context),
       termination_(termination),
       view_(view),
-      mode_(mode == TeacherMode::None && view.PaysByClassType() ? TeacherMode::ByClassType : mode) {
-  if (mode_ != TeacherMode::None) classTypes_ = CarregarTiposAula(termination.company);
+      mode_(mode == TeacherSplit::None && view.PaysByClassType() ? TeacherSplit::ByClassType : mode) {
+  if (mode_ != TeacherSplit::None) classTypes_ = CarregarTiposAula(termination.company);
 
   AveragesByEvent result = TpylOConsultaMedia(context.notices).Executar(RequestFor(context, termination));
   for (const int event : events) {
@@ -50,7 +50,7 @@ void AveragesBlock::ImprimirMedias() {
     return;
   }
 
-  if (mode_ == TeacherMode::ByClassType) {
+  if (mode_ == TeacherSplit::ByClassType) {
     view_.ShowClassPayments();
     for (const ClassType& classType : classTypes_) {
       if (ExisteMediaTipoAula(classType.code)) ImprimirMediasTipoAula(classType);
@@ -102,7 +102,7 @@ void AveragesBlock::ImprimirBlocoMedias(const Pass& pass) {
 
   for (const Averages& options : events_) {
     printed_.eventTitle = false;
-    if (mode_ != TeacherMode::ByEvent) {
+    if (mode_ != TeacherSplit::ByEvent) {
       ImprimirMediasEvento(options, pass);
       continue;
     }
@@ -127,7 +127,7 @@ void AveragesBlock::ImprimirMediasEvento(const Averages& options, const Pass& pa
 void AveragesBlock::ImprimirMediasDescartadas(const Averages& options, const Pass& pass, int months) {
   // Options of different month counts are alternatives, so each count has a total of its own.
   view_.LimparMedias();
-  const bool totalEach = mode_ == TeacherMode::ByEvent;
+  const bool totalEach = mode_ == TeacherSplit::ByEvent;
   const TnMediaCalculo* previous = nullptr;
   for (const TnMediaCalculo* option : DiscardedAverages(options, pass.classType.code)) {
     if (months != kAnyMonthCount && option->monthCount != months) continue;
@@ -162,12 +162,12 @@ void AveragesBlock::ImprimirCabecalhoDescartadas(const Pass& pass, const TnMedia
 void AveragesBlock::PrintUsedTitles(const TnMediaCalculo& option, const Pass& pass) {
   if (context_.options.ListsDiscardedWithUsed()) view_.PrintSubtitle(kUsedOptionsTitle);
 
-  if (mode_ == TeacherMode::ByEvent) {
+  if (mode_ == TeacherSplit::ByEvent) {
     if (!std::exchange(printed_.eventTitle, true)) PrintEventHeaderOnce(option);
     view_.ImprimirTituloTipoAula(pass.classType);
     return;
   }
-  if (mode_ == TeacherMode::ByClassType && !std::exchange(printed_.classTypeTitle, true)) {
+  if (mode_ == TeacherSplit::ByClassType && !std::exchange(printed_.classTypeTitle, true)) {
     view_.ImprimirTituloTipoAula(pass.classType);
   }
   PrintEventHeaderOnce(option);
@@ -201,7 +201,7 @@ void AveragesBlock::PrintPeriodIfNew(const TnMediaCalculo& option, const TnMedia
 }
 
 void AveragesBlock::PrintFooter(const Averages& options, const TnMediaCalculo& last, int classType) {
-  const TnMediaCalculo* shown = mode_ == TeacherMode::None ? &last : FirstUsedAverage(options, classType);
+  const TnMediaCalculo* shown = mode_ == TeacherSplit::None ? &last : FirstUsedAverage(options, classType);
   if (shown) view_.ImprimirRodapeMedia(*shown);
 }
 

@@ -12,7 +12,7 @@ class AveragesBlock {
  public:
   /// Runs the averages query. `events` are the listed events that receive averages.
   AveragesBlock(Context& context, const Termination& termination, AverageView& view,
-                const std::vector<int>& events, TeacherMode mode);
+                const std::vector<int>& events, TeacherSplit mode);
 
   void ImprimirMedias();
 
@@ -53,7 +53,7 @@ class AveragesBlock {
   const Termination& termination_;
   AverageView& view_;
   std::vector<Averages> events_;  ///< The options of each event that has any.
-  TeacherMode mode_;
+  TeacherSplit mode_;
   std::vector<ClassType> classTypes_;  ///< The company's, when the averages go by them.
   Printed printed_;
 };

@@ -1,7 +1,7 @@
 #include "plugins/termination_statement/context.h"
 
 #include "platform/core/number.h"
-#include "platform/data/sql.h"
+#include "plugins/common/quotation.h"
 
 namespace folha::statement {
 namespace {
@@ -17,8 +17,8 @@ Currency Currency::CarregarCotacao(const TnpqPowerParam& params, const TnClientD
   if (currency == 0) return Currency(1);
 
   const Date date = DataConversao(params, row);
-  const double quotation = QueryValue("Cotacao02", {currency, date}).AsFloat();
-  if (quotation == 0) throw Exception(Format("Não existe cotação para %s", {date}));
+  const double quotation = QuotationOn(currency, date);
+  if (quotation == 0) throw Exception(NoQuotationMessage(date));
   return Currency(quotation);
 }
 

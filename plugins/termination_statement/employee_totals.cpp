@@ -49,7 +49,7 @@ GrossAndNet EmployeeTotals::ImprimirTotaisFuncionario() {
 
 GrossAndNet EmployeeTotals::Print(double gross) {
   const double net =
-      context_.options.teachers == TeacherMode::None ? net_ : std::abs(earnings_ - deductions_);
+      context_.options.teachers == TeacherSplit::None ? net_ : std::abs(earnings_ - deductions_);
   const double monthly = Dividir(remuneration_, termination_.daysWorked) * kDaysOfPay;
 
   Printer& printer = context_.printer;

@@ -3,6 +3,8 @@
 #include "platform/core/number.h"
 #include "platform/payroll/codes.h"
 #include "platform/payroll/event_kinds.h"
+#include "plugins/common/detail_texts.h"
+#include "plugins/common/font_step.h"
 #include "plugins/termination_statement/queries.h"
 
 namespace folha::statement {
@@ -11,24 +13,7 @@ namespace {
 constexpr int kPlanHolder = 1;
 constexpr int kNoPayroll = 0;
 constexpr int kOperatorLevel = 0;
-constexpr int kNoteFontGrowth = 2;
-
-/// Enlarges the text of a section for its own lifetime.
-class LargerFont {
- public:
-  LargerFont(TnrwBaseDll& report, Section section)
-      : report_(report), section_(section), size_(report.PegarTamanhoFonteObjCaptionDaSection(section)) {
-    report_.AjustaTamanhoFonteObjCaptionDaSection(section_, size_ + kNoteFontGrowth);
-  }
-  ~LargerFont() { report_.AjustaTamanhoFonteObjCaptionDaSection(section_, size_); }
-  LargerFont(const LargerFont&) = delete;
-  LargerFont& operator=(const LargerFont&) = delete;
-
- private:
-  TnrwBaseDll& report_;
-  Section section_;
-  int size_;
-};
+constexpr int kNoteFontStep = 2;
 
 std::string LegendaOperadora(const TnClientDataSet& row) { return row["NomeOutEmp"].AsString(); }
 
@@ -92,7 +77,8 @@ void EventDetails::ImprimirLinhasPensaoJudicial(const Termination& termination, 
 
   for (const TnClientDataSet& pension : CarregarPensaoJudicial(termination, event)) {
     const bool percentage = pension["TIPOPGTO"].AsInteger() == tipo_pgto_pensao::kPercentual;
-    Line line{.reference = percentage ? FormatFloat("#,##0.00%", pension["PERCVALOR"].AsFloat()) : "Vlr fixo",
+    Line line{.reference = percentage ? FormatFloat("#,##0.00%", pension["PERCVALOR"].AsFloat())
+                                      : std::string(kFixedAlimonyText),
               .text = Format("%d - %s", {pension.RecNo(), pension["NomeBenef"]})};
     line.Show(BeneficiarySide(event), context_.currency.ConverterMoeda(pension["Valor"].AsFloat()));
     Print(line);
@@ -143,12 +129,10 @@ void EventDetails::ImprimirTotalPlanoSaude(int level, const std::string& caption
 void EventDetails::ImprimirMemoriaCalculo(const Termination& termination, const EventRow& event) {
   if (!context_.options.EhEventoFaixaINSS(event.structure)) return;
 
-  const LargerFont font(context_.printer.Owner(), Section::EventLine);
+  const ScopedFontStep font(context_.printer.Owner(), Section::EventLine, kNoteFontStep);
   const ScopedRange ofEvent(*notes_,
                             {termination.company, termination.contract, termination.complement, event.code});
-  for (const TnClientDataSet& note : *notes_) {
-    Print({.text = Format("%d - %s", {note.RecNo(), ReplaceAll(note["DESCFORMULA"].View(), "|", "")})});
-  }
+  for (const TnClientDataSet& note : *notes_) Print({.text = CalculationNoteText(note)});
 }
 
 void EventDetails::Print(const Line& line) {

@@ -6,8 +6,6 @@
 namespace folha::statement {
 namespace {
 
-/// The `CAMPORESCISAO` that keeps an event off the statement.
-constexpr int kUnlistedFormField = 1;
 /// An event of this group stays in the group before it.
 constexpr int kNoGroup = 0;
 
@@ -19,7 +17,7 @@ bool HouveQuebraGrupo(int current, int next) { return next != current && next !=
 
 bool EventoImprimivel(const EventRow& event, Ordering ordering) {
   return GroupOf(event, ordering) !=
-         (ordering == Ordering::FormField ? kUnlistedFormField : classif_rescisao::kNaoListar);
+         (ordering == Ordering::FormField ? campo_trct::kNaoListar : classif_rescisao::kNaoListar);
 }
 
 /// These only take part in working out the income tax: nothing is paid or withheld under them.
@@ -76,7 +74,7 @@ void EventLines::PrintUnlisted() {
 }
 
 bool EventLines::IsSkippedForTeacher(const EventRow& event) const {
-  if (teacher_.mode == TeacherMode::None) return false;
+  if (teacher_.mode == TeacherSplit::None) return false;
   // The totals of a statement by event are the termination's own, whether or not they were split.
   if (teacher_.DetalhaProfessorPorEvento() && event.code >= evento::kPrimeiroTotal) return false;
   return teacher_.LinesOf(event.code).empty();
@@ -105,7 +103,7 @@ void EventLines::ImprimirEvento(const EventRow& event, EventDetails& details) {
     group_.ImprimirCabecalhoClassificacao();
     if (context_.traits.itemised && IsTaxWorking(event.structure)) return;
 
-    if (teacher_.mode != TeacherMode::None) {
+    if (teacher_.mode != TeacherSplit::None) {
       PrintClassLines(event, figures);
     } else if (context_.traits.itemised) {
       context_.printer.Fill(LineOf(event, !details.HasBeneficiaries(termination_, event)));
@@ -128,7 +126,7 @@ void EventLines::ImprimirEventoNaoListado(const EventRow& event) {
     if (context_.traits.itemised && IsTaxWorking(event.structure)) return;
 
     group_.Add(SideOf(event.type), figures.value);
-    if (teacher_.mode == TeacherMode::None) {
+    if (teacher_.mode == TeacherSplit::None) {
       context_.printer.Fill(LineOf(event, true));
       context_.printer.ImprimirSecao(Section::EventLine);
     } else {

@@ -15,11 +15,11 @@ FormFieldLines::FormFieldLines(Context& context, const Termination& termination,
       totals_(totals),
       group_(context.printer) {}
 
-void FormFieldLines::ImprimirRubrica(const TSubItem& cell, const std::string& caption, TeacherMode mode) {
+void FormFieldLines::ImprimirRubrica(const TSubItem& cell, const std::string& caption, TeacherSplit mode) {
   PrintHeading(caption);
-  const bool several = cell.events.size() >= (mode == TeacherMode::ByClassType ? 1 : 2);
+  const bool several = cell.events.size() >= (mode == TeacherSplit::ByClassType ? 1 : 2);
 
-  if (mode == TeacherMode::ByEvent) {
+  if (mode == TeacherSplit::ByEvent) {
     for (auto first = cell.events.begin(); first != cell.events.end();) {
       const auto last = std::find_if(first, cell.events.end(),
                                      [&](const auto& share) { return share.code != first->code; });
@@ -55,7 +55,7 @@ void FormFieldLines::PrintHeading(const std::string& caption) {
 
 void FormFieldLines::PrintClassLinesOfEvent(std::span<const TEventoUtilizado> shares, bool several) {
   const TEventoUtilizado& event = shares.front();
-  std::ranges::for_each(shares, [&](const TEventoUtilizado& share) { Count(share, TeacherMode::ByEvent); });
+  std::ranges::for_each(shares, [&](const TEventoUtilizado& share) { Count(share, TeacherSplit::ByEvent); });
   if (!companyEvents_.PermiteRateio(termination_.company, event.code, event.structure)) {
     group_.PrintAsHeading(event.code, event.description);
     return;
@@ -69,15 +69,15 @@ void FormFieldLines::PrintClassLinesOfEvent(std::span<const TEventoUtilizado> sh
   if (several) group_.ImprimirSubtotal();
 }
 
-void FormFieldLines::Count(const TEventoUtilizado& event, TeacherMode mode) {
+void FormFieldLines::Count(const TEventoUtilizado& event, TeacherSplit mode) {
   const Side side = SideOf(event.type);
   group_.Add(side, event.value);
   if (side != Side::Earnings) return;
 
   // The form shows its amounts as stored, but the totals are in the run's currency, as class lines already
   // are.
-  totals_.AddFormFieldEarning(mode == TeacherMode::None ? context_.currency.ConverterMoeda(event.value)
-                                                        : event.value);
+  totals_.AddFormFieldEarning(mode == TeacherSplit::None ? context_.currency.ConverterMoeda(event.value)
+                                                         : event.value);
 }
 
 void FormFieldLines::PrintLine(const TEventoUtilizado& event, Line line, bool bold) {

@@ -17,12 +17,12 @@ class FormFieldLines {
                  EmployeeTotals& totals);
 
   /// `mode` says whether the cell's events are a teacher's class lines, and how those are listed.
-  void ImprimirRubrica(const TSubItem& cell, const std::string& caption, TeacherMode mode);
+  void ImprimirRubrica(const TSubItem& cell, const std::string& caption, TeacherSplit mode);
 
  private:
   void PrintHeading(const std::string& caption);
   void PrintClassLinesOfEvent(std::span<const TEventoUtilizado> shares, bool several);
-  void Count(const TEventoUtilizado& event, TeacherMode mode);
+  void Count(const TEventoUtilizado& event, TeacherSplit mode);
   /// A line that stands alone is bold, since no subtotal follows it.
   void PrintLine(const TEventoUtilizado& event, Line line, bool bold);
 

@@ -53,7 +53,7 @@ TRubricaItem FormItems::MontarRubricasFuncionario(const FormField& field,
         field.number, {event.structure, event.base, event.reference}, termination_.referenceUnit, twelfths);
     TSubItem& cell =
         item.SubItem(item.Armazenar(DescricaoItemRubrica(field.number, entry), event.value, reference));
-    if (teacher.mode == TeacherMode::None) {
+    if (teacher.mode == TeacherSplit::None) {
       cell.AddEventoUtilizado(event);
       continue;
     }

@@ -6,6 +6,7 @@
 #include "platform/data/sql.h"
 #include "platform/payroll/codes.h"
 #include "platform/payroll/event_kinds.h"
+#include "platform/report/companies.h"
 
 namespace folha::statement {
 namespace {
@@ -15,9 +16,9 @@ int OptionalInteger(TnpqPowerParam& params, std::string_view name) {
   return param ? param->GetAsInteger() : 0;
 }
 
-TeacherMode TeacherModeOf(int choice) {
-  const auto mode = static_cast<TeacherMode>(choice);
-  return mode == TeacherMode::ByEvent || mode == TeacherMode::ByClassType ? mode : TeacherMode::None;
+TeacherSplit TeacherSplitOf(int choice) {
+  const auto mode = static_cast<TeacherSplit>(choice);
+  return mode == TeacherSplit::ByEvent || mode == TeacherSplit::ByClassType ? mode : TeacherSplit::None;
 }
 
 }  // namespace
@@ -50,7 +51,7 @@ Options Options::Read(TnpqPowerParam& params, const StatementTraits& traits) {
       .pensions = number("pPensaoJudicial") == 1,
       .healthPlan = static_cast<HealthPlanDetail>(number("pPlanoSaude")),
       .inssBands = traits.itemised && number("pDetalharMemoriaCalcINSS") == 1,
-      .teachers = TeacherModeOf(OptionalInteger(params, "pDetalharEventosProfessores")),
+      .teachers = TeacherSplitOf(OptionalInteger(params, "pDetalharEventosProfessores")),
       .lessonRates = traits.itemised && params.Param("pDetalharValorHora").GetAsInteger() == 1,
   };
 }
@@ -74,10 +75,7 @@ bool Options::EhEventoFaixaINSS(std::string_view structure) const {
   return inssBands && (structure == estrut::kInss || structure == estrut::kInss13);
 }
 
-Selection::Selection(const TnpqPowerParam& params)
-    : params_(params),
-      companies_(EmpresasGrupoCalculo(StrToIntDef(params.GetValues("pCodigoGrupoProc")),
-                                      Trim(params.GetValues("pCodigoEmpresa")))) {}
+Selection::Selection(const TnpqPowerParam& params) : params_(params), companies_(SelectedCompanies(params)) {}
 
 std::string Selection::Companies(std::string_view column) const { return FilterInterval(column, companies_); }
 

@@ -4,15 +4,13 @@
 #include <string_view>
 
 #include "platform/report/parameters.h"
+#include "plugins/common/class_types.h"
 #include "plugins/termination_statement/traits.h"
 
 namespace folha::statement {
 
 /// How a termination's events are grouped (`oStep_1`).
 enum class Ordering { Classification = 0, FormField = 1, HomologNet = 2 };
-
-/// `pDetalharEventosProfessores`.
-enum class TeacherMode { None = 0, ByEvent = 1, ByClassType = 2 };
 
 /// `pPlanoSaude`; the values below these ask for no detail.
 enum class HealthPlanDetail { ByOperator = 2, ByHolder = 3, ByBeneficiary = 4 };
@@ -62,7 +60,7 @@ struct Options {
   bool pensions = false;
   HealthPlanDetail healthPlan{};
   bool inssBands = false;
-  TeacherMode teachers = TeacherMode::None;
+  TeacherSplit teachers = TeacherSplit::None;
   bool lessonRates = false;
 };
 

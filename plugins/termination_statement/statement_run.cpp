@@ -89,7 +89,7 @@ void StatementRun::ImprimirPorHomologNet(const Termination& termination, const T
   const FormItems items(context_, termination, overdue_.CarregarFeriasVencidas(termination),
                         withDifferences ? differences_.TotalsOf(termination) : std::vector<Difference>());
   FormFieldLines lines(context_, termination, companyEvents_, totals);
-  const auto print = [&](const TRubricaItem& item, TeacherMode mode) {
+  const auto print = [&](const TRubricaItem& item, TeacherSplit mode) {
     for (std::size_t index = 0; index < item.Count(); ++index) {
       lines.ImprimirRubrica(item.SubItems()[index], items.DescricaoSubItem(item, index), mode);
     }
@@ -97,7 +97,7 @@ void StatementRun::ImprimirPorHomologNet(const Termination& termination, const T
 
   for (const FormField& field : formFields_) {
     print(items.MontarRubricasFuncionario(field, teacher), teacher.mode);
-    print(items.MontarRubricaDiferencas(field), TeacherMode::None);
+    print(items.MontarRubricaDiferencas(field), TeacherSplit::None);
   }
   EventLines(context_, termination, teacher, totals).PrintUnlisted();
 }
@@ -105,7 +105,7 @@ void StatementRun::ImprimirPorHomologNet(const Termination& termination, const T
 void StatementRun::FinalizarTotaisFuncionario(const Termination& termination, const TeacherDetail& teacher,
                                               EmployeeTotals& totals) {
   // A run by class type has totals only once: ahead of its first teacher's demonstrations.
-  if (context_.options.teachers == TeacherMode::ByClassType) {
+  if (context_.options.teachers == TeacherSplit::ByClassType) {
     if (!teacher.DetalhaProfessorPorTipoAula() || !ShowsDemonstrations()) return;
     if (std::exchange(classTypeTotalsPrinted_, true)) return;
   }
@@ -114,7 +114,7 @@ void StatementRun::FinalizarTotaisFuncionario(const Termination& termination, co
   ImprimirBlocoFGTS(context_, termination, amounts);
 }
 
-void StatementRun::PrintDemonstrations(const Termination& termination, TeacherMode mode,
+void StatementRun::PrintDemonstrations(const Termination& termination, TeacherSplit mode,
                                        const EmployeeTotals& totals) {
   const Options& options = context_.options;
   const std::vector<AcquisitionPeriod> periods = AbrirPeriodosAquisitivos(termination);

@@ -36,7 +36,7 @@ class StatementRun {
                              EmployeeTotals& totals, bool withDifferences);
   void FinalizarTotaisFuncionario(const Termination& termination, const TeacherDetail& teacher,
                                   EmployeeTotals& totals);
-  void PrintDemonstrations(const Termination& termination, TeacherMode mode, const EmployeeTotals& totals);
+  void PrintDemonstrations(const Termination& termination, TeacherSplit mode, const EmployeeTotals& totals);
 
   Context& context_;
   Ordering ordering_;

@@ -87,7 +87,7 @@ std::string NumberedCaption(const ClassType& classType) {
 
 void ImprimirSalarioBaseProfessor(Context& context, const TeacherDetail& teacher) {
   const Options& options = context.options;
-  if (teacher.lines.empty() || !options.lessonRates || options.teachers != TeacherMode::None) return;
+  if (teacher.lines.empty() || !options.lessonRates || options.teachers != TeacherSplit::None) return;
 
   context.printer.PrintText(Section::ClassTypeHeader, "Salário Base Professor");
   for (const TeacherDetail& part : teacher.SplitByClassType()) {

@@ -20,16 +20,16 @@ struct ClassLine {
 
 /// How the events of one termination are split by class type.
 struct TeacherDetail {
-  bool DetalhaProfessorPorEvento() const { return mode == TeacherMode::ByEvent; }
-  bool DetalhaProfessorPorTipoAula() const { return mode == TeacherMode::ByClassType; }
+  bool DetalhaProfessorPorEvento() const { return mode == TeacherSplit::ByEvent; }
+  bool DetalhaProfessorPorTipoAula() const { return mode == TeacherSplit::ByClassType; }
 
   /// The lines of one event, by class type.
   std::vector<ClassLine> LinesOf(int event) const;
   /// For each class type that has lines, the detail of that one alone.
   std::vector<TeacherDetail> SplitByClassType() const;
 
-  TeacherMode mode = TeacherMode::None;  ///< None for whoever is not a teacher.
-  std::vector<ClassLine> lines;          ///< By class type and event.
+  TeacherSplit mode = TeacherSplit::None;  ///< None for whoever is not a teacher.
+  std::vector<ClassLine> lines;            ///< By class type and event.
 };
 
 /// The teachers who were terminated in the run's month.

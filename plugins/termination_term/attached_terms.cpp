@@ -5,7 +5,7 @@
 
 #include "platform/core/environment.h"
 #include "platform/core/number.h"
-#include "plugins/termination_term/term_options.h"
+#include "plugins/termination_term/options.h"
 
 namespace folha::term {
 namespace {

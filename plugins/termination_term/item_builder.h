@@ -6,7 +6,7 @@
 #include "platform/payroll/termination_items.h"
 #include "plugins/termination_term/item_wording.h"
 #include "plugins/termination_term/term_log.h"
-#include "plugins/termination_term/term_traits.h"
+#include "plugins/termination_term/traits.h"
 
 namespace folha::term {
 

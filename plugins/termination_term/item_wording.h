@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/payroll/termination_items.h"
-#include "plugins/termination_term/term_options.h"
+#include "plugins/termination_term/options.h"
 #include "plugins/termination_term/termination.h"
 
 namespace folha::term {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "plugins/common/batch_switch.h"
-#include "plugins/termination_term/term_options.h"
+#include "plugins/termination_term/options.h"
 
 namespace folha::term {
 namespace {

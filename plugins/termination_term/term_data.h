@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "plugins/termination_term/term_queries.h"
+#include "plugins/termination_term/queries.h"
 
 namespace folha::term {
 

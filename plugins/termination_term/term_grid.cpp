@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/number.h"
-#include "plugins/termination_term/term_sections.h"
+#include "plugins/termination_term/sections.h"
 
 namespace folha::term {
 namespace {

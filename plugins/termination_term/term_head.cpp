@@ -5,14 +5,13 @@
 
 #include "platform/core/number.h"
 #include "platform/payroll/alimony.h"
-#include "plugins/termination_term/term_queries.h"
+#include "plugins/termination_term/queries.h"
 
 namespace folha::term {
 namespace {
 
 constexpr int kByWithdrawalCode = 2;
 constexpr std::size_t kCodeDigits = 4;
-constexpr std::string_view kPercentageMask = "#0.00";
 /// What the register stores when the masked input of a union's code is left empty.
 constexpr std::string_view kEmptyEntityCode = "   .   .     . ";
 
@@ -62,9 +61,9 @@ void InformarPensaoJudicial(TnrwBaseDll& report, const Termination& termination,
   const AlimonyPercentages due =
       PegarPensaoJudicialPercentual(termination.company, termination.contract, termination.date);
   const double ofPay = typed ? 0 : due.ofPay;
-  report.RepParam("RPensaoJudicial", ofPay != 0 ? FormatFloat(kPercentageMask, ofPay) + "%"
+  report.RepParam("RPensaoJudicial", ofPay != 0 ? FormatFloat(kTwoDecimalsMask, ofPay) + "%"
                                                 : FormatMoney(WithheldAlimony(termination)));
-  report.RepParam("RPensaoJudicialFGTS", FormatFloat(kPercentageMask, due.ofFgts));
+  report.RepParam("RPensaoJudicialFGTS", FormatFloat(kTwoDecimalsMask, due.ofFgts));
 }
 
 void FillUnion(TnrwBaseDll& report) {

@@ -6,10 +6,11 @@
 #include "platform/data/transaction.h"
 #include "platform/payroll/codes.h"
 #include "plugins/common/batch_switch.h"
+#include "plugins/common/section_printer.h"
+#include "plugins/termination_term/sections.h"
 #include "plugins/termination_term/term_checks.h"
 #include "plugins/termination_term/term_grid.h"
 #include "plugins/termination_term/term_head.h"
-#include "plugins/termination_term/term_sections.h"
 
 namespace folha::term {
 namespace {
@@ -127,7 +128,7 @@ void TermReport::ImprimirCabecalho() {
 }
 
 void TermReport::ImprimirAssinatura() {
-  RepObjProperty("EtqAssinaturaFunc", "Enabled", RepParam("pPreencherNomeFunc") == "1" ? "True" : "False");
+  SectionPrinter(*this).Enable("EtqAssinaturaFunc", RepParam("pPreencherNomeFunc") == "1");
   RepPrintSection(Section::Signatures);
 }
 

@@ -5,10 +5,10 @@
 
 #include "platform/data/notices.h"
 #include "platform/report/base_dll.h"
+#include "plugins/termination_term/options.h"
 #include "plugins/termination_term/term_log.h"
-#include "plugins/termination_term/term_options.h"
-#include "plugins/termination_term/term_traits.h"
 #include "plugins/termination_term/termination.h"
+#include "plugins/termination_term/traits.h"
 
 namespace folha::term {
 

@@ -27,7 +27,6 @@ enum class RestDays { Named = 1, Ignored = 2 };
 
 constexpr int kMaxDays = 32;
 constexpr int kLongestMonth = 31;
-constexpr int kDaysPerWeek = 7;
 constexpr int kStretchesPerDay = 4;
 constexpr std::string_view kBlankSchedule =
     "______________________________________________________________________________________________";
@@ -123,7 +122,7 @@ class TTimeCardReport : public TnrwBaseDll {
     };
     const TnHorarioResumido summary;
     const auto wanted = Option<ScheduleText>("pOpHorario");
-    const bool fullWeek = schedules.FindKey({schedule}) && schedules["Total"].AsInteger() == kDaysPerWeek;
+    const bool fullWeek = schedules.FindKey({schedule}) && schedules["Total"].AsInteger() == kDaysInWeek;
 
     if (wanted == ScheduleText::Blank) {
       print("Horário: ", kBlankSchedule);

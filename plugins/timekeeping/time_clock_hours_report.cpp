@@ -2,7 +2,6 @@
 #include <optional>
 #include <vector>
 
-#include "platform/core/number.h"
 #include "platform/data/process_module.h"
 #include "platform/data/sql.h"
 #include "plugins/common/mapping.h"

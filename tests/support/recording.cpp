@@ -19,16 +19,15 @@ bool SectionRecord::operator==(const SectionRecord& other) const {
          std::tie(other.report, other.page, other.section, other.vars);
 }
 
-std::vector<SectionRecord> Printout::Of(int section, std::string_view report) const {
+std::vector<SectionRecord> Printout::Of(SectionNumber section, std::string_view report) const {
   std::vector<SectionRecord> found;
   for (const SectionRecord& record : sections) {
-    if (record.section == section && (report.empty() || SameText(record.report, report)))
-      found.push_back(record);
+    if (record.Is(section) && (report.empty() || SameText(record.report, report))) found.push_back(record);
   }
   return found;
 }
 
-Texts Printout::Lines(int section, const Texts& names, std::string_view report) const {
+Texts Printout::Lines(SectionNumber section, const Texts& names, std::string_view report) const {
   Texts lines;
   for (const SectionRecord& record : Of(section, report)) {
     Texts values;

@@ -10,6 +10,7 @@
 #include "host/cli/exit_code.h"
 #include "platform/core/environment.h"
 #include "platform/report/output.h"
+#include "platform/report/report.h"
 
 namespace folha::test {
 
@@ -28,6 +29,7 @@ struct SectionRecord {
 
   /// A variable ("C0") or column ("Step_1.NomeFunc") that it shows; throws for any other name.
   const std::string& operator[](std::string_view name) const;
+  bool Is(SectionNumber number) const { return section == number.value; }
   bool operator==(const SectionRecord& other) const;
 };
 
@@ -49,9 +51,9 @@ struct Printout : ReportOutput {
   int pages = 0;
 
   /// The prints of one section, in order; of every report, or of the named one.
-  std::vector<SectionRecord> Of(int section, std::string_view report = {}) const;
+  std::vector<SectionRecord> Of(SectionNumber section, std::string_view report = {}) const;
   /// For each print of a section, the named values joined by "|".
-  Texts Lines(int section, const Texts& names, std::string_view report = {}) const;
+  Texts Lines(SectionNumber section, const Texts& names, std::string_view report = {}) const;
   /// The section numbers in the order printed, without the page header.
   std::vector<int> Sequence() const;
   /// The failure, the messages and the dialogs, a line each.

@@ -5,13 +5,11 @@ namespace {
 
 using namespace evento;
 using namespace tipo_evento;
+using campo_trct::kNaoListar;
 using tipo_referencia::kDias;
 using tipo_referencia::kHoras;
 using tipo_referencia::kNumero;
 using tipo_referencia::kPercentual;
-
-constexpr int kOffTheStatement = 1;
-constexpr int kFirstFormField = 50;
 
 struct Event {
   int code;
@@ -160,21 +158,21 @@ std::vector<Family> Deductions() {
 std::vector<Family> OutsideTheNetValue() {
   return {
       {kInformativo, tributacao::kIsento, classif_rescisao::kFgts, {
-        {kFgts, "FGTS", estrut::kFgts, kOffTheStatement, kPercentual, proced::kValor, kFgtsPercent},
-        {kFgts13, "FGTS sobre 13º Salário", estrut::kFgts13, kOffTheStatement, kPercentual, proced::kValor,
+        {kFgts, "FGTS", estrut::kFgts, kNaoListar, kPercentual, proced::kValor, kFgtsPercent},
+        {kFgts13, "FGTS sobre 13º Salário", estrut::kFgts13, kNaoListar, kPercentual, proced::kValor,
          kFgtsPercent},
-        {kFgtsAviso, "FGTS sobre Aviso Prévio", "98.01.08", kOffTheStatement, kPercentual, proced::kValor,
+        {kFgtsAviso, "FGTS sobre Aviso Prévio", "98.01.08", kNaoListar, kPercentual, proced::kValor,
          kFgtsPercent},
-        {kMultaFgts, "Multa Rescisória do FGTS", "98.01.07", kOffTheStatement, kPercentual, proced::kValor,
+        {kMultaFgts, "Multa Rescisória do FGTS", "98.01.07", kNaoListar, kPercentual, proced::kValor,
          40},
       }},
       {kBase, tributacao::kIsento, classif_rescisao::kNaoListar, {
         {kDeducaoSimplificada, "Dedução Simplificada do IRRF", estrut::kDeducaoSimplificada,
-         kOffTheStatement},
+         kNaoListar},
         {kDeducaoSimplificadaFerias, "Dedução Simplificada do IRRF sobre Férias",
-         estrut::kDeducaoSimplificadaFerias, kOffTheStatement},
+         estrut::kDeducaoSimplificadaFerias, kNaoListar},
         {kDeducaoSimplificada13, "Dedução Simplificada do IRRF sobre 13º", estrut::kDeducaoSimplificada13,
-         kOffTheStatement},
+         kNaoListar},
       }},
       {kBase, tributacao::kIsento, classif_rescisao::kNenhuma, {
         {kSalarioBase, "Salário Base", "99.01.01", 0, kHoras},
@@ -189,7 +187,8 @@ std::vector<Family> OutsideTheNetValue() {
 
 Values EventRow(const Family& family, const Event& event) {
   const bool remuneration = family.type == kProvento && family.taxation == tributacao::kMensal;
-  const Value homologNet = event.field >= kFirstFormField ? Value(kBaseHomolognet + event.field) : Value();
+  const Value homologNet =
+      event.field >= campo_trct::kPrimeiraVerba ? Value(kBaseHomolognet + event.field) : Value();
   return {event.code,          event.name, family.type,     event.structure,      event.procedure,
           event.referenceKind, event.rate, family.taxation, remuneration ? 1 : 0, family.classification,
           event.field,         homologNet};

@@ -4,11 +4,8 @@
 namespace folha::host::sample {
 namespace {
 
-constexpr int kCostsVacationDays = 1;
-constexpr int kCostsNone = 3;
-
 Values Situation(int code, std::string_view name, int type, Value eSocialReason,
-                 int vacationLoss = kCostsNone) {
+                 int vacationLoss = perde_ferias::kNunca) {
   return {code, name, PreencherEsquerda(std::to_string(type), 2, '0'), std::move(eSocialReason),
           vacationLoss};
 }
@@ -27,8 +24,8 @@ void AddSituations() {
               Situation(situacao::kLicencaRemunerada, "Licença Remunerada", kLicencaRemunerada, 16),
               Situation(kLicencaMedica, "Licença Médica", kLicencaMedica, 3),
               Situation(situacao::kPremioFerias, "Prêmio Férias", kPremioFerias, 16),
-              Situation(kSuspensao, "Suspensão Disciplinar", kSuspensao, 30, kCostsVacationDays),
-              Situation(kFaltas, "Falta", kFaltas, {}, kCostsVacationDays)});
+              Situation(kSuspensao, "Suspensão Disciplinar", kSuspensao, 30, perde_ferias::kSim),
+              Situation(kFaltas, "Falta", kFaltas, {}, perde_ferias::kSim)});
 }
 
 }  // namespace

@@ -2,12 +2,11 @@
 #include <optional>
 
 #include "host/database/sample/topics.h"
+#include "platform/payroll/labour_law.h"
 #include "platform/payroll/vacation/vacation_rules.h"
 
 namespace folha::host::sample {
 namespace {
-
-constexpr int kDaysOfNotice = 30;
 
 struct Vacation {
   Date start;
@@ -43,7 +42,7 @@ Date RunningPeriod(const Employee& employee) {
 }
 
 Values Period(const Employee& employee, Date start, int taken, int sold) {
-  const Date end = start.AddYears(1) - 1;
+  const Date end = FullPeriodEnd(start);
   const auto absences =
       std::ranges::count_if(AbsencesOf(employee), [&](Date day) { return start <= day && day <= end; });
   return {employee.company,
@@ -73,9 +72,9 @@ Values Receipt(const Employee& employee, Date period, const Vacation& vacation) 
           back,
           vacation.advance13 ? "1" : "0",
           WeekdayOnOrBefore(vacation.start - 2),
-          WeekdayOnOrBefore(vacation.start - kDaysOfNotice),
+          WeekdayOnOrBefore(vacation.start - kVacationNoticeDays),
           1,
-          DateTime{WeekdayOnOrBefore(vacation.start - kDaysOfNotice), 9 * 3600}};
+          DateTime{WeekdayOnOrBefore(vacation.start - kVacationNoticeDays), 9 * 3600}};
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "platform/payroll/codes.h"
 #include "platform/payroll/contract_facts.h"
+#include "platform/payroll/labour_law.h"
 #include "platform/payroll/vacation/vacation_rules.h"
 
 namespace folha::calculation {
@@ -15,14 +16,9 @@ constexpr std::string_view kPeriods = R"(
      WHERE CODIGOEMPRESA = :company AND CODIGOFUNCCONTR = :contract AND DATAINICIAL <= :day
      ORDER BY DATAINICIAL)";
 
-constexpr std::string_view kCountingRules = R"(
-    SELECT CONTRPERAQUIS, DIASAVOFERIAS
-      FROM SINDCONVENCAO
-     WHERE CODIGOSIND = :labourUnion AND DATAINICIAL <= :day
-     ORDER BY DATAINICIAL DESC)";
-
 ServedPeriod CountingRules(const Contract& contract, Date day) {
-  const Cursor rules = ExecutarSQL(kCountingRules, {UnionAt(contract.company, contract.code, day), day});
+  const Cursor rules =
+      ExecutarSQL("Convencao01", {PegarCodigoSindicato(contract.company, contract.code, day), day});
   if (rules->IsEmpty()) return {};
   return {.counting = (*rules)["CONTRPERAQUIS"].AsInteger(),
           .daysPerTwelfth = (*rules)["DIASAVOFERIAS"].AsInteger()};
@@ -52,7 +48,7 @@ std::vector<PeriodDue> OpenPeriods(const Contract& contract, Date termination) {
                        .last = next - 1,
                        .days = -row["DIASJAPAGOS"].AsFloat() - row["DIASABONO"].AsFloat()});
   }
-  for (; next <= termination; next = next.AddYears(1)) periods.push_back({next, next.AddYears(1) - 1});
+  for (; next <= termination; next = next.AddYears(1)) periods.push_back({next, FullPeriodEnd(next)});
   return periods;
 }
 

@@ -1,4 +1,3 @@
-#include "platform/core/number.h"
 #include "platform/payroll/calculation/calculations.h"
 #include "platform/payroll/calculation/remuneration.h"
 #include "platform/payroll/calculation/result_tables.h"

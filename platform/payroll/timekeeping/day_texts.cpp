@@ -8,7 +8,8 @@
 namespace folha {
 namespace {
 
-constexpr std::array<std::string_view, 7> kWeekdays{"Dom", "Seg", "Ter", "Qua", "Qui", "Sex", "Sáb"};
+constexpr std::array<std::string_view, kDaysInWeek> kWeekdays{"Dom", "Seg", "Ter", "Qua",
+                                                              "Qui", "Sex", "Sáb"};
 
 struct Situation {
   int type;

@@ -9,28 +9,20 @@
 namespace folha {
 namespace {
 
-constexpr char kContractSql[] = R"(
+constexpr std::string_view kContractSql = R"(
     SELECT DATAADM, DATADEM FROM FUNCCONTRATO WHERE CODIGOEMPRESA = :Company AND CODIGOFUNCCONTR = :Contract)";
 
-constexpr char kSchedulesSql[] = R"(
+constexpr std::string_view kSchedulesSql = R"(
     SELECT DATAINICIAL, CODIGOESCALA FROM FUNCESCALA
      WHERE CODIGOEMPRESA = :Company AND CODIGOFUNCCONTR = :Contract)";
 
-constexpr char kHolidayTablesSql[] = R"(
+constexpr std::string_view kHolidayTablesSql = R"(
     SELECT L.DATATRANSF, E.CODIGOTABFERIADO
       FROM FUNCLOCAL L
       JOIN ESTAB E ON E.CODIGOEMPRESA = L.CODIGOEMPRESA AND E.CODIGOESTAB = L.CODIGOESTAB
      WHERE L.CODIGOEMPRESA = :Company AND L.CODIGOFUNCCONTR = :Contract)";
 
-constexpr char kLeavesSql[] = R"(
-    SELECT A.DATAAFAST, A.DATATERMINO, A.HORAAFAST, A.HORATERMINO, A.DIASLICMEDICA, S.TIPOSIT
-      FROM AFASTAMENTO A
-      JOIN SITUACAO S ON S.CODIGOSIT = A.CODIGOSIT
-     WHERE A.CODIGOEMPRESA = :Company AND A.CODIGOFUNCCONTR = :Contract
-       AND A.DATAAFAST <= :Last AND (A.DATATERMINO >= :First OR A.DATATERMINO IS NULL)
-     ORDER BY A.DATAAFAST, A.SEQ)";
-
-constexpr char kHolidaysSql[] = "SELECT DATA FROM FERIADO WHERE CODIGOTABFERIADO = :HolidayTable";
+constexpr std::string_view kHolidaysSql = "SELECT DATA FROM FERIADO WHERE CODIGOTABFERIADO = :HolidayTable";
 
 /// A code that changes over time.
 class History {
@@ -94,7 +86,7 @@ const TpylOPreCalculo& TCalculoConsulta::Executar(const Request& request) {
   const History schedules(kSchedulesSql, key);
   const History holidayTables(kHolidayTablesSql, key);
   const Cursor leaves =
-      ExecutarSQL(kLeavesSql, {request.company, request.contract, request.end, request.start});
+      ExecutarSQL("Afastamento04", {request.company, request.contract, request.end, request.start});
   const Date admission = (*contract)["DATAADM"].AsDate();
   const Date dismissal = (*contract)["DATADEM"].AsDate();
 

@@ -10,7 +10,7 @@
 namespace folha {
 namespace {
 
-constexpr int kMondayToSunday[] = {2, 3, 4, 5, 6, 7, 1};
+constexpr int kMondayToSunday[] = {kMonday, kTuesday, kWednesday, kThursday, kFriday, kSaturday, kSunday};
 
 std::string HoursText(std::span<const Stretch> hours, bool brief) {
   const auto text = [](int entry, int exit) { return TimeOfDayText(entry) + "-" + TimeOfDayText(exit); };

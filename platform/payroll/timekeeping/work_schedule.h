@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/date.h"
+
 namespace folha {
 
 /// `ESCALADIA.TIPODIA`, and what a holiday makes of it.
@@ -27,8 +29,6 @@ struct Stretch {
 
 /// The minutes that two stretches have in common.
 int Overlap(Stretch a, Stretch b);
-
-inline constexpr int kMinutesPerDay = 24 * 60;
 
 struct ScheduleDay {
   DayType type = DayType::Off;

@@ -62,9 +62,9 @@ Date PegarDataFinalAbono(Date start, double days, const TnDateTimeArray& disrega
   return start + RoundToInt(days) + PegarDiasDesconsiderar(disregarded);
 }
 
-TnDateTimeArray PegarDatasDesconsiderarSindicato(int unionCode, const VacationSpan& vacation) {
+TnDateTimeArray PegarDatasDesconsiderarSindicato(int labourUnion, const VacationSpan& vacation) {
   const Cursor excluded =
-      ExecutarSQL("SELECT MES, DIA FROM SINDDIASDESCON WHERE CODIGOSIND = :UnionCode", {unionCode});
+      ExecutarSQL("SELECT MES, DIA FROM SINDDIASDESCON WHERE CODIGOSIND = :UnionCode", {labourUnion});
   TnDateTimeArray dates;
   const Date first = FirstDayTaken(vacation);
   const Date horizon = first.AddYears(1);

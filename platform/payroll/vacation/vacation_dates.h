@@ -28,7 +28,7 @@ int PegarDiasDesconsiderar(const TnDateTimeArray& dates);
 Date PegarDataFinalAbono(Date start, double days, const TnDateTimeArray& disregarded);
 
 /// The days of the year that the union does not count as vacation, as far as they fall on days taken.
-TnDateTimeArray PegarDatasDesconsiderarSindicato(int unionCode, const VacationSpan& vacation);
+TnDateTimeArray PegarDatasDesconsiderarSindicato(int labourUnion, const VacationSpan& vacation);
 /// Those of the dates that fall inside the vacation as they extend it, in their order.
 TnDateTimeArray PegarDatasDesconsiderarValido(const TnDateTimeArray& dates, const VacationSpan& vacation);
 /// The other dates, a line each; empty when all are valid.

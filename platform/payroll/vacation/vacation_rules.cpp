@@ -6,12 +6,10 @@
 #include "platform/data/sql.h"
 #include "platform/payroll/codes.h"
 #include "platform/payroll/contract_facts.h"
+#include "platform/payroll/labour_law.h"
 
 namespace folha {
 namespace {
-
-/// `SITUACAO.SITPERDEFERIAS` of a situation that never costs vacation days.
-constexpr int kNeverCostsDays = 3;
 
 constexpr std::string_view kPeriodKey =
     "CODIGOEMPRESA = :Company AND CODIGOFUNCCONTR = :Contract AND DATAINICIAL = :PeriodStart";
@@ -20,13 +18,6 @@ constexpr std::string_view kDaysPerTwelfth = R"(
     SELECT AVODIASFERIAS FROM SINDCONVENCAO
      WHERE CODIGOSIND = :UnionCode AND DATAINICIAL <= :Day
      ORDER BY DATAINICIAL DESC LIMIT 1)";
-
-constexpr std::string_view kLeaves = R"(
-    SELECT A.DATAAFAST, A.DATATERMINO, A.DIASLICMEDICA, A.PERDEFERIAS, S.TIPOSIT, S.SITPERDEFERIAS
-      FROM AFASTAMENTO A
-      JOIN SITUACAO S ON S.CODIGOSIT = A.CODIGOSIT
-     WHERE A.CODIGOEMPRESA = :Company AND A.CODIGOFUNCCONTR = :Contract
-       AND A.DATAAFAST <= :LastDay AND (A.DATATERMINO IS NULL OR A.DATATERMINO >= :FirstDay))";
 
 Value BonusColumn(int code, std::string_view column) {
   return PegarValorCampo("ASSIDUIDADE", column, "CODIGOASSIDUIDADE = :Code", {code});
@@ -57,7 +48,7 @@ double TwelfthsServed(const ServedPeriod& period) {
 }
 
 Date GetDataFinalAtual(Date periodStart, Date periodEnd, Date vacationStart) {
-  const Date end = periodEnd.IsZero() ? periodStart.AddYears(1) - 1 : periodEnd;
+  const Date end = periodEnd.IsZero() ? FullPeriodEnd(periodStart) : periodEnd;
   return vacationStart.IsZero() ? end : std::min(end, vacationStart - 1);
 }
 
@@ -79,7 +70,8 @@ int DaysByAbsenceScale(int absenceDays) {
 VacationRight DiasDirFerias(int company, int contract, int absenceDays, Date periodStart) {
   const int scaleDays = DaysByAbsenceScale(absenceDays);
   const Value granted = PeriodColumn(company, contract, periodStart, "DIASDIREITO");
-  const Value agreed = QueryValue(kDaysPerTwelfth, {UnionAt(company, contract, periodStart), periodStart});
+  const Value agreed =
+      QueryValue(kDaysPerTwelfth, {PegarCodigoSindicato(company, contract, periodStart), periodStart});
   const double perTwelfth = agreed.IsNull() ? Dividir(kFullVacationDays, kTwelfthsInAYear) : agreed.AsFloat();
   return {.daysPerTwelfth = perTwelfth * scaleDays / kFullVacationDays,
           .scaleDays = scaleDays,
@@ -90,9 +82,15 @@ double PegarDiasDireitoFerias(const VacationRight& right, double twelfths) {
   return std::min<double>(RoundValor(twelfths * right.daysPerTwelfth), right.scaleDays);
 }
 
+bool CostsVacationDays(const TnClientDataSet& leave) {
+  const int kind = leave["TipoSit"].AsInteger();
+  return (kind == tipo_situacao::kSuspensao || kind == tipo_situacao::kFaltas) &&
+         leave["PerdeFerias"].AsBoolean() && leave["SitPerdeFerias"].AsInteger() != perde_ferias::kNunca;
+}
+
 LeaveDays DiasAfastamento(int company, int contract, Date first, Date last) {
   LeaveDays away;
-  const Cursor leaves = ExecutarSQL(kLeaves, {company, contract, last, first});
+  const Cursor leaves = ExecutarSQL("Afastamento04", {company, contract, last, first});
   for (const auto& leave : *leaves) {
     // The first days of a sickness are paid by the employer, and count as worked.
     const Date from = std::max(first, leave["DataAfast"].AsDate() + leave["DiasLicMedica"].AsInteger());
@@ -106,12 +104,8 @@ LeaveDays DiasAfastamento(int company, int contract, Date first, Date last) {
       case tipo_situacao::kLicencaMaternidade:
       case tipo_situacao::kProrrogacaoMaternidade: away.maternity += days; break;
       case tipo_situacao::kLicencaRemunerada: away.paidLeave += days; break;
-      case tipo_situacao::kSuspensao:
-      case tipo_situacao::kFaltas:
-        if (leave["PerdeFerias"].AsBoolean() && leave["SitPerdeFerias"].AsInteger() != kNeverCostsDays) {
-          away.absences += days;
-        }
-        break;
+      default:
+        if (CostsVacationDays(leave)) away.absences += days;
     }
   }
   return away;
@@ -119,7 +113,7 @@ LeaveDays DiasAfastamento(int company, int contract, Date first, Date last) {
 
 int PegarCodigoAssiduidade(int company, int contract, Date date) {
   return PegarValorCampo("ASSIDUIDADE", "MAX(CODIGOASSIDUIDADE)", "CODIGOSIND = :UnionCode",
-                         {UnionAt(company, contract, date)})
+                         {PegarCodigoSindicato(company, contract, date)})
       .AsInteger();
 }
 

@@ -9,6 +9,8 @@
 
 namespace folha {
 
+class TnClientDataSet;
+
 inline constexpr int kFullVacationDays = 30;
 /// The days of service that earn a twelfth, when the contract is proportional by day.
 inline constexpr double kDaysInAnAverageMonth = 30.41666667;
@@ -62,6 +64,10 @@ struct LeaveDays {
   int paidLeave = 0;
   int absences = 0;  ///< Those that cost vacation days.
 };
+
+/// Whether the current row of `leave` (columns TipoSit, PerdeFerias and SitPerdeFerias) is an absence that
+/// shortens the vacation.
+bool CostsVacationDays(const TnClientDataSet& leave);
 
 /// The days away from `first` to `last`, both included. A leave without an end is still running.
 LeaveDays DiasAfastamento(int company, int contract, Date first, Date last);

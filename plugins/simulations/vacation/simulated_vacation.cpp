@@ -17,8 +17,8 @@ bool DatasDesconsiderarVazias(TnpqPowerParam& form) {
 }
 
 int PegarSindicatoFuncionario(TnpqPowerParam& form, Date start) {
-  return UnionAt(form.EdFindFieldControl("pCodigoEmpresa").GetAsInteger(),
-                 form.EdFindFieldControl("pCodigoFuncContr").GetAsInteger(), start);
+  return PegarCodigoSindicato(form.EdFindFieldControl("pCodigoEmpresa").GetAsInteger(),
+                              form.EdFindFieldControl("pCodigoFuncContr").GetAsInteger(), start);
 }
 
 }  // namespace
@@ -70,10 +70,10 @@ void SugerirDatasDesconsiderar(TnpqPowerParam& form) {
                               .days = 1.0 * form.EdFindFieldControl("pDiasFerias").GetAsInteger(),
                               .soldDays = 1.0 * form.EdFindFieldControl("pDiasAbono").GetAsInteger()};
   if (vacation.start.IsZero() || vacation.days <= 0 || !DatasDesconsiderarVazias(form)) return;
-  const int unionCode = PegarSindicatoFuncionario(form, vacation.start);
-  if (unionCode <= 0) return;
+  const int labourUnion = PegarSindicatoFuncionario(form, vacation.start);
+  if (labourUnion <= 0) return;
 
-  const TnDateTimeArray dates = PegarDatasDesconsiderarSindicato(unionCode, vacation);
+  const TnDateTimeArray dates = PegarDatasDesconsiderarSindicato(labourUnion, vacation);
   for (std::size_t i = 0; i < std::min(dates.size(), kDisregardedParams.size()); ++i) {
     form.EdFindFieldControl(kDisregardedParams[i]).SetAsDate(dates[i]);
   }

@@ -3,7 +3,7 @@
 #include <csignal>
 #include <thread>
 
-#include "tests/support/host_test.h"
+#include "tests/support/host_fixture.h"
 
 namespace folha::test {
 namespace {

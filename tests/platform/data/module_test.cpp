@@ -1,6 +1,6 @@
 #include "platform/data/data_module.h"
 #include "platform/data/process_module.h"
-#include "tests/platform/data/scratch_database.h"
+#include "tests/platform/data/scratch_fixture.h"
 
 namespace folha {
 namespace {

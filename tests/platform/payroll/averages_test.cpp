@@ -1,6 +1,6 @@
 #include "platform/payroll/averages/averages_query.h"
 #include "platform/payroll/averages/variable_pay.h"
-#include "tests/support/variable_pay_test.h"
+#include "tests/support/variable_pay_fixture.h"
 
 namespace folha {
 namespace {

@@ -1,10 +1,10 @@
 #include "platform/payroll/vacation/vacation_rules.h"
 
 #include "platform/payroll/codes.h"
-#include "platform/payroll/event_catalog.h"
+#include "platform/payroll/event_lookups.h"
 #include "platform/payroll/vacation/vacation_checks.h"
 #include "platform/payroll/vacation/vacation_dates.h"
-#include "tests/support/host_test.h"
+#include "tests/support/host_fixture.h"
 
 namespace folha {
 namespace {

@@ -1,6 +1,6 @@
 #include "host/cli/definition_reader.h"
 #include "platform/report/query_text.h"
-#include "tests/support/host_test.h"
+#include "tests/support/host_fixture.h"
 #include "tests/support/program.h"
 
 namespace folha::test {

@@ -1,4 +1,4 @@
-#include "tests/plugins/averages/averages_report_test.h"
+#include "tests/plugins/averages/averages_fixture.h"
 
 namespace folha::averages {
 namespace {
@@ -29,10 +29,10 @@ TEST_F(RegularAverages, AnEventHasOneFooterWhateverItsDivisors) {
   const Printout printout = Run();
 
   EXPECT_EQ(printout.exit, ExitCode::Done) << printout.Said();
-  EXPECT_THAT(Lines(printout, Section::BlockHead, {"E5"}), ElementsAre("3", "10", "10", "3"));
+  EXPECT_THAT(printout.Lines(Section::BlockHead, {"E5"}), ElementsAre("3", "10", "10", "3"));
   EXPECT_THAT(GrandTotals(printout), ElementsAre("115:00"));
   // 150,00 and 100,00 a month, over 220 hours.
-  EXPECT_THAT(Lines(printout, Section::Footer, {"C1", "C2", "C3", "C8"}),
+  EXPECT_THAT(printout.Lines(Section::Footer, {"C1", "C2", "C3", "C8"}),
               ElementsAre("10,00|1,14|11,14|75,00"));
 }
 
@@ -48,14 +48,14 @@ TEST_F(RegularAverages, AnEmployeesSecondPeriodIsNotLost) {
   PayInPayroll(ana, {2024, 12, 1}, tipo_calculo::k13Salario, {kMediaHoras13, 165});
   const Printout printout = Run();
 
-  EXPECT_THAT(Lines(printout, Section::Employee, {"Step_1.Compet"}), ElementsAre("11/2024", "12/2024"));
+  EXPECT_THAT(printout.Lines(Section::Employee, {"Step_1.Compet"}), ElementsAre("11/2024", "12/2024"));
   EXPECT_THAT(GrandTotals(printout), ElementsAre("100:00", "121:00"));
 }
 
 TEST_F(RegularAverages, AVacationsShareInThePayrollIsNotExplainedByThePayrollsMonths) {
   PayInPayroll(WithAdvance(), kNovember, tipo_calculo::kAdiantamento13, {kMediaHorasFerias, 40});
 
-  EXPECT_THAT(Lines(Run(), Section::EventHeader, {"E8"}), ElementsAre("75,00"));
+  EXPECT_THAT(Run().Lines(Section::EventHeader, {"E8"}), ElementsAre("75,00"));
 }
 
 TEST_F(RegularAverages, EachClassTypeHasItsOwnSums) {
@@ -63,7 +63,7 @@ TEST_F(RegularAverages, EachClassTypeHasItsOwnSums) {
   PayMonths(teacher, kJanuary2024, 10, {kHorasExtras50, 4, 1});
   PayMonths(teacher, kJanuary2024, 10, {kHorasExtras50, 2, 2});
 
-  EXPECT_THAT(Lines(Run({"pDetalharEventosProfessores=0"}), Section::GridLine, {"C0", "C14"}),
+  EXPECT_THAT(Run({"pDetalharEventosProfessores=0"}).Lines(Section::GridLine, {"C0", "C14"}),
               ::testing::IsSupersetOf({"Original|040:00", "Original|020:00", "Total|060:00"}));
 }
 
@@ -92,7 +92,7 @@ TEST_F(RegularAverages, TheExamplesAdvancePaysHalfOfEachAverage) {
 
   EXPECT_EQ(printout.exit, ExitCode::Done) << printout.Said();
   const auto half = ::testing::HasSubstr("O valor pago é 50,00%");
-  EXPECT_THAT(Lines(printout, Section::Footer, {"C4"}), ElementsAre(half, half));
+  EXPECT_THAT(printout.Lines(Section::Footer, {"C4"}), ElementsAre(half, half));
 }
 
 }  // namespace

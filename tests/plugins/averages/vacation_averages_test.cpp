@@ -1,4 +1,4 @@
-#include "tests/plugins/averages/averages_report_test.h"
+#include "tests/plugins/averages/averages_fixture.h"
 
 namespace folha::averages {
 namespace {
@@ -42,10 +42,8 @@ class VacationAverages : public AveragesReportTest {
   static Texts Outline(const Printout& printout) {
     Texts outline;
     for (const auto& record : printout.sections) {
-      if (record.section == static_cast<int>(Section::EventHeader))
-        outline.push_back(record["E6"] + "=" + record["E8"]);
-      if (record.section == static_cast<int>(Section::Title) && record.styles.at("Etiqueta17").bold)
-        outline.push_back(record["C0"]);
+      if (record.Is(Section::EventHeader)) outline.push_back(record["E6"] + "=" + record["E8"]);
+      if (record.Is(Section::Title) && record.styles.at("Etiqueta17").bold) outline.push_back(record["C0"]);
     }
     return outline;
   }
@@ -57,15 +55,15 @@ TEST_F(VacationAverages, HoursAreShownMonthByMonthWithTheirPremium) {
 
   EXPECT_EQ(printout.exit, ExitCode::Done) << printout.Said();
   EXPECT_THAT(printout.Sequence(), ElementsAre(8, 11, 13, 10, 9, 9, 9, 15, 9, 9, 16, 12));
-  EXPECT_THAT(Lines(printout, Section::EmployeePay, {"R1", "R2", "R3"}),
+  EXPECT_THAT(printout.Lines(Section::EmployeePay, {"R1", "R2", "R3"}),
               ElementsAre("2.200,00|10,00|220:00 hs"));
-  EXPECT_THAT(Lines(printout, Section::BlockHead, {"R2", "E1", "E3", "E4", "E5", "E6", "E7"}),
+  EXPECT_THAT(printout.Lines(Section::BlockHead, {"R2", "E1", "E3", "E4", "E5", "E6", "E7"}),
               ElementsAre("0010 - Horas Extras 50%|Não|12|12|12|01/01/2024|31/12/2024"));
-  EXPECT_THAT(Lines(printout, Section::GridLine, {"C0", "C12", "C13", "C14"}),
+  EXPECT_THAT(printout.Lines(Section::GridLine, {"C0", "C12", "C13", "C14"}),
               ElementsAre("Referencia|12/2024||Total", "Original|10:00||120:00", "Corr %|15:00||180:00",
                           "Total||Original|120:00", "||Corr %|180:00"));
   // 150,00 a month over 220 hours adds 0,68 to each.
-  EXPECT_THAT(Lines(printout, Section::Footer, {"E1", "E2", "E3", "E8"}),
+  EXPECT_THAT(printout.Lines(Section::Footer, {"E1", "E2", "E3", "E8"}),
               ElementsAre("10,00|0,68|10,68|150,00"));
 }
 
@@ -73,7 +71,7 @@ TEST_F(VacationAverages, HoursFollowTheHostsHundredths) {
   PayMonths(WithOvertime({}, 1), {2024, 12, 1}, 1, {kHorasExtras100, 7.5});
   environment.globals["gHoraCent"] = "1";
 
-  EXPECT_THAT(Lines(Run(), Section::GridLine, {"C0", "C12", "C14"}),
+  EXPECT_THAT(Run().Lines(Section::GridLine, {"C0", "C12", "C14"}),
               ::testing::Contains("Original|7,50|007,50"));
 }
 
@@ -83,11 +81,11 @@ TEST_F(VacationAverages, MoneyShowsItsFactorsAndNoHourValue) {
   AddIndex(kJanuary2024, {2024, 7, 1});
   const Printout printout = Run();
 
-  EXPECT_THAT(Lines(printout, Section::GridLine, {"C0", "C6", "C7", "C14"}),
+  EXPECT_THAT(printout.Lines(Section::GridLine, {"C0", "C6", "C7", "C14"}),
               ElementsAre("Referencia|06/2024|07/2024|Total", "Original|1.000,00|1.000,00|12.000,00",
                           "Índice de |1,1000|1,0000|", "Corr %|1.100,00|1.000,00|12.600,00",
                           "Total|||12.000,00", "|||12.600,00"));
-  EXPECT_FALSE(Of(printout, Section::Footer).at(0).styles.contains("Etiqueta50"));
+  EXPECT_FALSE(printout.Of(Section::Footer).at(0).styles.contains("Etiqueta50"));
 }
 
 TEST_F(VacationAverages, AnUnusedMonthIsItalicInEveryLineAndAddsNothing) {
@@ -96,7 +94,7 @@ TEST_F(VacationAverages, AnUnusedMonthIsItalicInEveryLineAndAddsNothing) {
 
   EXPECT_THAT(Months(printout), ElementsAre("(10) 11 12"));
   EXPECT_THAT(GrandTotals(printout), ElementsAre("020:00"));
-  const auto lines = Of(printout, Section::GridLine);
+  const auto lines = printout.Of(Section::GridLine);
   for (int line = 0; line < 3; ++line) {
     EXPECT_TRUE(lines.at(line).styles.at("Etq1").italic && !lines.at(line).styles.at("Etq1").bold) << line;
   }
@@ -118,10 +116,10 @@ TEST_F(VacationAverages, DiscardedOptionsComeFirstAndStayOutOfTheTotal) {
   AddException(3);
 
   const Printout shown = Run();
-  EXPECT_THAT(Lines(shown, Section::Title, {"C0"}),
+  EXPECT_THAT(shown.Lines(Section::Title, {"C0"}),
               ElementsAre("Opções de Média Descartadas do cálculo", "Opções de Média Utilizadas para Cálculo",
                           "Obs: Colunas de média em itálico são de competências não utilizadas."));
-  EXPECT_THAT(Lines(shown, Section::BlockHead, {"E1", "E5"}), ElementsAre("Sim|12", "Sim|3"));
+  EXPECT_THAT(shown.Lines(Section::BlockHead, {"E1", "E5"}), ElementsAre("Sim|12", "Sim|3"));
   EXPECT_THAT(GrandTotals(shown), ElementsAre("030:00"));
   EXPECT_THAT(Months(Run({"pMediasNaoUtilizadas=0"})), ElementsAre("10 11 12"));
 }
@@ -134,12 +132,11 @@ TEST_F(VacationAverages, OfAFooterPerDivisorOnlyTheLastShowsTheValue) {
   const Printout printout = Run();
 
   Texts footers;
-  for (const auto& footer : Of(printout, Section::Footer))
+  for (const auto& footer : printout.Of(Section::Footer))
     footers.push_back(footer.styles.contains("Etiqueta30") ? footer["E8"] : "-");
   EXPECT_THAT(footers, ElementsAre("-", "150,00", "80,00"));
-  EXPECT_EQ(Of(printout, Section::Employee).size(), 1)
-      << "one vacation, although it has a row for each event";
-  EXPECT_EQ(Lines(printout, Section::BlockHead, {"E1"}).back(), "Não") << "the exception lists one event";
+  EXPECT_EQ(printout.Of(Section::Employee).size(), 1) << "one vacation, although it has a row for each event";
+  EXPECT_EQ(printout.Lines(Section::BlockHead, {"E1"}).back(), "Não") << "the exception lists one event";
 }
 
 TEST_F(VacationAverages, ATeachersAveragesAreSplitAsAsked) {
@@ -149,7 +146,7 @@ TEST_F(VacationAverages, ATeachersAveragesAreSplitAsAsked) {
 
   const Printout byEvent = Run({"pDetalharEventosProfessores=1"});
   EXPECT_THAT(Outline(byEvent), ElementsAre("101=220,00", first, second, "111=110,00", first, second));
-  EXPECT_THAT(Lines(byEvent, Section::Footer, {"E1", "E2", "E8"}),
+  EXPECT_THAT(byEvent.Lines(Section::Footer, {"E1", "E2", "E8"}),
               ElementsAre("30,00|0,00|120,00", "50,00|0,00|100,00", "30,00|0,00|60,00", "50,00|0,00|50,00"));
 
   const Printout byClassType = Run({"pDetalharEventosProfessores=2"});
@@ -176,8 +173,8 @@ TEST_F(VacationAverages, AZeroWorkloadGivesAnHourValueOfZero) {
   Sql("UPDATE ESCALA SET CARGAHORMENSAL = 0 WHERE CODIGOESCALA = 90");
   const Printout printout = Run();
 
-  EXPECT_THAT(Lines(printout, Section::EmployeePay, {"R2"}), ElementsAre("0,00"));
-  EXPECT_THAT(Lines(printout, Section::Footer, {"E1", "E2", "E3"}), ElementsAre("0,00|0,00|0,00"));
+  EXPECT_THAT(printout.Lines(Section::EmployeePay, {"R2"}), ElementsAre("0,00"));
+  EXPECT_THAT(printout.Lines(Section::Footer, {"E1", "E2", "E3"}), ElementsAre("0,00|0,00|0,00"));
 }
 
 class VacationBreaks : public VacationAverages {
@@ -270,7 +267,7 @@ TEST_F(VacationAverages, TheExamplesFullVacationsPayExactlyTheirAverages) {
   const Printout printout = PrintExample("VacationAveragesReport", {"pCodigoFuncContr=11,14,33"});
 
   EXPECT_EQ(printout.exit, ExitCode::Done) << printout.Said();
-  const Texts notes = Lines(printout, Section::Footer, {"E4"});
+  const Texts notes = printout.Lines(Section::Footer, {"E4"});
   EXPECT_EQ(notes.size(), 4);
   EXPECT_THAT(notes, ::testing::Each(::testing::EndsWith("ao mês")));
 }

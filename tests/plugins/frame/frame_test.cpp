@@ -2,7 +2,7 @@
 
 #include "host/cli/plugin_library.h"
 #include "plugins/frame/nrwBaseDllReg.h"
-#include "tests/support/host_test.h"
+#include "tests/support/host_fixture.h"
 #include "tests/support/program.h"
 
 namespace folha::test {

@@ -1,4 +1,4 @@
-#include "tests/plugins/pay_envelope/envelope_test.h"
+#include "tests/plugins/pay_envelope/envelope_fixture.h"
 
 namespace folha::test {
 namespace {

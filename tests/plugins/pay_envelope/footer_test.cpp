@@ -1,5 +1,5 @@
 #include "plugins/pay_envelope/totals.h"
-#include "tests/plugins/pay_envelope/envelope_test.h"
+#include "tests/plugins/pay_envelope/envelope_fixture.h"
 
 namespace folha::test {
 namespace {

@@ -2,7 +2,7 @@
 #include <set>
 
 #include "platform/core/number.h"
-#include "tests/plugins/pay_envelope/envelope_test.h"
+#include "tests/plugins/pay_envelope/envelope_fixture.h"
 
 namespace folha::test {
 namespace {
@@ -68,7 +68,8 @@ TEST_F(EnvelopeLines, WithoutVacationEventsTheTotalsDropThemButTheNetStays) {
   const Printout whole = PrintSeptember(Role::VacationAcrossMonths);
   const Printout without = PrintSeptember(Role::VacationAcrossMonths, {"pImprFerias=0"});
 
-  EXPECT_THAT(Shown(whole, Section::EventLine, {"R3"}), testing::IsSupersetOf({"100", "103", "550", "551"}));
+  EXPECT_THAT(Shown(whole, Section::EventLine, {"R3"}),
+              ::testing::IsSupersetOf({"100", "103", "550", "551"}));
   EXPECT_THAT(Shown(without, Section::EventLine, {"R3"}), ElementsAre("1", "10", "11", "530", "900"));
   for (const auto& [column, total] : {std::pair{"R1", "R0"}, {"R2", "R1"}}) {
     double sum = 0;

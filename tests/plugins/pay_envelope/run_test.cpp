@@ -3,7 +3,7 @@
 
 #include "platform/core/number.h"
 #include "plugins/pay_envelope/apportionment.h"
-#include "tests/plugins/pay_envelope/envelope_test.h"
+#include "tests/plugins/pay_envelope/envelope_fixture.h"
 
 namespace folha::test {
 namespace {
@@ -25,10 +25,10 @@ TEST_F(EnvelopeRun, LinesOfEverySampleEnvelopeAddUpToItsTotals) {
       double deductions = 0;
       for (const SectionRecord& record :
            PrintExample(kReport, {"pCodigoPerCalculo=" + period, option}).sections) {
-        if (record.section == static_cast<int>(Section::EventLine)) {
+        if (record.Is(Section::EventLine)) {
           earnings += StrToFloatDef(record["R1"]);
           deductions += StrToFloatDef(record["R2"]);
-        } else if (record.section == static_cast<int>(Section::Totals) && !IsBlank(record["R0"])) {
+        } else if (record.Is(Section::Totals) && !IsBlank(record["R0"])) {
           EXPECT_THAT(
               (Texts{record["R0"], record["R1"], record["R2"]}),
               ElementsAre(FormatMoney(earnings), FormatMoney(deductions), FormatMoney(earnings - deductions)))
@@ -72,8 +72,8 @@ TEST_F(EnvelopeRun, PrintingSettlesTheEstablishmentsDuty) {
   module->Print();
 
   EXPECT_THAT(module->Baixas(),
-              ElementsAre(testing::FieldsAre("EnvelopeReport", 1, 1, 0, 0, Date(2025, 11, 5),
-                                             Date(2025, 10, 1), Date(2025, 10, 1))));
+              ElementsAre(::testing::FieldsAre("EnvelopeReport", 1, 1, 0, 0, Date(2025, 11, 5),
+                                               Date(2025, 10, 1), Date(2025, 10, 1))));
 }
 
 TEST_F(EnvelopeRun, PayrollOfAgreementDifferencesIsRefused) {
@@ -107,7 +107,7 @@ TEST_F(EnvelopeRun, TeacherKeepsTheLessonTypesWhenAnotherCompanyComesFirst) {
       Print(kReport, {"pCodigoPerCalculo=202508", "pCodigoFuncContr=5,10", "oStep_1=3", "pProfessor=2"});
 
   EXPECT_THAT(Contracts(printout), ElementsAre("10", "5"));
-  EXPECT_THAT(EventLines(printout), testing::Contains("|Cursos Livres (Valor Hora : 42,00) -|||"));
+  EXPECT_THAT(EventLines(printout), ::testing::Contains("|Cursos Livres (Valor Hora : 42,00) -|||"));
 }
 
 TEST_F(EnvelopeRun, FormKeepsDependentParametersInStep) {
@@ -163,7 +163,7 @@ TEST_F(Apportioning, EachTakerGetsAnEnvelopeOfItsShare) {
   EXPECT_THAT(Shown(printout, Section::Totals, {"R2"}), ElementsAre("1.850,00", "1.200,00", "0,00"));
   EXPECT_THAT(Shown(printout, Section::Bases, {"R3"}), ElementsAre("148,00", "96,00", "0,00"));
   EXPECT_THAT(printout.messages,
-              ElementsAre(testing::Field(&MessageRecord::text, HasSubstr("Quebra por obra/tomador"))));
+              ElementsAre(::testing::Field(&MessageRecord::text, HasSubstr("Quebra por obra/tomador"))));
 
   const Printout whole = PrintOctober({"pImpTomador=1", "pListarDadosBanc=0", "pCodigoFuncContr=1"});
   EXPECT_THAT(Shown(whole, Section::Totals, {"R3", "R4"}),
@@ -191,9 +191,7 @@ TEST_F(Apportioning, EventsOfSomeoneNotCalculatedEndTheRun) {
   EXPECT_EQ(printout.exit, ExitCode::Failed);
   EXPECT_THAT(printout.failure, HasSubstr("há uma inconsistência com os rateios"));
 
-  Environment rehearsal = environment;
-  rehearsal.modes.test = true;
-  UseEnvironment(rehearsal);
+  UseModes({.test = true});
   EXPECT_EQ(PrintOctober({"pQuebraRateio=1"}).exit, ExitCode::Done) << "test mode skips the check";
 }
 
@@ -220,8 +218,8 @@ class SplitEnvelopes : public EnvelopeTest {
   static Texts Sheets(const Printout& printout) {
     Texts sheets;
     for (const SectionRecord& record : printout.sections) {
-      if (record.section == static_cast<int>(Section::CompanyHeader)) sheets.emplace_back();
-      if (record.section != static_cast<int>(Section::CutLine)) sheets.back() += record.text + "\n";
+      if (record.Is(Section::CompanyHeader)) sheets.emplace_back();
+      if (!record.Is(Section::CutLine)) sheets.back() += record.text + "\n";
     }
     std::ranges::sort(sheets);
     return sheets;
@@ -286,8 +284,8 @@ TEST_F(SplitEnvelopes, StayWithinTheGroup) {
 
 TEST_F(SplitEnvelopes, OnlyKeysWithEmployeesGetADocument) {
   EXPECT_THAT(Documents(Split({"pCodigoEmpresa", "pCodigoEstab"})), ElementsAre("1_1", "1_2", "1_3", "2_1"));
-  EXPECT_THAT(user.progressTexts, testing::Contains(HasSubstr("Gerando Separador de Relatório Seq: 0003")));
-  EXPECT_THAT(user.progressTexts, testing::Not(testing::Contains(HasSubstr("Seq: 0004"))));
+  EXPECT_THAT(user.progressTexts, ::testing::Contains(HasSubstr("Gerando Separador de Relatório Seq: 0003")));
+  EXPECT_THAT(user.progressTexts, ::testing::Not(::testing::Contains(HasSubstr("Seq: 0004"))));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "tests/plugins/pay_envelope/envelope_test.h"
+#include "tests/plugins/pay_envelope/envelope_fixture.h"
 
 namespace folha::test {
 namespace {
@@ -9,8 +9,7 @@ constexpr char kBackSide[] = "npylRREnvelPgtoEnvelopadoVerso";
 
 std::vector<int> PagesOf(const Printout& printout, Section section) {
   std::vector<int> pages;
-  for (const SectionRecord& record : printout.Of(static_cast<int>(section), kReport))
-    pages.push_back(record.page);
+  for (const SectionRecord& record : printout.Of(section, kReport)) pages.push_back(record.page);
   return pages;
 }
 

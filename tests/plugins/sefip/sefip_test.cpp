@@ -1,5 +1,5 @@
 #include "platform/core/number.h"
-#include "tests/support/host_test.h"
+#include "tests/support/host_fixture.h"
 #include "tests/support/program.h"
 
 namespace folha::test {

@@ -7,7 +7,6 @@ namespace folha::test {
 namespace {
 
 using statement::AbsenceRule;
-using statement::DateRange;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 

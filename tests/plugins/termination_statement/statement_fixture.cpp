@@ -45,7 +45,7 @@ void StatementTest::Pay(const std::vector<StoredEvent>& events, int contract, in
   };
   for (const StoredEvent& event : events) {
     const int type =
-        Scalar("SELECT TIPOEVENTO FROM EVENTO WHERE CODIGOEVENTO = :code", {event.code}).AsInteger();
+        QueryValue("SELECT TIPOEVENTO FROM EVENTO WHERE CODIGOEVENTO = :code", {event.code}).AsInteger();
     if (tipo_evento::IsEarning(type)) earnings += event.value;
     if (type == tipo_evento::kDesconto) deductions += event.value;
     store(event);

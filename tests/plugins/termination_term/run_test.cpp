@@ -1,8 +1,7 @@
-#include <fstream>
-#include <sstream>
 
 #include "platform/core/number.h"
 #include "tests/plugins/termination_term/term_fixture.h"
+#include "tests/support/program.h"
 
 namespace folha::test {
 namespace {
@@ -217,12 +216,6 @@ class TermLogFile : public TermTest {
   TermLogFile() { fs::current_path(folder.Path()); }
   ~TermLogFile() override { fs::current_path(previous_); }
 
-  static std::string Read(const fs::path& file) {
-    std::ostringstream text;
-    text << std::ifstream(file).rdbuf();
-    return text.str();
-  }
-
  private:
   fs::path previous_ = fs::current_path();
 };
@@ -235,7 +228,7 @@ TEST_F(TermLogFile, ListsTheEventsBehindEachField) {
   Form(kTrct, {"pGerarLog=1"});
 
   ASSERT_THAT(user.opened, ElementsAre("TermoRescisaoTRCT_Log.txt"));
-  EXPECT_EQ(Read(user.opened[0]), R"(Empresa .....: 1
+  EXPECT_EQ(ReadFile(user.opened[0]), R"(Empresa .....: 1
 Filial ......: Loja
 Contrato .: 1 - Ana Lima
 ___________________________________________________________
@@ -253,13 +246,11 @@ ___________________________________________________________
 }
 
 TEST_F(TermLogFile, InTheCloudOnlyTheRealFormKeepsItForTheHost) {
-  Environment cloud = environment;
-  cloud.modes.cloud = true;
-  UseEnvironment(cloud);
+  UseModes({.cloud = true});
 
   Form(kTrct, {"pGerarLog=1"});
   const fs::path kept = PegarDirTemp() / "TermoRescisaoTRCT_Log.txt";
-  EXPECT_THAT(Read(kept), HasSubstr("Ana Lima"));
+  EXPECT_THAT(ReadFile(kept), HasSubstr("Ana Lima"));
   EXPECT_THAT(user.opened, IsEmpty());
   fs::remove(kept);
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/payroll/codes.h"
-#include "tests/support/host_test.h"
+#include "tests/support/host_fixture.h"
 
 namespace folha::test {
 

@@ -1,4 +1,3 @@
-#include <algorithm>
 
 #include "platform/data/transaction.h"
 #include "tests/plugins/termination_term/term_fixture.h"
@@ -123,7 +122,7 @@ TEST_F(SimulatedTerms, OnlyTheSimulationsFormLeavesPendingWorkUncommitted) {
       ExecutarSQLDireto("UPDATE EMPRESA SET NOMEEMPRESA = :name", Values{report});
       module->Print();
     }
-    EXPECT_EQ(Scalar("SELECT MAX(NOMEEMPRESA) FROM EMPRESA") == report, commits) << report;
+    EXPECT_EQ(QueryValue("SELECT MAX(NOMEEMPRESA) FROM EMPRESA") == report, commits) << report;
     EXPECT_FALSE(SharedConnection().InTransaction()) << report;
   }
 }

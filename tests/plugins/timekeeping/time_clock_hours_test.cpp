@@ -1,7 +1,7 @@
 #include "host/database/sample/staff.h"
 #include "platform/data/process_module.h"
 #include "plugins/timekeeping/absence_texts.h"
-#include "tests/support/host_test.h"
+#include "tests/support/host_fixture.h"
 
 namespace folha::test {
 namespace {

@@ -1,8 +1,7 @@
 #include "host/cli/commands.h"
 #include "host/database/sample/sample.h"
 #include "host/drivers/drivers.h"
-#include "tests/support/host_test.h"
-#include "tests/support/program.h"
+#include "tests/support/host_fixture.h"
 #include "tests/support/snapshot.h"
 
 namespace folha::test {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "platform/data/json.h"
 #include "plugins/simulations/vacation/receipt/receipt_fields.h"
 

@@ -5,7 +5,7 @@
 #include "platform/core/number.h"
 #include "platform/data/sql.h"
 #include "platform/payroll/codes.h"
-#include "platform/payroll/event_catalog.h"
+#include "platform/payroll/event_lookups.h"
 #include "plugins/simulations/vacation/receipt/nPylDMReciboFeriasBase_U.h"
 
 namespace folha::vacation {

@@ -5,7 +5,7 @@
 #include "platform/core/number.h"
 #include "platform/data/sql.h"
 #include "platform/payroll/codes.h"
-#include "platform/payroll/event_catalog.h"
+#include "platform/payroll/event_lookups.h"
 #include "plugins/simulations/vacation/receipt/nPylDMReciboFeriasBase_U.h"
 
 namespace folha::vacation {
@@ -81,8 +81,8 @@ void TnPylDMFeriasEvento::DescribeFields() {
   View("DATAINICIAL").dictionary = "PERIODOAQUIS_DATAINICIAL";
   View("SEQRECIBOFERIAS").dictionary = "SEQ";
   View("BASEEVENTO").format = "#0.000000000";
-  View("REFEREVENTO").format = "#0.00";
-  View("VALOREVENTO") = {.format = "#0.00", .visible = false};
+  View("REFEREVENTO").format = kTwoDecimalsMask;
+  View("VALOREVENTO") = {.format = std::string(kTwoDecimalsMask), .visible = false};
   View("ORIGEMDADO") = {.choices = {{"1", "Calculado"}, {"2", "Digitado"}, {"3", "Importado"}},
                         .visible = false};
   View("Proventos").format = View("Descontos").format = kMoneyMask;

@@ -14,7 +14,6 @@ constexpr std::string_view kSituation = "Situação do Período";
 constexpr std::string_view kCalculatedAs = "Calculado Conforme";
 constexpr std::string_view kTwelfths = "Avos Férias";
 constexpr std::string_view kSalary = "Salário Contratual";
-constexpr std::string_view kSalaryMask = "#0.00";
 
 std::vector<TParams::Item> DayCounts(const PeriodFigures& figures) {
   return {{"Dias de Direito", figures.daysOfRight},
@@ -66,7 +65,7 @@ void CreatePeriodControls(RecordForm& form, Control* parent, TnClientDataSet& di
             .rows = &disregardedDates});
 
   add(ControlKind::Edit, kTwelfths);
-  add(ControlKind::Edit, kSalary).format = kSalaryMask;
+  add(ControlKind::Edit, kSalary).format = kTwoDecimalsMask;
   for (const TParams::Item& count : DayCounts({})) add(ControlKind::Edit, count.name);
 }
 
@@ -75,7 +74,9 @@ void ShowFigures(RecordForm* form, const PeriodFigures& figures) {
   for (const auto& [caption, days] : DayCounts(figures)) Show(form, caption, days);
 }
 
-void ShowSalary(RecordForm* form, double salary) { Show(form, kSalary, FormatFloat(kSalaryMask, salary)); }
+void ShowSalary(RecordForm* form, double salary) {
+  Show(form, kSalary, FormatFloat(kTwoDecimalsMask, salary));
+}
 
 void DefinirSituacaoPeriodo(RecordForm* form, const Value& situation) { Show(form, kSituation, situation); }
 

@@ -3,7 +3,7 @@
 #include "platform/data/form/screen.h"
 #include "platform/data/operation_log.h"
 #include "platform/data/transaction.h"
-#include "platform/payroll/event_catalog.h"
+#include "platform/payroll/event_lookups.h"
 #include "platform/payroll/vacation/vacation_third.h"
 #include "plugins/simulations/vacation/form/related_screens.h"
 #include "plugins/simulations/vacation/receipt/entry/receipt_checks.h"

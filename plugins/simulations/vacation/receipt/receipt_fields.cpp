@@ -34,7 +34,7 @@ void DescribeDictionaries(FormModule& module) {
 }
 
 void DescribeAppearance(FormModule& module) {
-  for (const char* field : {"DIASFERIAS", "DIASABONO"}) module.View(field).format = "#0.00";
+  for (const char* field : {"DIASFERIAS", "DIASABONO"}) module.View(field).format = kTwoDecimalsMask;
   for (const char* field : {"PERCENTUALRECIBOFERIAS", "VALORSAL"}) module.View(field).format = kMoneyMask;
   module.View("DATAPGTO").format = "DD/MM/YYYY - dddd";
   module.View("COMPETINICIAL").format = "MM/YYYY";
@@ -60,7 +60,7 @@ void DescribeAppearance(FormModule& module) {
 
 }  // namespace
 
-DayRange DaysTaken(DayRange vacation, Date soldFrom, double soldDays) {
+DateRange DaysTaken(DateRange vacation, Date soldFrom, double soldDays) {
   const int sold = WholeDays(soldDays);
   if (soldFrom == vacation.first) return {vacation.first + sold, vacation.last};
   return {vacation.first, vacation.last - sold};
@@ -80,7 +80,7 @@ VacationSpan ReceiptFields::Span() const {
           .soldDays = diasAbono.AsFloat()};
 }
 
-DayRange ReceiptFields::Taken() const {
+DateRange ReceiptFields::Taken() const {
   return DaysTaken({dataInicialFerias.AsDate(), dataFinalFerias.AsDate()}, dataAbono.AsDate(),
                    diasAbono.AsFloat());
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <compare>
 #include <functional>
 
@@ -34,24 +33,13 @@ struct ReceiptKey {
   friend auto operator<=>(const ReceiptKey&, const ReceiptKey&) = default;
 };
 
-/// Days from `first` to `last`, both included; none when `last` is the earlier.
-struct DayRange {
-  Date first;
-  Date last;
-
-  bool Holds(Date day) const { return first <= day && day <= last; }
-  bool Overlaps(const DayRange& other) const {
-    return std::max(first, other.first) <= std::min(last, other.last);
-  }
-};
-
 /// Without their fraction, as sold days enter the dates.
 int WholeDays(double days);
 /// The days away from work. Sold days lie at one end of the vacation, and are paid but not taken.
-DayRange DaysTaken(DayRange vacation, Date soldFrom, double soldDays);
+DateRange DaysTaken(DateRange vacation, Date soldFrom, double soldDays);
 
 template <typename Row>
-DayRange DaysTaken(const Row& receipt) {
+DateRange DaysTaken(const Row& receipt) {
   return DaysTaken({receipt["DataInicialFerias"].AsDate(), receipt["DataFinalFerias"].AsDate()},
                    receipt["DataAbono"].AsDate(), receipt["DiasAbono"].AsFloat());
 }
@@ -93,7 +81,7 @@ struct ReceiptFields : TnFieldMapper {
 
   ReceiptKey Key() const;
   VacationSpan Span() const;
-  DayRange Taken() const;
+  DateRange Taken() const;
   /// Whether the vacation's dates depend on that field.
   bool ShapesSpan(const TField* field) const {
     return field == &dataInicialFerias || field == &diasFerias || field == &diasAbono || field == &dataAbono;

@@ -93,7 +93,7 @@ void ScheduleImport::ImportarDatasDesconsiderarProgramacao() {
   const Date lastTaken = ValidarFuncionarioTrabalhando(module_.Fields());
 
   const Cursor scheduled = ExecutarSQL(sql::kScheduledDisregardedDates, key.OfReceipt());
-  const DayRange vacation{key.start, lastTaken + scheduled->RecordCount()};
+  const DateRange vacation{key.start, lastTaken + scheduled->RecordCount()};
   TnDateTimeArray dates;
   for (const auto& row : *scheduled) {
     dates.push_back(row["Data"].AsDate());

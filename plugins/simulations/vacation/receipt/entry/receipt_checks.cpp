@@ -68,7 +68,7 @@ Date ValidarFuncionarioTrabalhando(const ReceiptFields& receipt) {
   const int premiumDays = receipt.diasPremio.AsInteger();
   if (receipt.diasFerias.AsFloat() + premiumDays <= 0) return receipt.dataFinalFerias.AsDate();
 
-  const DayRange taken = receipt.Taken();
+  const DateRange taken = receipt.Taken();
   if (HasOtherLeave("Afastamento09", receipt, {taken.first, taken.last + premiumDays})) {
     throw EnField(receipt.dataInicial, "Funcionário não está Trabalhando, favor verificar os Afastamentos!");
   }

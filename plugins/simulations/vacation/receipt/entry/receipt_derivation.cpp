@@ -1,6 +1,7 @@
 #include "plugins/simulations/vacation/receipt/entry/receipt_derivation.h"
 
 #include "platform/data/transaction.h"
+#include "platform/payroll/labour_law.h"
 #include "plugins/simulations/vacation/receipt/entry/receipt_balance.h"
 #include "plugins/simulations/vacation/receipt/entry/receipt_checks.h"
 #include "plugins/simulations/vacation/receipt/nPylDMReciboFerias_U.h"
@@ -10,7 +11,6 @@
 namespace folha::vacation {
 namespace {
 
-constexpr int kNoticeDays = 30;        // CLT art. 135
 constexpr int kSaleRequestDays = 15;   // Before the period ends: CLT art. 143, § 1
 constexpr int kLastEarlyStartDay = 5;  // Such a vacation leaves next to none of the month's pay.
 
@@ -34,7 +34,7 @@ void ValidateOverlap(const ReceiptFields& receipt) {
       ExecutarSQL(sql::kReceiptsBetween, Values{key.company, key.contract, receipt.dataFinalFerias.AsDate(),
                                                 key.start, key.sequence, key.periodStart});
   for (const auto& other : *others) {
-    const DayRange theirs = DaysTaken(other);
+    const DateRange theirs = DaysTaken(other);
     if (theirs.Holds(key.start) || theirs.Overlaps(receipt.Taken())) {
       throw EnField(receipt.dataInicialFerias, "Período Informado Conflita com um Período já Existente!");
     }
@@ -58,7 +58,7 @@ void DeriveNoticeDates(TnPylDMReciboFerias& module) {
     return PegarProximaDataPelaEscala(key.company, key.contract, latest, Direction::Back);
   };
 
-  const Date notice = receipt.Taken().first - kNoticeDays;
+  const Date notice = receipt.Taken().first - kVacationNoticeDays;
   receipt.dataAviso.SetValue(module.Derives() ? workingDay(notice) : notice);
   if (receipt.diasAbono.AsFloat() == 0) {
     receipt.dataSolicAbono.Clear();

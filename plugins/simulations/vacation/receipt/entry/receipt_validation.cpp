@@ -79,7 +79,7 @@ void ValidateFields(TnPylDMReciboFerias& module) {
 
 void ValidateReturnDate(const ReceiptFields& receipt) {
   const Date expected = ExpectedReturn(receipt);
-  const DayRange allowed{expected - 1, expected + 1};
+  const DateRange allowed{expected - 1, expected + 1};
   Refuse(
       !allowed.Holds(receipt.dataRetornoFerias.AsDate()), receipt.dataRetornoFerias,
       Format("A data de retorno das férias deve ficar entre os dias %s e %s", {allowed.first, allowed.last}));
@@ -105,7 +105,7 @@ void Validate13thAdvance(TnPylDMReciboFerias& module) {
 
 /// While a provisional measure of 2021 was in force, the third could be paid after the vacation.
 bool DentroPeriodoUmTercoSeparado(Date start) {
-  return DayRange{Date(2021, 4, 27), Date(2021, 8, 24)}.Holds(start);
+  return DateRange{Date(2021, 4, 27), Date(2021, 8, 24)}.Holds(start);
 }
 
 void ConfirmSeparateThird(TnPylDMReciboFerias& module) {

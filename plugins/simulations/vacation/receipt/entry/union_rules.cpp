@@ -7,7 +7,9 @@
 
 namespace folha::vacation {
 
-int PegarSindicatoRecibo(const ReceiptKey& key) { return UnionAt(key.company, key.contract, key.start); }
+int PegarSindicatoRecibo(const ReceiptKey& key) {
+  return PegarCodigoSindicato(key.company, key.contract, key.start);
+}
 
 Value PegarAdto13FeriasSindicato(const ReceiptKey& key) {
   return QueryValue(sql::kUnionAdvance13, {PegarSindicatoRecibo(key), key.start});
@@ -35,15 +37,15 @@ double TwelfthsRule::DaysOfRight(const VacationRight& right, int count) const {
   return PegarDiasDireitoFerias(right, proportionalByDay ? count / kDaysInAnAverageMonth : count);
 }
 
-TwelfthsRule LoadTwelfthsRule(const ReceiptKey& key, int unionCode) {
+TwelfthsRule LoadTwelfthsRule(const ReceiptKey& key, int labourUnion) {
   const int contractType =
       PegarValorCampo("Funcionario", "CodigoTipoContr",
                       "CodigoEmpresa = :CodigoEmpresa and CodigoFuncContr = :CodigoFuncContr",
                       {key.company, key.contract})
           .AsInteger();
-  if (unionCode <= 0 || contractType <= 0) return {};
+  if (labourUnion <= 0 || contractType <= 0) return {};
 
-  const Cursor convention = ExecutarSQL("Convencao01", Values{unionCode, key.start});
+  const Cursor convention = ExecutarSQL("Convencao01", Values{labourUnion, key.start});
   const Cursor type = ExecutarSQL("TipoContrato03", Values{contractType});
   if (convention->IsEmpty() || type->IsEmpty()) return {.complete = false};
   return {.counting = (*convention)["ContrPerAquis"].AsInteger(),

@@ -38,6 +38,6 @@ struct TwelfthsRule {
 };
 
 /// The legal rule for an employee without a union or a kind of contract.
-TwelfthsRule LoadTwelfthsRule(const ReceiptKey& key, int unionCode);
+TwelfthsRule LoadTwelfthsRule(const ReceiptKey& key, int labourUnion);
 
 }  // namespace folha::vacation

@@ -5,6 +5,7 @@
 #include "platform/data/connection_module.h"
 #include "platform/data/process_module.h"
 #include "platform/data/sql.h"
+#include "platform/payroll/labour_law.h"
 #include "plugins/simulations/vacation/receipt/receipt_queries.h"
 
 namespace folha::vacation {
@@ -44,7 +45,7 @@ void RestorePeriodEnd(const ReceiptKey& key, double days) {
   const TnClientDataSet& period = *cursor;
   if (period.IsEmpty()) return;
 
-  Date end = key.periodStart.AddYears(1) - 1;
+  Date end = FullPeriodEnd(key.periodStart);
   const Date storedEnd = period["DataFinal"].AsDate();
   const bool othersRemain = RoundValor(period["Dias"].AsFloat()) > RoundValor(days);
   if (storedEnd < end && othersRemain) {

@@ -34,7 +34,7 @@ Date StoredPremiumStart(const ReceiptFields& receipt) {
   return PremiumStart(stored);
 }
 
-void InsertLeave(const ReceiptKey& key, int situation, DayRange days) {
+void InsertLeave(const ReceiptKey& key, int situation, DateRange days) {
   const ESocialLeave eSocial{key.company, days.first, days.last, PegarAfastamentoeSocial(situation)};
   ExecutarSQLDireto(
       TnPylSQLAfastamentos::SQLGetAfastamentoIns(),
@@ -96,7 +96,7 @@ void DeletePaidLeave(const RowUpdate& receipt) {
   }
 }
 
-bool HasOtherLeave(std::string_view statement, const ReceiptFields& receipt, DayRange days) {
+bool HasOtherLeave(std::string_view statement, const ReceiptFields& receipt, DateRange days) {
   const ReceiptKey key = receipt.Key();
   const Date own = StoredPremiumStart(receipt);
   const Cursor leaves = ExecutarSQL(statement, Values{key.company, key.contract, days.first, days.last});

@@ -15,6 +15,6 @@ void DeleteFormerLeaves(const RowUpdate& receipt);
 void DeletePaidLeave(const RowUpdate& receipt);
 
 /// Whether the named statement finds a leave on those days, other than the receipt's own premium days.
-bool HasOtherLeave(std::string_view statement, const ReceiptFields& receipt, DayRange days);
+bool HasOtherLeave(std::string_view statement, const ReceiptFields& receipt, DateRange days);
 
 }  // namespace folha::vacation

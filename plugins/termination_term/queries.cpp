@@ -1,0 +1,220 @@
+#include "plugins/termination_term/queries.h"
+
+#include "platform/core/text.h"
+#include "platform/payroll/codes.h"
+#include "platform/report/companies.h"
+
+namespace folha::term {
+namespace {
+
+constexpr std::string_view kFieldsSql = R"(
+    SELECT CODIGOEVENTOHOMOLOGNET, DESCREVENTOHOMOLOGNET
+      FROM EVENTOHOMOLOGNET
+     ORDER BY 1)";
+
+// In the next three: 0 the key columns, 1 the table of events, 2 the selection.
+constexpr std::string_view kEventsSql = R"(
+    SELECT %0:s, R.CODIGOEVENTO, E.CODIGOEVENTOHOMOLOGNET, R.BASEEVENTO, R.REFEREVENTO, R.VALOREVENTO,
+           E.VALORCALCULO, E.CODIGOESTRUT, E.DESCREVENTO, E.TIPOEVENTO, E.REFEREVENTO AS EVENTOREFER
+      FROM %1:s R
+      JOIN EVENTO E ON E.CODIGOEVENTO = R.CODIGOEVENTO
+     WHERE E.CODIGOEVENTOHOMOLOGNET IS NOT NULL %2:s)";
+
+constexpr std::string_view kMisfiledEventsSql = R"(
+    SELECT %0:s, CASE WHEN E.CODIGOEVENTOHOMOLOGNET IS NULL THEN 1 ELSE 2 END AS TIPO,
+           R.CODIGOEVENTO, E.DESCREVENTO
+      FROM %1:s R
+      JOIN EVENTO E ON E.CODIGOEVENTO = R.CODIGOEVENTO
+     WHERE (E.CODIGOEVENTOHOMOLOGNET IS NULL AND E.TIPOEVENTO IN (1, 2, 3)
+            OR E.CODIGOEVENTOHOMOLOGNET IS NOT NULL AND E.TIPOEVENTO IN (4, 5, 6, 7))
+       AND E.CODIGOEVENTO < :pPrimeiroTotal
+       AND R.VALOREVENTO > 0 %2:s)";
+
+constexpr std::string_view kNetValuesSql = R"(
+    SELECT %0:s, R.VALOREVENTO
+      FROM %1:s R
+     WHERE R.CODIGOEVENTO = :pLiquido %2:s)";
+
+// 0 the selection, 1 and 2 the complementary numbers of each half.
+constexpr std::string_view kNetValuesWithDifferencesSql = R"(
+    SELECT R.CODIGOEMPRESA, R.CODIGOFUNCCONTR, R.COMPLEMENTAR, RE.VALOREVENTO
+      FROM RESCISAO R
+      JOIN RESCISAOEVENTO RE ON RE.CODIGOEMPRESA = R.CODIGOEMPRESA
+                            AND RE.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR
+                            AND RE.COMPLEMENTAR = R.COMPLEMENTAR
+     WHERE RE.CODIGOEVENTO = :pLiquido %0:s %1:s
+       AND NOT EXISTS (SELECT 1
+                         FROM RESCISAO RI
+                         JOIN SINDDISSIDIOCALCULOPARCDET SI
+                           ON SI.CODIGOEMPRESA = RI.CODIGOEMPRESA
+                          AND SI.CODIGOFUNCCONTR = RI.CODIGOFUNCCONTR
+                          AND SI.CODIGOSINDDISSIDIOEMP = RI.CODIGOSINDDISSIDIOEMP
+                        WHERE SI.CODIGOEMPRESA = R.CODIGOEMPRESA
+                          AND SI.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR
+                          AND SI.COMPLEMENTAR = R.COMPLEMENTAR)
+     UNION
+    SELECT R.CODIGOEMPRESA, R.CODIGOFUNCCONTR, RE.COMPLEMENTAR, R.VALOREVENTO
+      FROM PERIODOCALCULO PCAGRUPADOR
+      JOIN PERIODOCALCULO PCCOMPLEMENTAR
+        ON PCCOMPLEMENTAR.CODIGOEMPRESA = PCAGRUPADOR.CODIGOEMPRESA
+       AND PCCOMPLEMENTAR.CODIGOPERCALCULOAGRUPADOR = PCAGRUPADOR.CODIGOPERCALCULO
+       AND PCCOMPLEMENTAR.CODIGOTIPOCALC = :pComplementar
+      JOIN CALCULOEVENTO R ON R.CODIGOEMPRESA = PCCOMPLEMENTAR.CODIGOEMPRESA
+                          AND R.CODIGOPERCALCULO = PCCOMPLEMENTAR.CODIGOPERCALCULO
+      JOIN RESCISAO RE ON RE.CODIGOEMPRESA = R.CODIGOEMPRESA AND RE.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR
+      JOIN SINDDISSIDIOCALCULOPARCDET DISSIDIO
+        ON DISSIDIO.CODIGOEMPRESA = RE.CODIGOEMPRESA
+       AND DISSIDIO.CODIGOFUNCCONTR = RE.CODIGOFUNCCONTR
+       AND DISSIDIO.CODIGOSINDDISSIDIOEMP = RE.CODIGOSINDDISSIDIOEMP
+     WHERE R.CODIGOEVENTO = :pLiquido %0:s %2:s)";
+
+// 0 the selection, 1 the precision of a base.
+constexpr std::string_view kDifferencesSql = R"(
+    SELECT DISSIDIO.CODIGOEMPRESA, DISSIDIO.CODIGOFUNCCONTR, R.COMPLEMENTAR, EV.CODIGOEVENTO, EV.CODIGOESTRUT,
+           EV.DESCREVENTO, EV.TIPOEVENTO, EV.VALORCALCULO, EV.REFEREVENTO AS EVENTOREFER,
+           CAST(SUM(DISSIDIO.REFEREVENTO) AS NUMERIC(18,2)) AS REFEREVENTO,
+           CAST(SUM(DISSIDIO.BASEEVENTO) AS NUMERIC%1:s) AS BASEEVENTO,
+           CAST(SUM(DISSIDIO.VALOREVENTO) AS NUMERIC(16,2)) AS VALOREVENTO,
+           EV.CODIGOEVENTOHOMOLOGNET, SD.TIPOINSTRUMENTO
+      FROM RESCISAO R
+      JOIN SINDDISSIDIOEMPRESA SDE ON SDE.CODIGOEMPRESA = R.CODIGOEMPRESA
+                                  AND SDE.CODIGOSINDDISSIDIOEMP = R.CODIGOSINDDISSIDIOEMP
+      JOIN SINDDISSIDIO SD ON SD.CODIGOSINDDISSIDIO = SDE.CODIGOSINDDISSIDIOEMP
+      JOIN SINDDISSIDIOCALCULOPARCDET DISSIDIO
+        ON DISSIDIO.CODIGOEMPRESA = R.CODIGOEMPRESA
+       AND DISSIDIO.CODIGOSINDDISSIDIOEMP = R.CODIGOSINDDISSIDIOEMP
+       AND DISSIDIO.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR
+      JOIN PERIODOCALCULO PCDIFERENCAS ON PCDIFERENCAS.CODIGOEMPRESA = DISSIDIO.CODIGOEMPRESA
+                                      AND PCDIFERENCAS.CODIGOPERCALCULO = DISSIDIO.CODIGOPERCALCULO
+      JOIN PERIODOCALCULO PCAGRUPADOR ON PCAGRUPADOR.CODIGOEMPRESA = PCDIFERENCAS.CODIGOEMPRESA
+                                     AND PCAGRUPADOR.CODIGOPERCALCULO = PCDIFERENCAS.CODIGOPERCALCULOAGRUPADOR
+      JOIN EVENTO EV ON EV.CODIGOEVENTO = DISSIDIO.CODIGOEVENTO
+     WHERE EV.CODIGOEVENTO < :EV_INICIAL
+       AND DISSIDIO.COMPLEMENTAR IS NULL
+       AND PCDIFERENCAS.CODIGOTIPOCALC = :pDiferencas %0:s
+     GROUP BY DISSIDIO.CODIGOEMPRESA, DISSIDIO.CODIGOFUNCCONTR, R.COMPLEMENTAR, EV.CODIGOEVENTO,
+              EV.CODIGOESTRUT, EV.DESCREVENTO, EV.TIPOEVENTO, EV.VALORCALCULO, EV.REFEREVENTO,
+              EV.CODIGOEVENTOHOMOLOGNET, SD.TIPOINSTRUMENTO)";
+
+// 0 the key columns, 1 the table of receipts, 2 the selection.
+constexpr std::string_view kOverduePeriodsSql = R"(
+    SELECT %0:s, P.DATAINICIAL, P.DATAFINAL, P.DIASSERVMILIT
+      FROM %1:s R
+      JOIN PERIODOAQUIS P ON P.CODIGOEMPRESA = R.CODIGOEMPRESA
+                         AND P.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR
+                         AND P.DATAINICIAL = R.DATAINICIAL
+     WHERE R.TIPORECIBO = :pTipoRecibo
+       AND P.DATAFINAL < R.DATAINICIALFERIAS %2:s)";
+
+// The same, and 3 the table of their events, 4 the bare key columns.
+constexpr std::string_view kOverdueEventsSql = R"(
+    SELECT %0:s, RF.DATAINICIAL, R.CODIGOEVENTO, E.CODIGOEVENTOHOMOLOGNET, R.BASEEVENTO, R.REFEREVENTO,
+           R.VALOREVENTO, E.VALORCALCULO, E.CODIGOESTRUT, E.DESCREVENTO, E.TIPOEVENTO,
+           E.REFEREVENTO AS EVENTOREFER
+      FROM %3:s R
+      JOIN %1:s RF USING (%4:s, DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS)
+      JOIN EVENTO E ON E.CODIGOEVENTO = R.CODIGOEVENTO
+     WHERE E.CODIGOEVENTOHOMOLOGNET = :pFeriasVencidas
+       AND RF.TIPORECIBO = :pTipoRecibo %2:s)";
+
+// 0 the table of typed events, 1 its sequence column.
+constexpr std::string_view kAlimonyMovementSql = R"(
+    SELECT 1
+      FROM %0:s RM
+      JOIN EVENTO E ON E.CODIGOEVENTO = RM.CODIGOEVENTO
+     WHERE RM.CODIGOEMPRESA = :pCodigoEmpresa
+       AND RM.CODIGOFUNCCONTR = :pCodigoFuncContr
+       AND RM.%1:s = :pSeq
+       AND E.CODIGOESTRUT IN (:pEstrut1, :pEstrut2, :pEstrut3, :pEstrut4))";
+
+constexpr std::string_view kPremiumsSql = R"(
+    SELECT FA.PERCINSALUB, FA.PERCPERICUL
+      FROM FUNCADICIONAL FA
+     WHERE FA.CODIGOEMPRESA = :pCodigoEmpresa
+       AND FA.CODIGOFUNCCONTR = :pCodigoFuncContr
+       AND FA.DATAINICIAL = (SELECT MAX(FAS.DATAINICIAL)
+                               FROM FUNCADICIONAL FAS
+                              WHERE FAS.CODIGOEMPRESA = FA.CODIGOEMPRESA
+                                AND FAS.CODIGOFUNCCONTR = FA.CODIGOFUNCCONTR))";
+
+std::string SelectList(std::string_view key) { return "R." + ReplaceAll(key, ";", ", R."); }
+
+Cursor OpenIndexed(const std::string& sql, const Values& values, std::string_view index) {
+  Cursor cursor = ExecutarSQL(sql, values);
+  cursor->SetIndexFieldNames(index);
+  return cursor;
+}
+
+std::string SelectionFilter(const TnpqPowerParam& params) {
+  return FilterInterval("R.CODIGOEMPRESA", SelectedCompanies(params)) +
+         FilterInterval("R.CODIGOFUNCCONTR", params.GetValues("pCodigoFuncContr"));
+}
+
+}  // namespace
+
+TermQueries::TermQueries(const TermTables& tables, const TnpqPowerParam& params)
+    : tables_(tables),
+      terminationKey_(Format("%s;%s", {tables.contractKey, tables.sequence})),
+      selection_(SelectionFilter(params)),
+      complements_(params.GetValues("pComplementarCheck")) {}
+
+Cursor TermQueries::OpenFields() { return ExecutarSQL(kFieldsSql); }
+
+Cursor TermQueries::OpenEvents() const {
+  return OpenIndexed(Format(kEventsSql, {SelectList(terminationKey_), tables_.events, selection_}), {},
+                     terminationKey_ + ";ValorCalculo;CodigoEvento");
+}
+
+Cursor TermQueries::OpenMisfiledEvents() const {
+  return OpenIndexed(Format(kMisfiledEventsSql, {SelectList(terminationKey_), tables_.events, selection_}),
+                     {evento::kPrimeiroTotal}, terminationKey_ + ";Tipo;CodigoEvento");
+}
+
+Cursor TermQueries::OpenNetValues() const {
+  return OpenIndexed(Format(kNetValuesSql, {SelectList(terminationKey_), tables_.events, selection_}),
+                     {evento::kLiquido}, terminationKey_);
+}
+
+Cursor TermQueries::OpenNetValuesWithDifferences() const {
+  const std::string sql =
+      Format(kNetValuesWithDifferencesSql, {selection_, FilterInterval("R.COMPLEMENTAR", complements_),
+                                            FilterInterval("RE.COMPLEMENTAR", complements_)});
+  return OpenIndexed(sql, {evento::kLiquido, tipo_calculo::kComplementar}, terminationKey_);
+}
+
+Cursor TermQueries::AbrirDissidio() const {
+  return OpenIndexed(MontarSQLDissidio(), {evento::kPrimeiroTotal, tipo_calculo::kDiferencaDissidio},
+                     terminationKey_ + ";CodigoEvento");
+}
+
+std::string TermQueries::MontarSQLDissidio() const {
+  return Format(kDifferencesSql,
+                {selection_, PegarTipoCon() == DatabaseType::PostgreSql ? "(27,9)" : "(18,9)"});
+}
+
+Cursor TermQueries::OpenOverduePeriods() const {
+  const std::string_view key = tables_.contractKey;
+  return OpenIndexed(Format(kOverduePeriodsSql, {SelectList(key), tables_.receipts, selection_}),
+                     {tipo_recibo::kRescisao}, Format("%s;DataInicial", {key}));
+}
+
+Cursor TermQueries::OpenOverdueEvents() const {
+  const std::string_view key = tables_.contractKey;
+  const std::string sql = Format(kOverdueEventsSql, {SelectList(key), tables_.receipts, selection_,
+                                                     tables_.receiptEvents, ReplaceAll(key, ";", ", ")});
+  return OpenIndexed(sql, {kBaseHomolognet + campo_trct::kFeriasVencidas, tipo_recibo::kRescisao},
+                     Format("%s;DataInicial;CodigoEvento", {key}));
+}
+
+bool TermQueries::ChecarMovimentoRescisao(int company, int contract, int sequence) const {
+  Values values{company, contract, sequence};
+  values.insert(values.end(), kAlimonyStructures.begin(), kAlimonyStructures.end());
+  return !QueryValue(Format(kAlimonyMovementSql, {tables_.movement, tables_.sequence}), values).IsNull();
+}
+
+Premiums TermQueries::LoadPremiums(int company, int contract) {
+  const Cursor latest = ExecutarSQL(kPremiumsSql, Values{company, contract});
+  return {.insalubrity = (*latest)["PercInsalub"].AsFloat(), .danger = (*latest)["PercPericul"].AsFloat()};
+}
+
+}  // namespace folha::term

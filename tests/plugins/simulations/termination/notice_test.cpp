@@ -1,0 +1,98 @@
+#include "plugins/simulations/termination/indemnified_notice.h"
+#include "plugins/simulations/termination/nPylSControleAvisoPrevio.h"
+#include "tests/support/host_fixture.h"
+
+namespace folha::test {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
+
+using NoticeTest = HostTest;
+
+TEST_F(NoticeTest, DaysFollowTheUnionsTableThenTheGeneralOneThenTheLaw) {
+  const struct {
+    const char* name;
+    const char* rows;  // Union, kind, years, days.
+    int years;
+    int indemnified;
+    int reavido;
+  } kCases[] = {
+      {"last bracket reached wins", "(90, 1, 0, 30), (90, 1, 2, 40), (90, 1, 4, 50), (90, 2, 3, 45)", 3, 40,
+       45},
+      {"no bracket reached gives 30", "(90, 1, 5, 60), (90, 2, 5, 60)", 3, 30, 30},
+      {"the general table serves indemnified notice alone", "(9999, 1, 0, 35), (9999, 2, 0, 35)", 3, 35, 39},
+      {"a bracket of no days falls back", "(90, 1, 0, 0), (90, 2, 0, 0), (9999, 1, 0, 35)", 0, 35, 30},
+      {"no table gives 30 plus 3 a year", "(91, 1, 0, 99)", 10, 60, 60},
+      {"counts do not wrap at 255", "(90, 1, 0, 300)", 80, 300, 270},
+  };
+  simulations::TnControleAvisoPrevio rules;
+  for (const auto& [name, rows, years, indemnified, reavido] : kCases) {
+    Sql(std::string("DELETE FROM SINDAVISO; INSERT INTO SINDAVISO VALUES ") + rows);
+    EXPECT_EQ(rules.PegarDiasAvisoPrevioIndenizado(90, years), indemnified) << name;
+    EXPECT_EQ(rules.PegarDiasAvisoPrevioReavido(90, years), reavido) << name;
+  }
+}
+
+// Contract 1 was admitted on 01/03/2023, and its union grants 30 days and 3 a year.
+TEST_F(NoticeTest, OnlyWholeYearsOfPaidServiceCount) {
+  const auto days = [](Date notice, int worked) {
+    return simulations::TnCalculoDiasAvisoIndenizado{1, 1, notice, worked}
+        .CalcularDiasAvisoPrevioIndenizado();
+  };
+  EXPECT_EQ(days({2025, 2, 27}, 10), 33 - 10);
+  EXPECT_EQ(days({2025, 3, 1}, 40), 36 - 40);
+
+  Sql(R"(INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT, TIPOSIT) VALUES (908, 'Sem remuneração', '08');
+         INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, CODIGOSIT, DATATERMINO)
+         VALUES (1, 1, '2024-01-01', 908, '2024-01-31'))");
+  EXPECT_EQ(days({2025, 3, 1}, 0), 33);
+}
+
+TEST_F(NoticeTest, TheFormProposesTheDaysLeftToIndemnify) {
+  const struct {
+    const char* name;
+    Texts typed;
+    const char* proposed;
+  } kCases[] = {
+      {"partly worked", {"pAvisoPrevio=4", "pDiasAvisoPrevioTrab=30"}, "6"},
+      {"never below zero", {"pAvisoPrevio=4", "pDiasAvisoPrevioTrab=40"}, "0"},
+      {"indemnified", {"pAvisoPrevio=2"}, "36"},
+      {"counted from the notice date", {"pAvisoPrevio=2", "pDataAvisoPrevio=10/01/2025"}, "33"},
+      {"wholly worked", {"pAvisoPrevio=1", "pDiasAvisoPrevioTrab=30"}, ""},
+      {"several employees", {"pAvisoPrevio=2", "pCodigoFuncContr=1,2"}, ""},
+  };
+  for (auto [name, typed, proposed] : kCases) {
+    typed.insert(typed.begin(), {"pCodigoEmpresa=1", "pCodigoFuncContr=1", "pData=15/10/2025"});
+    const auto report = OpenForm("TerminationSimulationReport", typed);
+    EXPECT_EQ(report->GetParams().GetValues("pDiasAvisoIndenizadoReavido"), proposed) << name;
+  }
+}
+
+TEST_F(NoticeTest, AnIndemnifiedNoticeHasNoDaysWorkedAndKeepsTheDaysThatWereTyped) {
+  const auto report = OpenForm(
+      "TerminationSimulationReport",
+      {"pCodigoFuncContr=1", "pAvisoPrevio=4", "pDiasAvisoPrevioTrab=10", "pDiasAvisoIndenizadoReavido=5"});
+  TnpqPowerParam& form = report->GetParams();
+
+  TypeParam(form, "pAvisoPrevio", "2");
+  EXPECT_FALSE(form.Param("pDiasAvisoPrevioTrab").Enabled());
+  EXPECT_EQ(form.GetValues("pDiasAvisoPrevioTrab"), "");
+  EXPECT_EQ(form.GetValues("pDiasAvisoIndenizadoReavido"), "5");
+  TypeParam(form, "pAvisoPrevio", "1");
+  EXPECT_TRUE(form.Param("pDiasAvisoPrevioTrab").Enabled());
+}
+
+TEST_F(NoticeTest, ACauseThatESocialNoLongerAcceptsIsRefusedOnTheParameterLeft) {
+  Sql("UPDATE CAUSADEMISSAO SET FIMVIGENCIAESOCIAL = '2025-10-15' WHERE CODIGOCAUSA = 2");
+  const auto report = OpenForm("TerminationSimulationReport", {"pData=15/10/2025", "pCodigoCausa=2"});
+  TnpqPowerParam& form = report->GetParams();
+
+  EXPECT_THAT([&] { TypeParam(form, "pData", "16/10/2025"); }, ThrowsMessage<EnParam>(HasSubstr("pData")));
+  EXPECT_THAT([&] { TypeParam(form, "pCodigoCausa", "2"); },
+              ThrowsMessage<EnParam>(HasSubstr("não está vigente em 16/10/2025")));
+  EXPECT_NO_THROW(TypeParam(form, "pCodigoCausa", "1"));
+}
+
+}  // namespace
+}  // namespace folha::test

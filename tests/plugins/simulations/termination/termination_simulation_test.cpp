@@ -1,0 +1,238 @@
+#include <csignal>
+#include <functional>
+
+#include "host/cli/params_file.h"
+#include "host/drivers/drivers.h"
+#include "platform/payroll/codes.h"
+#include "plugins/simulations/termination/typed_events.h"
+#include "tests/support/host_fixture.h"
+#include "tests/support/snapshot.h"
+
+namespace folha::test {
+namespace {
+
+using host::ExitCode;
+using ::testing::AllOf;
+using ::testing::ElementsAre;
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+/// Looks into the database when the first page begins, while the simulated rows are there.
+struct Onlooker : Printout {
+  void BeginPage(PageSize size) override {
+    if (pages == 0 && look) look();
+    Printout::BeginPage(size);
+  }
+
+  std::function<void()> look;
+};
+
+/// Contract 1 earns 3.000,00 and nothing else, was admitted on 01/03/2023 and has thirty days due.
+class TerminationSimulationTest : public HostTest {
+ protected:
+  static host::PrintRequest Request(Texts params) {
+    params.insert(params.begin(), {"pCodigoEmpresa=1", "pCodigoFuncContr=1", "pData=15/10/2025",
+                                   "pCodigoCausa=1", "pAvisoPrevio=2"});
+    return {.report = "TerminationSimulationReport", .params = host::ParseAssignments(params)};
+  }
+
+  Printout Simulate(const Texts& params = {}) { return Print(Request(params)); }
+
+  /// The rows of a query, their columns joined by "|", as they stand while the simulation prints.
+  Texts WhileSimulating(const Texts& params, const std::string& sql) {
+    Texts lines;
+    Onlooker onlooker;
+    onlooker.look = [&] { lines = QueryLines(sql); };
+    const host::PrintResult result = host::RunPrint(application, Request(params), environment, onlooker);
+    EXPECT_EQ(result.exit, ExitCode::Done) << result.failure << onlooker.Said();
+    return lines;
+  }
+
+  static std::string PageText(const Printout& printout) {
+    std::string text;
+    for (const SectionRecord& section : printout.sections) text += section.text + "\n";
+    return text;
+  }
+
+  const Snapshot before{database.Get()};
+};
+
+TEST_F(TerminationSimulationTest, TheKindOfNoticeSettlesTheDates) {
+  const struct {
+    const char* name;
+    Texts params;
+    const char* stored;  // Notice, termination, payment, days worked, FGTS balance.
+  } kCases[] = {
+      {"indemnified: the day of the notice",
+       {"pDataResc=20/10/2025", "pSaldoFGTS=-5"},
+       "15/10/2025|15/10/2025|25/10/2025|0|0"},
+      {"worked: thirty days",
+       {"pAvisoPrevio=1", "pSaldoFGTS=800,5"},
+       "15/10/2025|13/11/2025|23/11/2025|30|800,5"},
+      {"waived: the date typed",
+       {"pAvisoPrevio=3", "pDataResc=20/10/2025"},
+       "15/10/2025|20/10/2025|30/10/2025|0|0"},
+      {"partly worked: the last day worked",
+       {"pAvisoPrevio=4", "pDataAvisoPrevio=10/10/2025", "pDiasAvisoPrevioTrab=30", "pDataResc=20/10/2025"},
+       "10/10/2025|08/11/2025|18/11/2025|30|0"},
+  };
+  for (const auto& [name, params, stored] : kCases) {
+    EXPECT_THAT(
+        WhileSimulating(params, R"(SELECT DATAAVPREVIO, DATARESC, DATAPGTORESC, DIASAVISOTRAB, SALDOFGTS
+                                             FROM RESCISAO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1)"),
+        ElementsAre(stored))
+        << name;
+  }
+  EXPECT_THAT(before.ChangedTables(), IsEmpty());
+}
+
+TEST_F(TerminationSimulationTest, TheNoticeThatIsNotWorkedIsPaidOrDeducted) {
+  // Two years of service: the employer owes 36 days, the employee thirty, at 100,00 a day.
+  const struct {
+    const char* name;
+    Texts params;
+    const char* stored;  // The termination's days, the event's amount.
+  } kCases[] = {
+      {"dismissed, ten days worked", {"pAvisoPrevio=4", "pDiasAvisoPrevioTrab=10"}, "26|2600"},
+      {"the same among several, for whom the form proposes nothing",
+       {"pAvisoPrevio=4", "pDiasAvisoPrevioTrab=10", "pCodigoFuncContr=1,2"},
+       "26|2600"},
+      {"resigns at once", {"pCodigoCausa=2"}, "30|3000"},
+      {"resigns, ten days worked",
+       {"pCodigoCausa=2", "pAvisoPrevio=4", "pDiasAvisoPrevioTrab=10"},
+       "20|2000"},
+  };
+  const std::string sql = Format(R"(
+      SELECT R.DIASAVINDEN, E.VALOREVENTO
+        FROM RESCISAO R JOIN RESCISAOEVENTO E USING (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR)
+       WHERE CODIGOFUNCCONTR = 1 AND E.CODIGOEVENTO IN (%d, %d))",
+                                 {evento::kAvisoIndenizado, evento::kAvisoDescontado});
+  for (const auto& [name, params, stored] : kCases) {
+    EXPECT_THAT(WhileSimulating(params, sql), ElementsAre(stored)) << name;
+  }
+}
+
+TEST_F(TerminationSimulationTest, CompletePairsArePostedAsReferencesOrValues) {
+  const Texts events{"pCodigoEvento1=10", "pValorEvento1=10:30", "pCodigoEvento2=11",
+                     "pValorEvento2=2,5", "pCodigoEvento3=13",   "pValorEvento3=muito",
+                     "pCodigoEvento4=15", "pValorEvento5=99",    "pCodigoEvento6=510",
+                     "pValorEvento6=3",   "pCodigoEvento20=14",  "pValorEvento20=1.250,50"};
+
+  EXPECT_THAT(WhileSimulating(events, R"(SELECT CODIGOEVENTO, REFEREVENTO, VALOREVENTO FROM RESCISAOMOVIM
+                                          WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1 ORDER BY 1)"),
+              ElementsAre("10|630|", "11|150|", "13||0", "14||1250,5", "510|3|"));
+}
+
+TEST(TypedEvents, DaysAreAReferenceOnlyForTheProceduresThatPriceThem) {
+  EXPECT_TRUE(simulations::IsTypedAsReference(97, tipo_referencia::kNumero));
+  EXPECT_TRUE(simulations::IsTypedAsReference(proced::kValor, tipo_referencia::kHoras));
+  EXPECT_TRUE(simulations::IsTypedAsReference(36, tipo_referencia::kDias));
+  EXPECT_FALSE(simulations::IsTypedAsReference(36, tipo_referencia::kNumero));
+  EXPECT_FALSE(simulations::IsTypedAsReference(proced::kValor, tipo_referencia::kDias));
+}
+
+TEST_F(TerminationSimulationTest, TheStatementAndTheTrctShowWhatADismissalWouldPay) {
+  // Fifteen days of salary, 36 of notice, ten twelfths of the 13th salary, the overdue vacation, the bonus.
+  const auto amounts = AllOf(HasSubstr("1.500,00"), HasSubstr("3.600,00"), HasSubstr("2.500,00"),
+                             HasSubstr("3.000,00"), HasSubstr("123,45"));
+  const Texts bonus{"pCodigoEvento1=14", "pValorEvento1=123,45"};
+
+  const Printout statement = Simulate(bonus);
+  EXPECT_EQ(statement.exit, ExitCode::Done) << statement.Said();
+  EXPECT_EQ(statement.sections.at(0).report, "TerminationStatementReport");
+  EXPECT_THAT(PageText(statement), AllOf(amounts, HasSubstr("Simulação de Rescisão em 15/12/2025")));
+
+  const Printout trct = Simulate({bonus[0], bonus[1], "pImprimirLayoutTRCT=1"});
+  EXPECT_EQ(trct.exit, ExitCode::Done) << trct.Said();
+  EXPECT_EQ(trct.sections.at(0).report, "SimulatedTerminationTermReport");
+  EXPECT_EQ(trct.sections.back().report, "TerminationSummaryReport");
+  EXPECT_THAT(PageText(trct), amounts);
+
+  EXPECT_THAT(before.ChangedTables(), IsEmpty());
+}
+
+TEST_F(TerminationSimulationTest, AnEmployeeWithATerminationStopsTheRunAfterThoseBefore) {
+  const auto name = [this](int contract) {
+    return HasSubstr(
+        QueryValue("SELECT NOMEFUNC FROM FUNCIONARIO WHERE CODIGOFUNCCONTR = :c", {contract}).AsString());
+  };
+  for (const char* layout : {"pImprimirLayoutTRCT=0", "pImprimirLayoutTRCT=1"}) {
+    const Printout printout =
+        Simulate({"pCodigoFuncContr=1,2,15,21", "pCodigoEvento1=14", "pValorEvento1=50", layout});
+
+    EXPECT_THAT(printout.failure, EndsWith("já possuem rescisão cadastrada!"));
+    EXPECT_THAT(PageText(printout), AllOf(name(1), name(2), Not(name(15)), Not(name(21)))) << layout;
+  }
+  EXPECT_THAT(before.ChangedTables(), IsEmpty());
+}
+
+TEST_F(TerminationSimulationTest, ARefusalEndsTheRunWithItsReason) {
+  const struct {
+    Texts params;
+    const char* reason;
+  } kCases[] = {
+      {{"pData=15/10/2022"},
+       "Não foi possível gravar a rescisão.\r\n"
+       "Problemas encontrados na Validação dos parâmentros: Data do Aviso Prévio não pode ser anterior à "
+       "admissão!\r\n"
+       "Problemas encontrados na Validação do banco de Dados: \r\n"
+       "No campo: DataAvPrevio ao configuração"},
+      {{"pCodigoFuncContr=25"}, "No campo: CodigoFuncContr ao configurar"},
+      {{"pAvisoPrevio=3", "pDataResc=14/10/2025"}, "No campo: DataResc"},
+      {{"pCodigoEvento1=10", "pValorEvento1=1:75"}, "não é uma quantidade de horas válida."},
+      {{"pCodigoEvento1=5020", "pValorEvento1=1"}, "é um total e não pode ser digitado!"},
+      {{"pCodigoEvento1=14", "pValorEvento1=1", "pCodigoEvento2=14", "pValorEvento2=2"},
+       "O evento 14 já foi digitado para esta rescisão!"},
+  };
+  for (const auto& [params, reason] : kCases) {
+    const Printout printout = Simulate(params);
+    EXPECT_EQ(printout.exit, ExitCode::Failed) << reason;
+    EXPECT_THAT(printout.failure, EndsWith(reason));
+    EXPECT_EQ(printout.pages, 0) << reason;
+  }
+  EXPECT_THAT(before.ChangedTables(), IsEmpty());
+  EXPECT_TRUE(SharedConnection().IsControlled());
+}
+
+TEST_F(TerminationSimulationTest, ADatabaseErrorWhileApplyingIsReportedWithItsStep) {
+  Sql("ALTER TABLE RESCISAO RENAME COLUMN INICIOCONTAGEM TO OUTRA");
+
+  EXPECT_THAT(Simulate().failure,
+              AllOf(Not(HasSubstr("banco de Dados: \r\n")), EndsWith("No campo: DataResc ao configuração")));
+}
+
+TEST_F(TerminationSimulationTest, AFailedCalculationIsShownAndTheRunGoesOn) {
+  Sql("DELETE FROM FUNCSALARIO WHERE CODIGOFUNCCONTR = 1");
+  const Printout printout = Simulate({"pCodigoFuncContr=1,2"});
+
+  EXPECT_EQ(printout.exit, ExitCode::Notices) << printout.Said();
+  EXPECT_THAT(printout.dialogs, ElementsAre(StartsWith("Erro decorrente a simulação de rescisão. ")));
+  EXPECT_GT(printout.pages, 0);
+}
+
+TEST_F(TerminationSimulationTest, AFailureOfThePrintedReportIsNamedAsSuch) {
+  const ModuleRegistration broken("nPylRRDemonstRescisao",
+                                  []() -> std::unique_ptr<TnDM> { throw Exception("sem papel"); });
+
+  EXPECT_EQ(Simulate().failure, "Erro decorrente ao relatório: sem papel");
+  EXPECT_THAT(before.ChangedTables(), IsEmpty());
+}
+
+TEST_F(TerminationSimulationTest, AProcessKilledWhilePrintingLeavesNoTrace) {
+  const auto simulateAndDie = [this] {
+    const auto connection = host::OpenDatabase(database.Location());
+    host::Application other(application.Installed(), *connection);
+    Onlooker onlooker;
+    onlooker.look = [] { std::raise(SIGKILL); };
+    host::RunPrint(other, Request({"pImprimirLayoutTRCT=1"}), environment, onlooker);
+  };
+
+  EXPECT_EXIT(simulateAndDie(), ::testing::KilledBySignal(SIGKILL), "");
+  EXPECT_THAT(before.ChangedTables(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace folha::test
