@@ -148,8 +148,9 @@ ExitCode Run(int argc, char** argv) {
     // Its own message would repeat the arguments, and any of them may be a password.
     throw UsageError("there are unexpected arguments; see --help");
   } catch (const CLI::ParseError& error) {
-    if (app.get_subcommands().empty())
+    if (app.get_subcommands().empty()) {
       throw UsageError("the commands are list, params, sample and print; see --help");
+    }
     throw UsageError(std::string(error.what()) + "; see --help");
   }
 
@@ -157,8 +158,9 @@ ExitCode Run(int argc, char** argv) {
   if (app.got_subcommand("print")) return Print(installation, arguments);
   if (app.got_subcommand("list")) ListReports(installation, std::cout);
   if (app.got_subcommand("params")) ListParams(installation, arguments.report, std::cout);
-  if (app.got_subcommand("sample"))
+  if (app.got_subcommand("sample")) {
     CreateSampleDatabase(installation, arguments.database, arguments.employees);
+  }
   if (!std::cout.flush()) throw Exception("cannot write to the standard output");
   return ExitCode::Done;
 }

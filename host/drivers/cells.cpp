@@ -86,8 +86,9 @@ const Value& BoundValue(std::span<const Value> values, std::size_t index) {
   const Value& value = values[index];
   if (value.Type() == ValueType::Text) {
     const std::string_view text = value.View();
-    if (!IsValidUtf8(text) || text.find('\0') != std::string_view::npos)
+    if (!IsValidUtf8(text) || text.find('\0') != std::string_view::npos) {
       refuse("não é um texto UTF-8 válido");
+    }
   } else if (value.Type() == ValueType::Real && !std::isfinite(value.AsFloat())) {
     refuse("não é um número finito");
   } else if (value.Type() == ValueType::Date || value.Type() == ValueType::DateTime) {

@@ -43,8 +43,9 @@ class Scanner {
     if (first == '\'') return {TokenKind::String, Take(QuotedSize())};
     if (first == '"') return {TokenKind::Word, Take(QuotedSize())};
     if (first == '$') return {TokenKind::Parameter, Take(RunSize(IsDigit))};
-    if (IsDigit(first))
+    if (IsDigit(first)) {
       return {TokenKind::Number, Take(RunSize([](char c) { return IsDigit(c) || c == '.'; }))};
+    }
     if (IsWordCharacter(first)) return {TokenKind::Word, Take(RunSize(IsWordCharacter))};
     return {TokenKind::Symbol, Take(InStrArray(rest_.substr(0, 2), {"<=", ">=", "<>", "!="}) ? 2 : 1)};
   }

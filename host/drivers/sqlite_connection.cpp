@@ -135,8 +135,9 @@ class SqliteStatement final : public Statement {
   const std::vector<Column>& Columns() {
     if (std::ssize(columns_) != sqlite3_column_count(statement_.get())) {
       columns_.clear();
-      for (auto& [name, type] : DeclaredColumns(statement_.get()))
+      for (auto& [name, type] : DeclaredColumns(statement_.get())) {
         columns_.push_back({std::move(name), type.values});
+      }
     }
     return columns_;
   }

@@ -102,8 +102,9 @@ void RewriteInsertedRows(SqlText& sql, std::size_t at, const std::vector<TableCo
   } else if (sql.Is(at, "VALUES")) {
     for (const TokenRange row : sql.Items({at + 1, end})) {
       const auto values = sql.Items(sql.Inside(row.begin));
-      for (std::size_t i = 0; i < std::min(values.size(), types.size()); ++i)
+      for (std::size_t i = 0; i < std::min(values.size(), types.size()); ++i) {
         WrapStored(sql, values[i], types[i]);
+      }
     }
   }
 }

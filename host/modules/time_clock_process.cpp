@@ -46,8 +46,9 @@ int MinutesDue(const TpylOPreCalculo& calendar, int dayIndex) {
   int due = 0;
   for (int k = 0; k <= calendar.GetHighPeriodo(dayIndex); ++k) {
     const TDadosPreCalc& part = *calendar.GetDados(dayIndex, k);
-    if (part.situation == tipo_situacao::kTrabalhando || part.situation == tipo_situacao::kFaltas)
+    if (part.situation == tipo_situacao::kTrabalhando || part.situation == tipo_situacao::kFaltas) {
       due += part.minutes;
+    }
   }
   return due;
 }
@@ -115,8 +116,9 @@ void TnPylDPPontoApuracao::AddDay(const Values& employee, Date day, const std::v
   Values row{employee[0], employee[1], day};
   if (punches.empty()) return records_.AppendRecord(row);
 
-  for (const int punch : punches)
+  for (const int punch : punches) {
     records_.AppendRecord({employee[0], employee[1], day, punch % kMinutesPerDay});
+  }
   for (std::size_t index = 0; index < std::min(punches.size(), std::size(kTimeColumns)); ++index) {
     row.emplace_back(punches[index] % kMinutesPerDay);
   }

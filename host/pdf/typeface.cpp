@@ -49,9 +49,10 @@ const Typeface::Glyph& Typeface::Next(std::string_view& text) {
     return *ascii_[code];
   }
   const auto [entry, isNew] = others_.try_emplace(Substring(text, 0, 1));
-  if (isNew)
+  if (isNew) {
     entry->second =
         Measure(IsValidUtf8(entry->first) && entry->first < kFirstNonCharacter ? entry->first : "?");
+  }
   text.remove_prefix(entry->first.size());
   return entry->second;
 }

@@ -22,8 +22,9 @@ std::size_t CharacterSize(std::string_view text, std::size_t at) {
   if (lead < 0xC2 || lead > 0xF4) return 1;
 
   const std::size_t size = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-  if (text.size() - at < size || !std::ranges::all_of(text.substr(at + 1, size - 1), IsContinuation))
+  if (text.size() - at < size || !std::ranges::all_of(text.substr(at + 1, size - 1), IsContinuation)) {
     return 1;
+  }
 
   const auto second = static_cast<unsigned char>(text[at + 1]);
   const bool overlong = (lead == 0xE0 && second < 0xA0) || (lead == 0xF0 && second < 0x90);

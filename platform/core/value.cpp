@@ -189,14 +189,16 @@ std::string_view Value::View() const {
 }
 
 bool operator==(const Value& a, const Value& b) {
-  if (a.type_ == b.type_ && HoldsBytes(a.type_))
+  if (a.type_ == b.type_ && HoldsBytes(a.type_)) {
     return a.data_.bytes == b.data_.bytes || a.View() == b.View();
+  }
   return Compare(a, b) == 0;
 }
 
 int Compare(const Value& a, const Value& b) {
-  if (a.Type() == ValueType::Integer && b.Type() == ValueType::Integer)
+  if (a.Type() == ValueType::Integer && b.Type() == ValueType::Integer) {
     return Order(a.AsInt64(), b.AsInt64());
+  }
 
   const Family family = FamilyOf(a.Type());
   const Family other = FamilyOf(b.Type());

@@ -20,8 +20,9 @@ class Bindings {
 
 std::string KeyCondition(std::string_view key, const TParams& row, Bindings& bindings) {
   std::vector<std::string> terms;
-  for (const std::string& column : Split(key, ';'))
+  for (const std::string& column : Split(key, ';')) {
     terms.push_back(column + " = " + bindings.Bind(row[column]));
+  }
   return Join(terms, " AND ");
 }
 

@@ -34,8 +34,9 @@ std::vector<Selection> SelectionsOf(const CalculationRequest& request) {
   const Cursor companies = ExecutarSQL(Format("SELECT CODIGOEMPRESA FROM EMPRESA WHERE 1 = 1 %s ORDER BY 1",
                                               {FilterInterval("CODIGOEMPRESA", request.companies)}));
   for (const auto& company : *companies) {
-    for (const auto& [from, to] : contracts)
+    for (const auto& [from, to] : contracts) {
       selections.push_back({company["CODIGOEMPRESA"].AsInteger(), from, to});
+    }
   }
   return selections;
 }
@@ -59,8 +60,9 @@ void TCalculoFolha::ExecutarCalculo() {
 
   Transaction transaction;
   int found = 0;
-  for (const Selection& selection : SelectionsOf(request))
+  for (const Selection& selection : SelectionsOf(request)) {
     found += calculate({request, selection, events, notices_});
+  }
   if (found == 0) throw Exception("Não há o que calcular para a seleção informada.");
   if (!IsRehearsal(request.memoryMode)) transaction.Commit();
 

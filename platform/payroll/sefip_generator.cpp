@@ -137,8 +137,9 @@ std::string Line(const std::array<std::string, 6>& who,
   constexpr std::array<std::size_t, 6> kWidths{7, 6, 8, 44, 14, 4};
   constexpr std::size_t kAmountWidth = 15;
   std::string line;
-  for (std::size_t column = 0; column < who.size(); ++column)
+  for (std::size_t column = 0; column < who.size(); ++column) {
     line += PreencherDireita(who[column], kWidths[column], ' ') + " ";
+  }
   for (const std::string& amount : amounts) line += " " + PreencherEsquerda(amount, kAmountWidth, ' ');
   return line + "\n";
 }

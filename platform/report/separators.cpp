@@ -15,8 +15,9 @@ struct Separator {
 std::vector<Separator> ReadSeparators(TnrwReport& report) {
   std::vector<Separator> separators;
   for (TnpqParamItem* param : report.GetParams().GetSeparadores()) {
-    if (!report.events.OnSQLSeparador)
+    if (!report.events.OnSQLSeparador) {
       throw EParamRefused(param->Name(), "o relatório não aceita separadores.");
+    }
     std::string sql;
     report.events.OnSQLSeparador(param->Definition().separatorColumn, sql,
                                  static_cast<int>(separators.size()));

@@ -22,8 +22,9 @@ Options ReadOptions(const TnrwBaseDll& report, const AveragesTraits& traits) {
                   .showDiscarded = number("pMediasNaoUtilizadas", 1) == 1,
                   .hundredths = ExternalVar("gHoraCent") == "1",
                   .teachers = static_cast<TeacherSplit>(number("pDetalharEventosProfessores", 1))};
-  if (options.lastLevel >= kFirstUnitLevel && options.unitLevels >= 1)
+  if (options.lastLevel >= kFirstUnitLevel && options.unitLevels >= 1) {
     options.lastLevel += options.unitLevels - 1;
+  }
   return options;
 }
 

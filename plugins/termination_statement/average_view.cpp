@@ -44,8 +44,9 @@ Wage AverageView::ShowWageOf(const TnMediaCalculo& average) {
   const Currency& currency = context_.currency;
   Wage wage = WageBehind(average, termination_.salaryType,
                          currency.ConverterMoeda(termination_.contractSalary), termination_.monthlyMinutes);
-  if (average.classType > 0)
+  if (average.classType > 0) {
     wage.monthly = wage.hourly = RoundValor(currency.ConverterMoeda(average.hourValue));
+  }
   hoursHeader_.Show(wage);
   return wage;
 }
@@ -157,8 +158,9 @@ void AverageView::ImprimirTotalGeral(bool money) {
 void AverageView::ImprimirRodapeMedia(const TnMediaCalculo& average) {
   const Payment payment = CarregarDadosMedia(average);
   printer_.Enable("Etiqueta99", true);
-  for (const char* label : {"Etiqueta92", "Etiqueta93", "Etiqueta97"})
+  for (const char* label : {"Etiqueta92", "Etiqueta93", "Etiqueta97"}) {
     printer_.Enable(label, !average.InMoney());
+  }
 
   const double withAverage = context_.currency.ConverterMoeda(average.hourValue);
   const auto hourly = [&](double value) { return average.InMoney() ? "" : FormatMoney(value); };

@@ -67,8 +67,9 @@ void EventLines::PrintUnlisted() {
   context_.printer.SetGroupCaption("Eventos Não Listados na Rescisão");
   for (const EventRow& event : termination_.events) {
     totals_.AddTotal(event.code, context_.currency.ConverterMoeda(event.value));
-    if (!teacher_.DetalhaProfessorPorTipoAula() || !IsSkippedForTeacher(event))
+    if (!teacher_.DetalhaProfessorPorTipoAula() || !IsSkippedForTeacher(event)) {
       ImprimirEventoNaoListado(event);
+    }
   }
   group_.ImprimirSubtotal();
 }
@@ -141,8 +142,9 @@ Line EventLines::LineOf(const EventRow& event, bool withAmount) const {
   Line line{.code = std::to_string(event.code), .text = event.description};
   if (ShowsBase(event.classification)) line.base = FormatMoney(context_.currency.ConverterMoeda(event.base));
   if (withAmount) {
-    if (event.reference != 0)
+    if (event.reference != 0) {
       line.reference = GetReferEvent(event.referenceKind, event.reference, termination_.hours);
+    }
     line.Show(SideOf(event.type), context_.currency.ConverterMoeda(event.value));
   }
   return line;

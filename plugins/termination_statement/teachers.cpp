@@ -58,8 +58,9 @@ void Teachers::CarregarCalculoProf() {
 
 TeacherDetail Teachers::DetailOf(const Termination& termination) {
   TeacherDetail detail;
-  if (teachers_->FindKey({termination.company, termination.contract}))
+  if (teachers_->FindKey({termination.company, termination.contract})) {
     detail.mode = context_.options.teachers;
+  }
 
   const ScopedRange ofTermination(*lines_, {termination.company, termination.contract, termination.complement,
                                             termination.date, termination.payment});

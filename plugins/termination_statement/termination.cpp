@@ -61,8 +61,9 @@ EventRow ReadEventRow(const TnClientDataSet& row) {
   event.classification = row["ClassifRescisao"].AsInteger();
   event.row = row.GetBookmark();
   event.formField = row["CampoRescisao"].AsInteger();
-  if (const Value& code = row["CodigoEventoHomolognet"]; !code.IsNull())
+  if (const Value& code = row["CodigoEventoHomolognet"]; !code.IsNull()) {
     event.homolognetCode = code.AsInteger();
+  }
   event.premium = row["ValorCalculo"].AsFloat();
   event.remunerationWeight = row["RemunRescisao"].AsInteger();
   return event;

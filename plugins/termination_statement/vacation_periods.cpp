@@ -36,8 +36,9 @@ void ImprimirPeriodosFerias(Context& context, const Termination& termination,
                         FormatMoney(period.vacationDays), FloatToStr(period.absenceDays),
                         FloatToStr(period.leaveDays)});
     printer.ImprimirSecao(Section::PeriodLine);
-    if (context.options.absences && period.absenceDays > 0)
+    if (context.options.absences && period.absenceDays > 0) {
       DemonstrarFaltas(printer, termination, period.dates);
+    }
   }
   printer.ImprimirSecao(Section::Rule);
 }

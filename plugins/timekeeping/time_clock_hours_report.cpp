@@ -70,8 +70,9 @@ DayTexts TextsOfDay(Date day, const TnClientDataSet& computed, std::span<const A
   DayTexts texts;
   for (std::size_t column = 0; column < kComputedTimes; ++column) {
     const Value& time = computed[kTimes[column]];
-    if (!time.IsNull())
+    if (!time.IsNull()) {
       texts[column] = ConverteMinutoEmHoraStrDef(time.AsInteger(), false, kHoursPattern, "00:00");
+    }
   }
   return texts;
 }

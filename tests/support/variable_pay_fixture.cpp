@@ -62,8 +62,9 @@ VariablePayTest::Employee VariablePayTest::Hire(const Employee& employee) {
 }
 
 void VariablePayTest::PayMonths(const Employee& employee, Date first, int months, const Pay& pay) {
-  for (int month = 0; month < months; ++month)
+  for (int month = 0; month < months; ++month) {
     PayInPayroll(employee, first.AddMonths(month), tipo_calculo::kMensal, pay);
+  }
 }
 
 int VariablePayTest::PayInPayroll(const Employee& employee, Date competence, int type, const Pay& pay) {

@@ -9,8 +9,9 @@ constexpr int kFewestWeekdays = 8;
 
 int WeekdaysAtWork(const Employee& employee, Date month) {
   int days = 0;
-  for (Date day = month, last = month.LastOfMonth(); day <= last; ++day)
+  for (Date day = month, last = month.LastOfMonth(); day <= last; ++day) {
     days += WeekdayOnOrBefore(day) == day && employee.IsEmployedOn(day) && !IsOnVacation(employee, day);
+  }
   return days;
 }
 
@@ -54,12 +55,14 @@ std::vector<TypedEvent> VariablePayOf(const Employee& employee, Date month) {
   std::vector<TypedEvent> events;
   if (employee.Has(kOvertime)) {
     events.push_back({evento::kHorasExtras50, 30 * (8 + pick(evento::kHorasExtras50, 29))});
-    if (pick(evento::kHorasExtras100, 3) == 0)
+    if (pick(evento::kHorasExtras100, 3) == 0) {
       events.push_back({evento::kHorasExtras100, 60 * (4 + pick(0, 5))});
+    }
   }
   if (employee.Has(kNightWork)) events.push_back({evento::kAdicionalNoturno, kNightMinutes * weekdays});
-  if (employee.Has(kCommission))
+  if (employee.Has(kCommission)) {
     events.push_back({evento::kComissoes, Value(), (60'000 + pick(evento::kComissoes, 160'000)) / 100.0});
+  }
   for (const Date day : AbsencesOf(employee)) {
     if (day.FirstOfMonth() == month) events.push_back({evento::kFaltas, kMinutesADay});
   }

@@ -92,9 +92,10 @@ void AddSalaries(const Staff& staff) {
     const bool raised = employee.admission < RaiseDate();
     rows.push_back({employee.company, employee.contract, employee.admission, type,
                     raised ? BeforeRaise(wage) : wage, motivo_salario::kAdmissao});
-    if (raised)
+    if (raised) {
       rows.push_back(
           {employee.company, employee.contract, RaiseDate(), type, wage, motivo_salario::kReajuste});
+    }
   }
   InsertRows("FUNCSALARIO",
              "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, TIPOSALARIO, VALORSAL, CODIGOMOTIVO", rows);

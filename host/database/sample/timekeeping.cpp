@@ -22,8 +22,9 @@ DaysAtHand SortDays(const TpylOPreCalculo& calendar) {
   for (int index = 1; const TDadosPreCalc* day = calendar.GetDados(index, 0); ++index) {
     if (day->situation != tipo_situacao::kTrabalhando) continue;
     if (day->dayType == DayType::Normal) days.working.push_back(day->date);
-    if (day->dayType == DayType::WeeklyRest || day->dayType == DayType::HolidayOnRest)
+    if (day->dayType == DayType::WeeklyRest || day->dayType == DayType::HolidayOnRest) {
       days.resting.push_back(day->date);
+    }
   }
   return days;
 }
@@ -64,8 +65,9 @@ Rows PunchesOf(const Employee& employee, const DaysAtHand& days, const WorkWeek&
   Rows punches;
   const auto punch = [&](Date day, const std::vector<Stretch>& hours) {
     for (const Stretch& stretch : hours) {
-      for (const int time : {stretch.entry, stretch.exit})
+      for (const int time : {stretch.entry, stretch.exit}) {
         punches.push_back({employee.company, employee.contract, day, time});
+      }
     }
   };
 
@@ -75,8 +77,9 @@ Rows PunchesOf(const Employee& employee, const DaysAtHand& days, const WorkWeek&
     halfHours -= today;
     punch(day, WorkingDay(employee, day, week.at(day.DayOfWeek()).hours, today * kHalfHour));
   }
-  if (const int minutes = MinutesPaid(employee, evento::kHorasExtras100); minutes > 0)
+  if (const int minutes = MinutesPaid(employee, evento::kHorasExtras100); minutes > 0) {
     punch(days.resting.at(0), WorkedRestDay(minutes));
+  }
   return punches;
 }
 
@@ -102,8 +105,9 @@ void AddHolidays() {
   Rows rows;
   for (const Date goodFriday : {Date(2024, 3, 29), Date(2025, 4, 18), Date(2026, 4, 3)}) {
     rows.push_back({kHolidayTable, goodFriday, "Paixão de Cristo"});
-    for (const auto& [month, day, name] : kFixed)
+    for (const auto& [month, day, name] : kFixed) {
       rows.push_back({kHolidayTable, Date(goodFriday.Year(), month, day), name});
+    }
   }
   InsertRows("FERIADO", "CODIGOTABFERIADO, DATA, DESCRFERIADO", rows);
 }

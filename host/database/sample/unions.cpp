@@ -9,8 +9,9 @@ namespace {
 void AddNoticeTable(int labourUnion) {
   Rows rows;
   for (const int noticeType : {1, 2}) {
-    for (int years = 0, days = kBasicNotice; days <= kLongestNotice; ++years, days += kNoticePerYear)
+    for (int years = 0, days = kBasicNotice; days <= kLongestNotice; ++years, days += kNoticePerYear) {
       rows.push_back({labourUnion, noticeType, years, days});
+    }
   }
   InsertRows("SINDAVISO", "CODIGOSIND, TIPOAVISO, ANOSTRAB, DIAS", rows);
 }

@@ -109,8 +109,9 @@ void FormModule::SetMaster(FormModule& master, std::string_view linkFields) {
 void FormModule::FollowMaster() {
   if (!master_) return;
   TParams selection;
-  for (const std::string& column : Split(masterFields_, ';'))
+  for (const std::string& column : Split(masterFields_, ';')) {
     selection.Set(column, master_->DataSet()[column]);
+  }
   Open(selection);
 }
 
@@ -144,8 +145,9 @@ void FormModule::AfterScroll() {
 void FormModule::AfterInsert() {
   RefreshDetails();
   if (!master_) return;
-  for (const std::string& column : Split(masterFields_, ';'))
+  for (const std::string& column : Split(masterFields_, ';')) {
     DataSet().Set(column, master_->DataSet()[column]);
+  }
 }
 
 void FormModule::AfterPost() { RefreshDetails(); }

@@ -47,8 +47,9 @@ void RecordForm::Build() {
   AddStandardActions();
 
   module_.AntesConfigurar(*this);
-  for (const FieldDef& field : module_.Table().fields)
+  for (const FieldDef& field : module_.Table().fields) {
     AddFieldControl(module_.DataSet().FieldByName(field.name));
+  }
   module_.OpenDetailForms();
   module_.DepoisConfigurar(*this);
 }

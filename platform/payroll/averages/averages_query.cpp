@@ -65,8 +65,9 @@ AveragesByEvent TpylOConsultaMedia::Executar(const AveragesRequest& request) con
   AveragesByEvent result;
   for (const auto& [event, periods] : payment.Events()) {
     Averages options;
-    for (const Date period : periods)
+    for (const Date period : periods) {
       std::ranges::move(pay.Options(event, period), std::back_inserter(options));
+    }
     if (options.empty()) continue;
 
     for (TnMediaCalculo& option : options) {

@@ -84,8 +84,9 @@ void PayHistory::ReadRules(int tradeUnion) {
 
 void PayHistory::ReadLessonValues() {
   const Cursor rows = ExecutarSQL(average_sql::kLessonValues, {basis_.company, basis_.contract, basis_.date});
-  for (const auto& row : *rows)
+  for (const auto& row : *rows) {
     lessonValues_[row["CodigoProfTipoAula"].AsInteger()] = row["ValorAula"].AsFloat();
+  }
 }
 
 double PayHistory::HourValue(int classType) const {

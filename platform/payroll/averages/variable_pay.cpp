@@ -46,8 +46,9 @@ std::vector<Window> WindowsOf(const PayHistory& history, const AverageSource& so
   std::vector<Window> windows{UsualWindow(history, source, acquisitionStart)};
   for (const int months : history.ExceptionMonths(source.receivingEvent)) {
     Window window = LastMonths(history, months, "Exceção sindical");
-    if (window.first != windows.front().first || months != windows.front().months)
+    if (window.first != windows.front().first || months != windows.front().months) {
       windows.push_back(std::move(window));
+    }
   }
   return windows;
 }

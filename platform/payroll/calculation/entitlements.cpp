@@ -42,8 +42,9 @@ std::vector<PeriodDue> OpenPeriods(const Contract& contract, Date termination) {
   for (const auto& row : *rows) {
     next = row["DATAFINAL"].AsDate() + 1;
     // Those that an earlier calculation of this termination settled are settled again.
-    if (row["SITPERIODO"] != sit_periodo::kAberto && row["SITPERIODO"] != sit_periodo::kQuitadoRescisao)
+    if (row["SITPERIODO"] != sit_periodo::kAberto && row["SITPERIODO"] != sit_periodo::kQuitadoRescisao) {
       continue;
+    }
     periods.push_back({.first = row["DATAINICIAL"].AsDate(),
                        .last = next - 1,
                        .days = -row["DIASJAPAGOS"].AsFloat() - row["DIASABONO"].AsFloat()});

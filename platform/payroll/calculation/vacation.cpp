@@ -52,8 +52,9 @@ void AddDays(PaySheet& sheet, const Remuneration& remuneration, const TnClientDa
   const auto pay = [&](const PayEvents& events, int third, double days) {
     const double paid = remuneration.Pay(sheet, events, share * days / kDaysOfPay, days, period);
     // A typed third takes the place of this one: typed without a value, it is held back.
-    if (receipt["PAGAUMTERCO"].AsBoolean() && !typed.Locate("CODIGOEVENTO", {third}))
+    if (receipt["PAGAUMTERCO"].AsBoolean() && !typed.Locate("CODIGOEVENTO", {third})) {
       sheet.Add(third, {paid / 3});
+    }
   };
   pay(kDaysTaken, evento::kTercoFerias, receipt["DIASFERIAS"].AsFloat());
   pay(kDaysSold, evento::kTercoAbono, receipt["DIASABONO"].AsFloat());

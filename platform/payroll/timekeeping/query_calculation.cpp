@@ -58,8 +58,9 @@ std::vector<TDadosPreCalc> SplitDay(Date day, const ScheduleDay& scheduled, TnCl
     const int situation =
         SituationOnLeave(leave["TIPOSIT"].AsInteger(), leave["DIASLICMEDICA"].AsInteger(), day - start);
     const Stretch hours{leave["HORAAFAST"].AsInteger(), leave["HORATERMINO"].AsInteger()};
-    if (start != end.AsDate() || hours == Stretch{})
+    if (start != end.AsDate() || hours == Stretch{}) {
       return {{day, scheduled.type, situation, scheduled.Minutes()}};
+    }
 
     const int minutes =
         MinutesWithin(scheduled, {hours.entry, hours.exit == 0 ? kMinutesPerDay : hours.exit});

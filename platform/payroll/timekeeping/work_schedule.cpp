@@ -23,8 +23,9 @@ std::string HoursText(std::span<const Stretch> hours, bool brief) {
 /// Joins the successive days that `describe` words alike, and leaves out those that it has no words for.
 std::string Summarise(const WorkWeek& week, const std::function<std::string(const ScheduleDay&)>& describe) {
   std::vector<std::string> days;
-  for (const int weekday : kMondayToSunday)
+  for (const int weekday : kMondayToSunday) {
     days.push_back(week.contains(weekday) ? describe(week.at(weekday)) : "");
+  }
 
   std::vector<std::string> runs;
   for (std::size_t first = 0, last = 0; first < days.size(); first = ++last) {

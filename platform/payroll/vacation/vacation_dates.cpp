@@ -114,8 +114,9 @@ TnDateTimeArray PegarDatasDesconsiderar(int company, int contract, Date periodSt
 Date PegarProximaDataPelaEscala(int company, int contract, Date date, Direction direction) {
   for (int distance = 0; distance <= kLongestBreak; ++distance) {
     const Date day = date + distance * static_cast<int>(direction);
-    if (TypeOfDay(company, contract, day) == DayType::Normal && !IsHoliday(company, contract, day))
+    if (TypeOfDay(company, contract, day) == DayType::Normal && !IsHoliday(company, contract, day)) {
       return day;
+    }
   }
   return date;
 }
@@ -129,8 +130,9 @@ Date PegarDataRetornoFerias(int company, int contract, Date start, Date finalDat
 
 bool PrecedesRest(int company, int contract, Date date) {
   for (Date day = date; day <= date + kDaysBeforeRest; ++day) {
-    if (TypeOfDay(company, contract, day) == DayType::WeeklyRest || IsHoliday(company, contract, day))
+    if (TypeOfDay(company, contract, day) == DayType::WeeklyRest || IsHoliday(company, contract, day)) {
       return true;
+    }
   }
   return false;
 }

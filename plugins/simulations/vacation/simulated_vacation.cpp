@@ -57,8 +57,9 @@ SimulatedVacation LerParametrosSimulacao(TnpqPowerParam& params) {
   for (const char* name : kDisregardedParams) {
     // A day can only be disregarded once.
     const Date date = params.Param(name).GetAsDate();
-    if (!date.IsZero() && std::ranges::count(vacation.disregarded, date) == 0)
+    if (!date.IsZero() && std::ranges::count(vacation.disregarded, date) == 0) {
       vacation.disregarded.push_back(date);
+    }
   }
   return vacation;
 }

@@ -90,8 +90,9 @@ TEST_F(Sample, TheTimeClockShowsTheHoursThatWerePaid) {
     if (line.section != kEventLine) continue;
     const int event = std::stoi(line["EV1"]);
     const Texts time = Split(line["RF1"], ':');
-    if (event != evento::kSalario)
+    if (event != evento::kSalario) {
       clocked.push_back(Format("%s %d %d", {contract, event, std::stoi(time[0]) * 60 + std::stoi(time[1])}));
+    }
   }
 
   const Cursor rows = ExecutarSQL(
@@ -104,9 +105,10 @@ TEST_F(Sample, TheTimeClockShowsTheHoursThatWerePaid) {
        WHERE CODIGOEMPRESA = 1 AND CODIGOEVENTO IN (:a, :b, :c, :d))",
       {evento::kHorasExtras50, evento::kHorasExtras100, evento::kAdicionalNoturno, evento::kFaltas});
   Texts paid;
-  for (const auto& row : *rows)
+  for (const auto& row : *rows) {
     paid.push_back(
         Format("%d %d %d", {row["CODIGOFUNCCONTR"], row["CODIGOEVENTO"], row["REFEREVENTO"].AsInteger()}));
+  }
   ASSERT_FALSE(paid.empty());
   EXPECT_THAT(clocked, ::testing::UnorderedElementsAreArray(paid));
 }

@@ -19,8 +19,9 @@ class EngineTest : public HostTest {
   }
   Texts Pages() const {
     Texts pages(out.pages);
-    for (const SectionRecord& record : out.sections)
+    for (const SectionRecord& record : out.sections) {
       pages[record.page - 1] += Format("%d ", {record.section});
+    }
     return pages;
   }
 

@@ -132,8 +132,9 @@ TEST_F(VacationAverages, OfAFooterPerDivisorOnlyTheLastShowsTheValue) {
   const Printout printout = Run();
 
   Texts footers;
-  for (const auto& footer : printout.Of(Section::Footer))
+  for (const auto& footer : printout.Of(Section::Footer)) {
     footers.push_back(footer.styles.contains("Etiqueta30") ? footer["E8"] : "-");
+  }
   EXPECT_THAT(footers, ElementsAre("-", "150,00", "80,00"));
   EXPECT_EQ(printout.Of(Section::Employee).size(), 1) << "one vacation, although it has a row for each event";
   EXPECT_EQ(printout.Lines(Section::BlockHead, {"E1"}).back(), "Não") << "the exception lists one event";
@@ -238,8 +239,9 @@ TEST_F(VacationBreaks, CancellingStopsAfterTheRowInHand) {
 TEST_F(VacationAverages, TheFirstEmployeesSecondPageIsPageTwo) {
   const Employee ana = WithOvertime();
   for (const int event : {kHorasExtras100, kAdicionalNoturno}) PayMonths(ana, kJanuary2024, 12, {event, 5});
-  for (const int event : {kMediaHorasAbono, kMediaHorasAdiantamento13})
+  for (const int event : {kMediaHorasAbono, kMediaHorasAdiantamento13}) {
     PayInVacation(ana, kVacation, {event, 1});
+  }
   AddException(6);
   WithOvertime({.contract = 2}, 1);
   const Printout printout = Run();

@@ -83,8 +83,9 @@ TEST(Deliverables, EachHasItsOwnClassAndIsReallyUnloaded) {
     EXPECT_EQ(classes.size(), 16);
     EXPECT_FALSE(classes.contains(nullptr));
   }
-  for (const auto& file : Deliverables())
+  for (const auto& file : Deliverables()) {
     EXPECT_EQ(dlopen(file.c_str(), RTLD_NOW | RTLD_NOLOAD), nullptr) << file;
+  }
 }
 
 TEST(Deliverables, AFileThatIsNoPluginIsRefusedByName) {

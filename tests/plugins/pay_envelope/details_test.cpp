@@ -69,8 +69,9 @@ TEST_F(EnvelopeDetails, HealthPlanIsListedByOperatorKindOrBeneficiary) {
        {"1001|E1001|||", "|O11|||", "|1 - B1|30,00||10,00", "|2 - B2|30,00||20,00", "|3 - B3|30,00||30,00",
         "|O12|||", "|4 - B4|30,00||40,00"}},
   };
-  for (const auto& [detail, lines] : cases)
+  for (const auto& [detail, lines] : cases) {
     EXPECT_EQ(EventLines(PrintOctober({"pPlanoSaude=" + detail})), lines);
+  }
 }
 
 TEST_F(EnvelopeDetails, EmployersShareOfThePlanStandsWithTheEarnings) {

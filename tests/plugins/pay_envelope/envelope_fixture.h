@@ -73,8 +73,9 @@ class EnvelopeTest : public HostTest {
   /// That many earnings of 10,00, with the codes from 1001 on.
   static std::vector<Item> Earnings(int count) {
     std::vector<Item> items;
-    for (int number = 1; number <= count; ++number)
+    for (int number = 1; number <= count; ++number) {
       items.push_back({1000 + number, tipo_evento::kProvento, 10});
+    }
     return items;
   }
 

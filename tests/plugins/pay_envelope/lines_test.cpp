@@ -73,8 +73,9 @@ TEST_F(EnvelopeLines, WithoutVacationEventsTheTotalsDropThemButTheNetStays) {
   EXPECT_THAT(Shown(without, Section::EventLine, {"R3"}), ElementsAre("1", "10", "11", "530", "900"));
   for (const auto& [column, total] : {std::pair{"R1", "R0"}, {"R2", "R1"}}) {
     double sum = 0;
-    for (const std::string& amount : Shown(without, Section::EventLine, {column}))
+    for (const std::string& amount : Shown(without, Section::EventLine, {column})) {
       sum += StrToFloatDef(amount);
+    }
     EXPECT_THAT(Shown(without, Section::Totals, {total}), ElementsAre(FormatMoney(sum)));
   }
   EXPECT_EQ(Shown(without, Section::Totals, {"R2"}), Shown(whole, Section::Totals, {"R2"}));

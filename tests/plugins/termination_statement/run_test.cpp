@@ -56,8 +56,9 @@ TEST_F(StatementRun, AnEventThatOnlyWorksOutTheIncomeTaxGetsNoLine) {
 TEST_F(StatementRun, KeepsNamesakesApartAndPrintsTheCopiesOfEachInARow) {
   AddWorker(9002, "Ana Lima");
   AddWorker(9003, "Álvaro Dias");
-  for (const int contract : {9001, 9002, 9003})
+  for (const int contract : {9001, 9002, 9003}) {
     Pay({{kSaldoSalario, contract - 9000.0}, {kComissoes, 10}}, contract);
+  }
   const Printout printout = Statement({"pCodigoFuncContr=9001-9003", "pOrdenarFuncionario=1", "pCopias=2"});
 
   EXPECT_THAT(printout.Lines(1, {"Step_1.CodigoFuncContr"}),

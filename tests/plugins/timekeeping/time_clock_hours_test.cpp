@@ -54,8 +54,9 @@ class TimeClockHoursTest : public HostTest {
                       {host::sample::CompanyOf(contract), contract, first, last});
   }
   void Punch(Date day, const std::vector<int>& times) {
-    for (const int time : times)
+    for (const int time : times) {
       ExecutarSQLDireto("INSERT INTO BATIDAPONTO VALUES (1, 1, :Day, :Time)", {day, time});
+    }
   }
   Printout PrintOctober(Texts params = {}) {
     params.insert(params.end(), {"pDataInicial=01/10/2025", "pDataFinal=31/10/2025"});

@@ -46,8 +46,9 @@ TEST_P(ExampleTest, GivesTheSameTraceOnBothDatabases) {
 
   static const TempFolder shared;
   const std::string file = shared / "sample.db";
-  if (!std::filesystem::exists(file))
+  if (!std::filesystem::exists(file)) {
     host::CreateSampleDatabase(Installed(), file, host::kDefaultSampleEmployees);
+  }
   const auto connection = host::OpenDatabase(file);
   host::Application embedded(Installed(), *connection);
   const Printout inFile = RecordPrint(embedded, ExampleRequest(GetParam()), environment, user);

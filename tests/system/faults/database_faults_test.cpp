@@ -65,8 +65,9 @@ class FaultyConnection : public Connection {
 /// The first and the last call of each distinct statement; those between repeat them for other employees.
 std::set<int> CallsWorthFailing(const Texts& calls) {
   std::map<std::string, std::pair<int, int>> ranks;
-  for (int rank = 0; rank < std::ssize(calls); ++rank)
+  for (int rank = 0; rank < std::ssize(calls); ++rank) {
     ranks.try_emplace(calls[rank], rank, rank).first->second.second = rank;
+  }
   std::set<int> chosen;
   for (const auto& [sql, ends] : ranks) chosen.insert({ends.first, ends.second});
   return chosen;

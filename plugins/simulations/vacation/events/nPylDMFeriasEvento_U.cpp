@@ -163,8 +163,9 @@ void TnPylDMFeriasEvento::DepoisConfigurar(RecordForm& form) {
   RestoreMasterScroll();
   TnDMClientDataSetRescisao::DepoisConfigurar(form);
   using namespace form_action;
-  for (const std::string_view action : {kInsert, kDelete, kPost, kEdit})
+  for (const std::string_view action : {kInsert, kDelete, kPost, kEdit}) {
     HabilitaDesabilitaActions(action, false);
+  }
   CreateTotalsPanel(form);
   if (Master()) {
     masterScroll_ = std::exchange(Master()->DataSet().AfterScroll, [this] { DataSetScroll(); });

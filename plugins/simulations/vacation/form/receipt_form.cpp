@@ -74,8 +74,9 @@ ReceiptForm::ReceiptForm(TnPylDMReciboFerias& module)
 ReceiptForm::~ReceiptForm() = default;
 
 void ReceiptForm::AntesConfigurar(RecordForm& form) {
-  if (form.Kind() == FormKind::ScrollBox)
+  if (form.Kind() == FormKind::ScrollBox) {
     form.statusBar = {{.width = kChangedByWidth}, {.width = kOriginWidth}};
+  }
   module_.View("DATAPGTO").displayWidth = kPaymentDateCharacters;
   module_.Info().formFields.try_emplace("DiasDescon", ValueType::Integer);
   ConfigurarExpressoes(module_);

@@ -162,8 +162,9 @@ void TnPylDMReciboFerias::ValidarDado() {
   const bool processingImport = Flags().processingImport;
   if (EhCloud() || processingImport) {
     period_.CarregarInformacoesPeriodo();
-    if (!fields_.IsAutomatic() && !processingImport)
+    if (!fields_.IsAutomatic() && !processingImport) {
       ValidarDiasGozoSuperiorDireito(period_.Figures().balance);
+    }
   }
   if (!fields_.Key().EhReciboPrincipal() || fields_.IsCollective()) return;
 

@@ -45,8 +45,9 @@ void DescribeAppearance(FormModule& module) {
     module.View(field).enabled = false;
   }
   module.View("PERCENTUALRECIBOFERIAS").readOnly = true;
-  for (const char* field : {"CODIGOUSUARIO", "DATAHORALCTO", "ORIGEMDADO"})
+  for (const char* field : {"CODIGOUSUARIO", "DATAHORALCTO", "ORIGEMDADO"}) {
     module.View(field).visible = false;
+  }
   for (const char* field : {"CODIGOUSUARIO", "DATAHORALCTO"}) module.View(field).imported = false;
 
   module.View("CODIGOFUNCCONTR").expressions.ComForcarValor(true);

@@ -145,8 +145,9 @@ TEST_F(ReceiptEntry, TheUnionsDatesAreProposedOnceAndEachExtendsTheVacation) {
   EXPECT_EQ(Shown(kDates), "04/11/2025|1|26/10/2025|27/10/2025");
 
   // Neither an empty row nor a repeated one adds a day.
-  for (const Value& typed : Values{Day("20/10/2025"), Value(), Day("20/10/2025")})
+  for (const Value& typed : Values{Day("20/10/2025"), Value(), Day("20/10/2025")}) {
     Grid().AppendRecord({typed});
+  }
   Store();
   EXPECT_EQ(Shown(kDates), "05/11/2025|1|27/10/2025|27/10/2025");
   EXPECT_THAT(QueryLines("SELECT DATA FROM RECIBOFERIASDIASDESCON WHERE CODIGOFUNCCONTR = 1"),

@@ -67,8 +67,9 @@ class VacationForm : public test::HostTest {
 
   Texts Buttons() const {
     Texts names;
-    for (const TnAction* action : form->ToolButtons())
+    for (const TnAction* action : form->ToolButtons()) {
       names.push_back(action->name + (action->enabled ? "" : " (off)"));
+    }
     return names;
   }
 

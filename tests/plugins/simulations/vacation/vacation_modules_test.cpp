@@ -183,8 +183,9 @@ TEST_F(StabilityHistory, ASelectionFromADateListsTheRowInForceOfThoseStillEmploy
                  {"DataDem_MAIORIGUAL", Date(2025, 10, 1)},
                  {"DATAINICIAL_MAIORIGUAL", Date(2025, 3, 1)}});
   Texts rows;
-  for (const auto& row : history->DataSet())
+  for (const auto& row : history->DataSet()) {
     rows.push_back(Format("%d %s", {row["CodigoFuncContr"], row["DataInicial"]}));
+  }
   EXPECT_THAT(rows, ElementsAre("1 15/01/2025", "1 01/06/2025"));
 }
 

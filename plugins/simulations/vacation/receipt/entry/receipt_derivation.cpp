@@ -15,8 +15,9 @@ constexpr int kSaleRequestDays = 15;   // Before the period ends: CLT art. 143, 
 constexpr int kLastEarlyStartDay = 5;  // Such a vacation leaves next to none of the month's pay.
 
 void RequireOpenPeriod(TnPylDMReciboFerias& module) {
-  if (module.EdFindValueDataSetLookup("DATAINICIAL", "SitPeriodo").AsInteger() == sit_periodo::kAberto)
+  if (module.EdFindValueDataSetLookup("DATAINICIAL", "SitPeriodo").AsInteger() == sit_periodo::kAberto) {
     return;
+  }
   throw EnField(module.Fields().dataInicial, "Situação do Período deve ser do tipo \"Aberto\"!");
 }
 

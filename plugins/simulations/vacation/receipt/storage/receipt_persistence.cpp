@@ -60,8 +60,9 @@ void ReceiptPersistence::BeforeDeletion(const RowUpdate& row) {
     ExcluirRecibosParcelados(key);
     ExcluirIRRFFolha(key);
     LimparDebitosRecibo(key);
-    if (key.EhReciboPrincipal())
+    if (key.EhReciboPrincipal()) {
       VacationStability(key).ExcluirEstabilidade(row["DataRetornoFerias"].AsDate());
+    }
   }
   if (key.EhReciboPrincipal()) {
     DeleteFormerLeaves(row);

@@ -101,8 +101,9 @@ bool HasOtherLeave(std::string_view statement, const ReceiptFields& receipt, Dat
   const Date own = StoredPremiumStart(receipt);
   const Cursor leaves = ExecutarSQL(statement, Values{key.company, key.contract, days.first, days.last});
   for (const auto& leave : *leaves) {
-    if (leave["CodigoSit"].AsInteger() != situacao::kPremioFerias || leave["DataAfast"].AsDate() != own)
+    if (leave["CodigoSit"].AsInteger() != situacao::kPremioFerias || leave["DataAfast"].AsDate() != own) {
       return true;
+    }
   }
   return false;
 }
