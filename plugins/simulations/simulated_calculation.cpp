@@ -10,7 +10,8 @@ void RunSimulatedCalculation(CalculationRequest request, std::string_view subjec
   try {
     calculation.ExecutarCalculo();
   } catch (const std::exception& failure) {
-    nMessageDlg(DialogType::Error, Format("Erro decorrente a simulação de %s. %s", {subject, failure.what()}));
+    nMessageDlg(DialogType::Error,
+                Format("Erro decorrente a simulação de %s. %s", {subject, failure.what()}));
   }
   if (!EhWebOrHttp()) calculation.Avisos().Listar(messages);
 }
