@@ -88,6 +88,20 @@ TEST_F(SimulatedTerms, ProcessCountsEachReceiptAndEachSimulationOnce) {
   EXPECT_THAT(Turns(forms), ElementsAre(kSimulatedProcess, summary, kSimulatedProcess, summary));
 }
 
+TEST_F(SimulatedTerms, SummaryThatCannotBeCreatedEndsTheRun) {
+  // Unlike a term of the real form, which is told and left out.
+  const ModuleRegistration broken("npylRRSimulatedTerminationSummaryReport",
+                                  []() -> std::unique_ptr<TnDM> { throw Exception("Sem resumo"); });
+  Simulate({2025, 10, 20});
+
+  const Printout forms = Form(kSimulatedProcess);
+
+  EXPECT_EQ(forms.exit, ExitCode::Failed);
+  EXPECT_EQ(forms.failure, "Sem resumo");
+  EXPECT_THAT(forms.sections, ::testing::IsEmpty());
+  EXPECT_FALSE(SharedConnection().InTransaction());
+}
+
 TEST_F(SimulatedTerms, OnlyTheProcessChecksTheNetValue) {
   AddEvent(700, "Sem Campo", tipo_evento::kProvento, {});
   Pay({{kSaldoSalario, 2000}, {700, 10}, {kLiquido, 2010}, {kTotalProventos, 2010}});
