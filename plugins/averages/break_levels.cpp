@@ -11,6 +11,8 @@ namespace folha::averages {
 namespace {
 
 constexpr int kIndent = 3;
+// A level is labelled as for its total; the title shows the label without its "Total da " or "Total do ".
+constexpr std::size_t kTotalWords = std::string_view("Total da ").size();
 
 /// Counts the organisational levels from 1.
 constexpr int UnitDepth(int level) { return level - kEstablishmentLevel; }
@@ -18,14 +20,16 @@ constexpr int UnitDepth(int level) { return level - kEstablishmentLevel; }
 }  // namespace
 
 BreakLevels::BreakLevels(const MainRow& row, const Options& options) : row_(row), options_(options) {
+  // The title leaves the company to the page header, so it needs no label.
   levels_.push_back({kCompanyLevel});
-  if (options.lastLevel >= kEstablishmentLevel) levels_.push_back({kEstablishmentLevel, "Filial: "});
+  if (options.lastLevel >= kEstablishmentLevel) levels_.push_back({kEstablishmentLevel, "Total da Filial: "});
 }
 
 void BreakLevels::AddUnitLevels() {
   for (int level = kFirstUnitLevel; level <= options_.lastLevel; ++level) {
-    levels_.push_back({level, options_.unitLevels == 0 ? "Organograma: "
-                                                       : Format("Organograma[%d]: ", {UnitDepth(level)})});
+    levels_.push_back({level, options_.unitLevels == 0
+                                  ? "Total do Organograma: "
+                                  : Format("Total do Organograma[%d]: ", {UnitDepth(level)})});
   }
 }
 
@@ -46,8 +50,8 @@ std::string BreakLevels::Title() const {
   std::string title;
   for (const Level& level : levels_) {
     if (level.number == kCompanyLevel) continue;
-    title += '\\' + std::string((level.number - kCompanyLevel) * kIndent, ' ') + level.label +
-             level.code.value_or("") + " - " + level.description;
+    title += '\\' + std::string((level.number - kCompanyLevel) * kIndent, ' ') +
+             level.label.substr(kTotalWords) + level.code.value_or("") + " - " + level.description;
   }
   return title;
 }
