@@ -28,9 +28,9 @@ void EmployeeHeader::Print(const TnMediaCalculo& average) {
       sheet.PrintIfFits(EmployeeSeparator);
     }
   }
-  // The name goes to the next page together with what follows it, and is never left alone at the foot.
-  sheet.KeepTogether({{Employee}, {EmployeePay}, {EventHeader}, {BlockHead}, {Spacer}, {GridLine, 4}});
   sheet.Print(Employee);
+  // The wage stays with the first block of months.
+  sheet.KeepTogether({{EmployeePay}, {EventHeader}, {BlockHead}, {Spacer}, {GridLine, 4}});
   sheet.Print(EmployeePay);
   printedFor_ = std::move(key);
 }
