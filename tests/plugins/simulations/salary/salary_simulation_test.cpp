@@ -1,3 +1,5 @@
+#include <deque>
+
 #include "platform/data/data_module.h"
 #include "platform/data/process_module.h"
 #include "tests/support/host_fixture.h"
@@ -115,22 +117,31 @@ TEST_F(SalarySimulationTest, TheProcessRaisesClassValuesByTheirOwnInterval) {
   EXPECT_EQ(QueryValue("SELECT SUM(VALORAULA) FROM FUNCSALARIOPROF WHERE CODIGOEMPRESA = 9"), 40 + 60 + 42);
 }
 
+/// An open screen that shows salaries, and notes each time that it is told to read them again.
 struct SalaryScreen : TnDM {
-  void Refresh() override { ++refreshes; }
+  explicit SalaryScreen(Texts& refreshed) : refreshed(refreshed) {}
+  void Refresh() override { refreshed.push_back(ClassName()); }
 
-  int refreshes = 0;
+  Texts& refreshed;
 };
 
 TEST_F(SalarySimulationTest, OpenScreensAreRefreshedOnlyAfterASuccess) {
-  const ModuleRegistration registration("TnPylDCFuncSalario", MakeModule<SalaryScreen>);
-  const auto screen = CriarDM<SalaryScreen>("TnPylDCFuncSalario");
+  const Texts kScreens{"TnPylDMFuncSalario", "TnPylDCFuncSalario", "TnPylDMFuncSalarioProf",
+                       "TnPylDCFuncSalarioProf"};
+  Texts refreshed;
+  std::deque<ModuleRegistration> registrations;
+  std::vector<ModuleHandle<TnDM>> screens;
+  for (const std::string& screen : kScreens) {
+    registrations.emplace_back(screen, [&refreshed] { return std::make_unique<SalaryScreen>(refreshed); });
+    screens.push_back(CriarDM<TnDM>(screen));
+  }
   Simulate({});
-  EXPECT_EQ(screen->refreshes, 1);
+  EXPECT_EQ(refreshed, kScreens);
 
   Sql("DROP TABLE ORGANOGRAMA");
   const Snapshot before(database.Get());
   EXPECT_EQ(Simulate({}).exit, host::ExitCode::Failed);
-  EXPECT_EQ(screen->refreshes, 1);
+  EXPECT_EQ(refreshed, kScreens);
   EXPECT_THAT(before.ChangedTables(), IsEmpty());
 }
 

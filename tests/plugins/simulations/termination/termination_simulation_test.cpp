@@ -3,6 +3,7 @@
 
 #include "host/cli/params_file.h"
 #include "host/drivers/drivers.h"
+#include "host/modules/termination_module.h"
 #include "platform/payroll/codes.h"
 #include "plugins/simulations/termination/typed_events.h"
 #include "tests/support/host_fixture.h"
@@ -195,6 +196,95 @@ TEST_F(TerminationSimulationTest, ARefusalEndsTheRunWithItsReason) {
   }
   EXPECT_THAT(before.ChangedTables(), IsEmpty());
   EXPECT_TRUE(SharedConnection().IsControlled());
+}
+
+/// The application's termination module, refusing one field as it is assigned, or as its handler runs, or
+/// the whole record as it is posted.
+class RefusingTermination : public host::TnPylDMRescisao {
+ public:
+  enum class When { Assigned, Configured, Posted };
+
+  RefusingTermination(std::string field, When when) : field_(std::move(field)), when_(when) {
+    if (when_ == When::Assigned) DataSet().OnFieldChange = [this](TField& changed) { Refuse(changed); };
+  }
+
+  void ConfigurarCampo(TField* sender) override {
+    if (sender && when_ == When::Configured) Refuse(*sender);
+    host::TnPylDMRescisao::ConfigurarCampo(sender);
+  }
+
+ protected:
+  void ValidarDado() override {
+    if (when_ == When::Posted) throw Exception("recusado");
+    host::TnPylDMRescisao::ValidarDado();
+  }
+
+ private:
+  void Refuse(const TField& field) const {
+    if (SameText(field.FieldName(), field_)) throw EnField(field, "recusado");
+  }
+
+  std::string field_;
+  When when_;
+};
+
+TEST_F(TerminationSimulationTest, TheFailureNamesTheStepOfTheTerminationThatFailed) {
+  using enum RefusingTermination::When;
+  const struct {
+    const char* field;
+    RefusingTermination::When when;
+    Texts params;
+    const char* step;  // Nothing when the run goes through.
+  } kCases[] = {
+      {"CodigoEmpresa", Assigned, {}, "CodigoEmpresa"},
+      {"CodigoEmpresa", Configured, {}, nullptr},
+      {"CodigoFuncContr", Assigned, {}, "CodigoFuncContr"},
+      {"CodigoFuncContr", Configured, {}, "CodigoFuncContr ao configurar"},
+      {"TipoRescisao", Assigned, {}, "TipoRescisao"},
+      {"TipoRescisao", Configured, {}, "TipoRescisao ao configurar"},
+      {"AvisoPrevio", Assigned, {}, "AvisoPrevio"},
+      {"AvisoPrevio", Configured, {}, "AvisoPrevio ao configuração"},
+      {"CodigoCausa", Assigned, {}, "CodigoCausa"},
+      {"CodigoCausa", Configured, {}, "CodigoCausa ao configuração"},
+      {"DataAvPrevio", Assigned, {}, "DataAvPrevio"},
+      {"DataAvPrevio", Configured, {}, "DataAvPrevio ao configuração"},
+      {"DiasAvInden", Assigned, {}, "DiasAvInden"},
+      {"DiasAvInden", Configured, {}, "DiasAvInden configuração"},
+      {"DiasAvisoTrab", Assigned, {}, "DiasAvisoTrab"},
+      {"DiasAvisoTrab", Configured, {}, "DiasAvisoTrab configuração"},
+      {"Complementar", Assigned, {}, "Complementar"},
+      {"Complementar", Configured, {}, "Complementar ao configurar"},
+      {"InicioContagem", Assigned, {}, "Complementar ao configurar"},
+      {"InicioContagem", Configured, {}, "InicioContagem ao configuração"},
+      {"DataResc", Configured, {}, "InicioContagem ao configuração"},
+      {"DataResc", Assigned, {"pAvisoPrevio=3"}, "DataResc"},
+      {"DataResc", Configured, {"pAvisoPrevio=4", "pDiasAvisoPrevioTrab=10"}, "DataResc"},
+      {"CumpriuJornadaIntegralSemAfast", Assigned, {}, "CumpriuJornadaIntegralSemAfast"},
+      {"CumpriuJornadaIntegralSemAfast", Configured, {}, "CumpriuJornadaIntegralSemAfast ao configuração"},
+      {"JornadaTrabSabCompenSemAfast", Assigned, {}, "JornadaTrabSabCompenSemAfast"},
+      {"JornadaTrabSabCompenSemAfast", Configured, {}, "JornadaTrabSabCompenSemAfast ao configuração"},
+      {"SaldoFGTS", Assigned, {"pSaldoFGTS=100"}, "SaldoFGTS"},
+      {"SaldoFGTS", Assigned, {"pSaldoFGTS=0"}, nullptr},
+      {"", Posted, {}, "SaldoFGTS"},
+  };
+  for (const auto& [field, when, params, step] : kCases) {
+    const std::string name = Format("%s %d", {field, static_cast<int>(when)});
+    const ModuleRegistration refusing(
+        "TnPylDMRescisao", [&field, &when] { return std::make_unique<RefusingTermination>(field, when); });
+
+    const Printout printout = Simulate(params);
+    if (!step) {
+      EXPECT_EQ(printout.exit, ExitCode::Done) << name << printout.Said();
+      continue;
+    }
+    EXPECT_THAT(printout.failure,
+                AllOf(StartsWith("Não foi possível gravar a rescisão.\r\n"
+                                 "Problemas encontrados na Validação dos parâmentros: recusado"),
+                      EndsWith(std::string("\r\nNo campo: ") + step)))
+        << name;
+    EXPECT_EQ(printout.pages, 0) << name;
+  }
+  EXPECT_THAT(before.ChangedTables(), IsEmpty());
 }
 
 TEST_F(TerminationSimulationTest, ADatabaseErrorWhileApplyingIsReportedWithItsStep) {
