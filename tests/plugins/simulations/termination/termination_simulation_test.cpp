@@ -312,16 +312,18 @@ TEST_F(TerminationSimulationTest, AFailureOfThePrintedReportIsNamedAsSuch) {
 }
 
 TEST_F(TerminationSimulationTest, AProcessKilledWhilePrintingLeavesNoTrace) {
-  const auto simulateAndDie = [this] {
+  const auto simulateAndDie = [this](const char* layout) {
     const auto connection = host::OpenDatabase(database.Location());
     host::Application other(application.Installed(), *connection);
     Onlooker onlooker;
     onlooker.look = [] { std::raise(SIGKILL); };
-    host::RunPrint(other, Request({"pImprimirLayoutTRCT=1"}), environment, onlooker);
+    host::RunPrint(other, Request({layout, "pCodigoEvento1=14", "pValorEvento1=50"}), environment, onlooker);
   };
 
-  EXPECT_EXIT(simulateAndDie(), ::testing::KilledBySignal(SIGKILL), "");
-  EXPECT_THAT(before.ChangedTables(), IsEmpty());
+  for (const char* layout : {"pImprimirLayoutTRCT=0", "pImprimirLayoutTRCT=1"}) {
+    EXPECT_EXIT(simulateAndDie(layout), ::testing::KilledBySignal(SIGKILL), "") << layout;
+    EXPECT_THAT(before.ChangedTables(), IsEmpty()) << layout;
+  }
 }
 
 }  // namespace
