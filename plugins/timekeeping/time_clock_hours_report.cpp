@@ -27,8 +27,6 @@ constexpr std::string_view kHoursPattern = "%h:%mm";
 constexpr std::array<std::string_view, 8> kTimes{"He1", "Hs1", "He2", "Hs2", "He3", "Hs3", "He4", "Hs4"};
 constexpr std::size_t kComputedTimes = 6;
 
-using DayTexts = std::array<std::string, kTimes.size()>;
-
 struct TnAfastamentoMapper : TnFieldMapper {
   TField& dataafast = Field("dataafast");
   TField& horaafast = Field("horaafast");
@@ -55,8 +53,14 @@ std::vector<Absence> AbsencesOf(TnClientDataSet& all, const Values& employee) {
   return absences;
 }
 
-/// The eight columns of a day; `computed` shows that day's row, or none.
-DayTexts TextsOfDay(Date day, const TnClientDataSet& computed, std::span<const Absence> absences) {
+/// A day line: the times of the computed day, or what an absence puts in their place.
+struct DayLine {
+  bool onLeave = false;
+  std::array<std::string, kTimes.size()> texts;
+};
+
+/// `computed` shows that day's row, or none.
+DayLine LineOfDay(Date day, const TnClientDataSet& computed, std::span<const Absence> absences) {
   TParametroBuscar question{.ADataBatidaPonto = day};
   for (std::size_t column = 0; column < question.punches.size(); ++column) {
     question.punches[column] = computed[kTimes[column]].AsInteger();
@@ -64,17 +68,17 @@ DayTexts TextsOfDay(Date day, const TnClientDataSet& computed, std::span<const A
   if (const TInfoAfastamento info = PegarDescricaoAfastamento(absences, question);
       info.ATemAfastamentoNaData) {
     const auto& [entry1, exit1, entry2, exit2] = info.texts;
-    return {entry1, exit1, entry2, exit2, entry1, exit1, entry1, exit1};
+    return {true, {entry1, exit1, entry2, exit2, entry1, exit1, entry1, exit1}};
   }
 
-  DayTexts texts;
+  DayLine line;
   for (std::size_t column = 0; column < kComputedTimes; ++column) {
     const Value& time = computed[kTimes[column]];
     if (!time.IsNull()) {
-      texts[column] = ConverteMinutoEmHoraStrDef(time.AsInteger(), false, kHoursPattern, "00:00");
+      line.texts[column] = ConverteMinutoEmHoraStrDef(time.AsInteger(), false, kHoursPattern, "00:00");
     }
   }
-  return texts;
+  return line;
 }
 
 /// Each employee's days with their entries and exits, or the absence that covers them, and the hours.
@@ -139,15 +143,20 @@ class TTimeClockHoursReport : public TnrwBaseDll {
     computed.SetIndexFieldNames("CodigoEmpresa;CodigoFuncContr;Data");
 
     RepPrintSection(Section::ColumnHeader);
-    std::optional<Date> lastPrinted;
+    // A day has a record for each punch, and prints once. Days at work and days on leave each remember
+    // the last that they printed, afresh for each employee.
+    std::optional<Date> lastAtWork;
+    std::optional<Date> lastOnLeave;
     for (const auto& record : process.Component("CdsBatidaPonto")) {
       const Date day = record["Data"].AsDate();
-      if (std::exchange(lastPrinted, day) == day) continue;
-
       const ScopedRange ofDay(computed, {employee[0], employee[1], day});
-      const DayTexts texts = TextsOfDay(day, computed, absences);
+      const DayLine line = LineOfDay(day, computed, absences);
+      if (std::exchange(line.onLeave ? lastOnLeave : lastAtWork, day) == day) continue;
+
       RepParam("pdia", Format("%s-%s", {day, GetDiaSemana(day)}));
-      for (std::size_t column = 0; column < kTimes.size(); ++column) RepParam(kTimes[column], texts[column]);
+      for (std::size_t column = 0; column < kTimes.size(); ++column) {
+        RepParam(kTimes[column], line.texts[column]);
+      }
       RepPrintSection(Section::DayLine);
     }
     RepPrintSection(Section::EndOfDays);

@@ -104,6 +104,43 @@ TEST_F(TimeClockHoursTest, EachEmployeeHasTheirOwnDaysCompanyAndPage) {
   EXPECT_EQ(PrintOctober({"pCodigoEmpresa=77"}).pages, 0);
 }
 
+TEST_F(TimeClockHoursTest, ADayPrintsOnceThoughItsRecordsComeApartAroundALeave) {
+  struct ShuffledProcess : TnDMPowerParam {
+    ShuffledProcess() {
+      AddComponent("CdsBatidaPonto", records);
+      AddComponent("cdsApuracao", days);
+      AddComponent("cdsEventos", events);
+    }
+    void Executar() override {
+      records.CreateDataSet({{"CodigoEmpresa"}, {"CodigoFuncContr"}, {"Data"}});
+      days.CreateDataSet({{"CodigoEmpresa"},
+                          {"CodigoFuncContr"},
+                          {"Data"},
+                          {"He1"},
+                          {"Hs1"},
+                          {"He2"},
+                          {"Hs2"},
+                          {"He3"},
+                          {"Hs3"}});
+      events.CreateDataSet({{"CodigoEmpresa"}, {"CodigoFuncContr"}, {"CodigoEvento"}, {"Label"}});
+      const Date thursday{2025, 10, 2};
+      for (const int day : {0, 0, 1, 0, 2}) records.AppendRecord({1, 1, thursday + day});
+      days.AppendRecord({1, 1, thursday, 480, 720});
+    }
+    TnClientDataSet records, days, events;
+  };
+  const ModuleRegistration shuffled("TnPylDPPontoApuracao", MakeModule<ShuffledProcess>);
+  Collect(1, thursday, thursday + 2);
+  Sql("INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, DATATERMINO, CODIGOSIT) VALUES "
+      "(1, 1, '2025-10-03', '2025-10-03', 5)");
+
+  const Printout out = PrintOctober({"pCodigoFuncContr=1"});
+  EXPECT_EQ(out.Said(), "");
+  EXPECT_THAT(out.Lines(kDayLine, {"pdia", "He1", "Hs1"}),
+              ElementsAre("02/10/2025-Quinta|08:00|12:00", HasSubstr("Sexta|Serviço Militar|Serviço Militar"),
+                          "04/10/2025-Sábado||"));
+}
+
 TEST_F(TimeClockHoursTest, AProcessWithoutRecordsStopsTheRunAndSaysSo) {
   struct IdleProcess : TnDMPowerParam {
     IdleProcess() { AddComponent("CdsBatidaPonto", closed); }
