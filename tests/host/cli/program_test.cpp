@@ -140,6 +140,57 @@ TEST_F(ProgramTest, CtrlCCancelsThePrintAndLeavesNoFile) {
   EXPECT_THAT(FilesIn(folder.Path()), ElementsAre());
 }
 
+/// A copy of this build's program beside links to all else that it finds from its own location.
+class CopiedInstallation {
+ public:
+  CopiedInstallation() {
+    namespace fs = std::filesystem;
+    const fs::path source = host::Installation::ProgramRoot();
+    for (const char* folder : {"bin", "plugins", "share/definitions"}) fs::create_directories(root / folder);
+    fs::copy_file(source / "bin/folha", root / "bin/folha");
+    fs::create_directory_symlink(source / "lib", root / "lib");
+    fs::create_directory_symlink(fs::canonical(source / "share/database"), root / "share/database");
+    for (const char* folder : {"plugins", "share/definitions"}) {
+      for (const auto& entry : fs::directory_iterator(fs::canonical(source / folder))) {
+        fs::create_symlink(entry.path(), root / folder / entry.path().filename());
+      }
+    }
+  }
+
+  /// Puts a file of this content in place of an installed one.
+  void Replace(const std::string& file, std::string_view content) const {
+    std::filesystem::remove(root / file);
+    WriteFile(root / file, content);
+  }
+  Texts Command(Texts arguments) const {
+    arguments.insert(arguments.begin(), root / "bin/folha");
+    return arguments;
+  }
+
+  TempFolder root;
+};
+
+TEST_F(ProgramTest, APluginThatWillNotLoadOrABrokenDefinitionFailsWithOneLineAndWritesNothing) {
+  const CopiedInstallation installed;
+  const Texts print = {"print", "TimeCardReport", "--db",          database.Location(), "--out",
+                       pdf,     "--trace",        folder / "trace"};
+  installed.Replace("plugins/TimeCardReport.so", "not a library");
+
+  ProgramResult run = RunProgram(installed.Command(print));
+  EXPECT_EQ(run.exit, 1);
+  EXPECT_THAT(run.err, AllOf(HasSubstr("TimeCardReport.so"), ::testing::EndsWith("\n")));
+  EXPECT_EQ(std::ranges::count(run.err, '\n'), 1) << run.err;
+
+  installed.Replace("share/definitions/TimeCardReport.toml", "plugin = \"TimeCardReport\"\ntitle = \"Cart");
+  for (const Texts& command : {print, Texts{"list"}, Texts{"sample", "--db", folder / "new.db"}}) {
+    run = RunProgram(installed.Command(command));
+    EXPECT_EQ(run.exit, 1) << command[0];
+    EXPECT_THAT(run.err, HasSubstr("TimeCardReport.toml:2")) << command[0];
+    EXPECT_EQ(std::ranges::count(run.err, '\n'), 1) << run.err;
+  }
+  EXPECT_THAT(FilesIn(folder.Path()), ElementsAre());
+}
+
 TEST_F(ProgramTest, DescribesItsReportsAndTheirParameters) {
   EXPECT_THAT(RunProgram(Folha({"list"})).out,
               ::testing::ContainsRegex("TimeCardReport +.versao: 1.1.4.0. +Cartão ponto"));
