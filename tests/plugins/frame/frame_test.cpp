@@ -57,6 +57,12 @@ TEST_F(FrameTest, AFailedRunFreesItsInstanceAndReachesTheHost) {
   EXPECT_THAT([&] { Imprimir(&report); }, ThrowsMessage<EConvertError>(StrEq("its own failure")));
   EXPECT_THAT(steps, ElementsAre("created", "freed"));
   EXPECT_FALSE(report.events.OnBeforeSection) << "a handler of the freed instance is left";
+
+  struct TDerivedReport : TnrwReport {
+    using TnrwReport::TnrwReport;
+  } derived{definition, document};
+  EXPECT_THAT([&] { Imprimir(&derived); }, ThrowsMessage<EConvertError>(StrEq("its own failure")));
+  EXPECT_THAT(steps, ElementsAre("created", "freed", "created", "freed"));
 }
 
 std::vector<std::filesystem::path> Deliverables() {
