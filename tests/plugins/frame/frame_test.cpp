@@ -1,5 +1,7 @@
 #include <dlfcn.h>
 
+#include <regex>
+
 #include "host/cli/plugin_library.h"
 #include "plugins/frame/nrwBaseDllReg.h"
 #include "tests/support/host_fixture.h"
@@ -73,10 +75,22 @@ std::vector<std::filesystem::path> Deliverables() {
   return files;
 }
 
-TEST(Deliverables, ExportTheTwoEntryPointsAlone) {
+TEST(Deliverables, ExportTheTwoEntryPointsAloneAndNeedOnlyThePlatform) {
+  const std::regex needed(R"(\(NEEDED\) +Shared library: \[([^\]]+)\])");
   for (const auto& file : Deliverables()) {
     EXPECT_EQ(RunProgram({"nm", "--dynamic", "--defined-only", "--just-symbols", file}).out,
               "ClassDll\nImprimir\n")
+        << file;
+
+    const std::string dynamic = RunProgram({"readelf", "--dynamic", file}).out;
+    std::set<std::string> libraries;
+    for (std::sregex_iterator each(dynamic.begin(), dynamic.end(), needed); each != std::sregex_iterator();
+         ++each) {
+      // A build under the sanitizers needs their runtimes too.
+      if (!std::regex_search((*each)[1].str(), std::regex("^lib(a|ub)san\\."))) libraries.insert((*each)[1]);
+    }
+    EXPECT_THAT(libraries,
+                ElementsAre("libc.so.6", "libfolha_platform.so", "libgcc_s.so.1", "libstdc++.so.6"))
         << file;
   }
 }
