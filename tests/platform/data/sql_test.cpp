@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "plugins/common/mapping.h"
 #include "tests/platform/data/scratch_fixture.h"
 
 namespace folha {
@@ -20,17 +21,24 @@ TEST_F(SqlTest, ValuesAreBoundToDistinctNamesInOrderOfFirstAppearance) {
   EXPECT_THROW(ExecutarSQL(sql, TParams{{"de", 1}}), EDatabaseError);
 }
 
-TEST_F(SqlTest, ARefreshKeepsFieldsAndIndexAndDropsTheRange) {
+struct TMapItem : TnFieldMapper {
+  TField& codigo = Field("CODIGO");
+};
+
+TEST_F(SqlTest, ARefreshKeepsFieldsMapperAndIndexAndDropsTheRange) {
   for (const int code : {1, 2, 3}) Insert(code);
   Cursor items;
   OpenOrRefresh(items, "SELECT CODIGO, -CODIGO AS CODIGO FROM ITEM WHERE CODIGO <= :Ate ORDER BY 1", {2});
   const TField& code = items->FieldByName("Codigo");
+  const TMapItem& mapper = ObterMapeamento<TMapItem>(*items);
   items->SetIndexFieldNames("Codigo_1");
   items->SetRange({-1});
 
   OpenOrRefresh(items, "not run", {3});
   EXPECT_EQ(items->RecordCount(), 3);
   EXPECT_EQ(code.AsInteger(), 3);
+  EXPECT_EQ(&ObterMapeamento<TMapItem>(*items), &mapper);
+  EXPECT_EQ(mapper.codigo.AsInteger(), 3);
 }
 
 TEST_F(SqlTest, RepositoryStatementsRunByName) {
