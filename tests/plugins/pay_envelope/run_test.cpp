@@ -3,6 +3,7 @@
 
 #include "platform/core/number.h"
 #include "plugins/pay_envelope/apportionment.h"
+#include "plugins/pay_envelope/options.h"
 #include "tests/plugins/pay_envelope/envelope_fixture.h"
 
 namespace folha::test {
@@ -64,6 +65,50 @@ TEST_F(EnvelopeRun, OptionsChooseWhoGetsHowManyEnvelopes) {
 
   user.cancelAt = 2;
   EXPECT_THAT(Contracts(PrintOctober({"pQuantCopia=2"})), ElementsAre("1", "1", "2", "2"));
+}
+
+/// A definition of just these parameters, with these values.
+envelope::Options OptionsOf(std::initializer_list<std::pair<std::string_view, std::string_view>> values) {
+  std::vector<ParamDefinition> definitions;
+  for (const auto& [name, text] : values) definitions.push_back({.name = std::string(name)});
+  TnpqPowerParam params(definitions);
+  params.SetValues(values);
+  return envelope::LerParametros(params);
+}
+
+TEST(EnvelopeOptions, ParametersThatTheDefinitionLacksTakeTheirDefaults) {
+  using namespace envelope;
+  const Options bare = OptionsOf({{"pCab", "0"}, {"pQual", "0"}});
+  EXPECT_EQ(bare.recipients, Recipients::Marked);
+  EXPECT_TRUE(bare.printZeroNet && bare.vacationEvents && bare.sicknessAid && bare.birthday);
+  EXPECT_TRUE(bare.bankAccount && bare.cutLine && bare.employerShareAsEarning);
+  EXPECT_FALSE(bare.twoColumns || bare.totalFirst || bare.byTaker || bare.alimony || bare.inssMemory ||
+               bare.teacherIndexes || bare.logo || bare.takerNames || bare.separateObservations);
+  EXPECT_EQ(bare.rows, 15);
+  EXPECT_EQ(bare.copies, 1);
+  EXPECT_EQ(bare.takerOrder, 1);
+  EXPECT_EQ(bare.backSide, BackSide::None);
+  EXPECT_EQ(bare.plan, PlanDetail::None);
+  EXPECT_EQ(bare.days, DaysRule::Never);
+
+  const Options odd = OptionsOf({{"pCab", "1"},
+                                 {"pListarCab", "2"},
+                                 {"pQual", "1"},
+                                 {"pQuantCopia", "0"},
+                                 {"pImprFrenteVerso", "7"},
+                                 {"pPlanoSaude", "1"},
+                                 {"pListarLiquido", "2"},
+                                 {"pQuebraRateio", "1"},
+                                 {"pDetalharMemoriaCalcINSS", "1"}});
+  EXPECT_EQ(odd.companyHeader, CompanyHeader::Emptied);
+  EXPECT_TRUE(odd.messageUnderBases);
+  EXPECT_EQ(odd.copies, 1);
+  EXPECT_EQ(odd.backSide, BackSide::None);
+  EXPECT_EQ(odd.plan, PlanDetail::None) << "a total alone is no detail";
+  EXPECT_FALSE(odd.printZeroNet);
+  EXPECT_FALSE(odd.inssMemory) << "a service taker's share has no calculation memory";
+
+  EXPECT_THROW(OptionsOf({{"pCab", "1"}, {"pQual", "sim"}}), EConvertError);
 }
 
 TEST_F(EnvelopeRun, PrintingSettlesTheEstablishmentsDuty) {
