@@ -104,7 +104,7 @@ bool DetailLines::PlanoSaudeComoProvento(std::string_view structure) const {
 
 Lines DetailLines::ImprimirDetPensaoJudicial(const Event& event) const {
   Lines lines;
-  const ScopedRange ofEvent(*cursors_.alimony, {employee_.Company(), employee_.Contract(), event.structure});
+  const ScopedRange ofEvent = PosicionarPensaoJudicial(event);
   for (const auto& row : *cursors_.alimony) {
     const bool whole = event.structure == estrut::kPensaoFerias || row["DataFinalFerias"].IsNull();
     const bool percentage = row["TipoPgto"].AsInteger() == tipo_pgto_pensao::kPercentual;
@@ -117,6 +117,10 @@ Lines DetailLines::ImprimirDetPensaoJudicial(const Event& event) const {
   return lines;
 }
 
+ScopedRange DetailLines::PosicionarPensaoJudicial(const Event& event) const {
+  return ScopedRange(*cursors_.alimony, {employee_.Company(), employee_.Contract(), event.structure});
+}
+
 double DetailLines::ValorPensaoFerias(const TnClientDataSet& row) const {
   const TControleFerias vacation = VacationOf(row);
   return Dividir(row["Valor"].AsFloat(), vacation.DaysTaken()) * DaysInPayroll(vacation);
@@ -124,11 +128,15 @@ double DetailLines::ValorPensaoFerias(const TnClientDataSet& row) const {
 
 Lines DetailLines::ImprimirMemoriaCalcINSS(const Event& event) const {
   Lines lines;
-  const ScopedRange ofEvent(*cursors_.inssMemory, {employee_.Company(), employee_.Contract(), event.code});
+  const ScopedRange ofEvent = PosicionarMemoriaINSS(event);
   for (const auto& row : *cursors_.inssMemory) {
     lines.push_back({.description = " " + CalculationNoteText(row), .memory = true});
   }
   return lines;
+}
+
+ScopedRange DetailLines::PosicionarMemoriaINSS(const Event& event) const {
+  return ScopedRange(*cursors_.inssMemory, {employee_.Company(), employee_.Contract(), event.code});
 }
 
 TControleFerias DetailLines::VacationOf(const TnClientDataSet& row) const {

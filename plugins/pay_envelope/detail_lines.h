@@ -42,9 +42,13 @@ class DetailLines {
   bool PlanoSaudeComoProvento(std::string_view structure) const;
 
   Lines ImprimirDetPensaoJudicial(const Event& event) const;
+  /// Narrows the alimony rows to the employee and the event's structure, while the range lives.
+  ScopedRange PosicionarPensaoJudicial(const Event& event) const;
   double ValorPensaoFerias(const TnClientDataSet& row) const;
 
   Lines ImprimirMemoriaCalcINSS(const Event& event) const;
+  /// Narrows the calculation memory to the employee and the event, while the range lives.
+  ScopedRange PosicionarMemoriaINSS(const Event& event) const;
 
   /// The vacation of a detail row, and its days inside this payroll.
   TControleFerias VacationOf(const TnClientDataSet& row) const;

@@ -22,7 +22,7 @@ void Logo::CarregarLogotipo(int company) {
 
   ReportImage& image = *report_.ImageByName(kImage);
   image.Clear();
-  if (!logos_.FindKey({company})) return AvisarLogotipo("O logotipo da empresa ", " não foi informado.");
+  if (!PosicionarLogotipo(company)) return AvisarLogotipo("O logotipo da empresa ", " não foi informado.");
   try {
     image.LoadJpeg(logos_["LogotipoEmpresa"].View());
   } catch (const Exception&) {

@@ -16,6 +16,8 @@ class Logo {
   void CarregarLogotipo(int company);
 
  private:
+  /// Whether the company has a logo, on which the cursor then stands.
+  bool PosicionarLogotipo(int company) { return logos_.FindKey({company}); }
   void AvisarLogotipo(std::string_view opening, std::string_view problem);
 
   TnrwReport& report_;

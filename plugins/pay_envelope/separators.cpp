@@ -44,7 +44,7 @@ std::string Separators::ValuesQuery(std::string_view column) {
   if (std::ranges::none_of(kKeyParts, [&](const KeyPart& part) { return SameText(part.column, column); })) {
     throw Exception(Format("Não é possível separar o relatório pela coluna \"%s\".", {column}));
   }
-  progress_.MostrarSimples("Criando Lista de Separadores, Aguarde...");
+  MostrarProgressoCriacaoSeparadores();
   return Format("select distinct T_T.%0:s from  ( %1:s) T_T  order by T_T.%0:s",
                 {column, MontarSQLSeparador()});
 }

@@ -29,6 +29,9 @@ class Separators {
   bool Generates();
 
  private:
+  void MostrarProgressoCriacaoSeparadores() {
+    progress_.MostrarSimples("Criando Lista de Separadores, Aguarde...");
+  }
   std::string MontarSQLSeparador() const;
   std::string MontarFiltroSeparador() const;
 

@@ -47,14 +47,17 @@ Lines Teacher::ImprimirCabProfessor(const LessonType& type) const {
 Lines Teacher::ImprimirDetProfessor(const Event& event, const Line& line, const LessonType& type,
                                     References& references) const {
   Lines lines;
-  const ScopedRange ofType(*cursors_.lessons,
-                           {employee_.Company(), employee_.Contract(), event.code, type.code});
+  const ScopedRange ofType = PosicionarCalculoProf(event, type);
   for (const auto& row : *cursors_.lessons) {
     Line& lesson = lines.emplace_back(line);
     lesson.reference = LessonReference(event, row["ReferEvento"].AsFloat(), type, references);
     lesson.amount = Money(row["ValorEvento"].AsFloat());
   }
   return lines;
+}
+
+ScopedRange Teacher::PosicionarCalculoProf(const Event& event, const LessonType& type) const {
+  return ScopedRange(*cursors_.lessons, {employee_.Company(), employee_.Contract(), event.code, type.code});
 }
 
 std::string Teacher::LessonReference(const Event& event, double minutes, const LessonType& type,

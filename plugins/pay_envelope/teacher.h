@@ -36,6 +36,8 @@ class Teacher {
   std::string DescricaoIndiceSemanalDSR(const LessonType& type) const;
   /// The hour value and the indexes: on one line, or on two where a line is too short for both.
   std::vector<std::string> Captions(const LessonType& type, bool withDescription) const;
+  /// Narrows the calculation rows to the event in that lesson type, while the range lives.
+  ScopedRange PosicionarCalculoProf(const Event& event, const LessonType& type) const;
   std::string LessonReference(const Event& event, double minutes, const LessonType& type,
                               References& references) const;
 
