@@ -36,7 +36,7 @@ void SheetPrinter::Print(const Envelope& envelope) {
   PreencherNomeFuncionario();
   report_.RepParam("R104", envelope.observations.bankAccount);
   for (const Block& block : envelope.blocks) PrintBlock(block, envelope);
-  Pad(envelope.footer);
+  Pad(envelope);
   PrintFooter(envelope);
 }
 
@@ -86,10 +86,13 @@ void SheetPrinter::ImprimirLinhaEmBranco() {
   ++used_;
 }
 
-void SheetPrinter::Pad(const Footer& footer) {
+void SheetPrinter::Pad(const Envelope& envelope) {
+  const std::optional<Line>& profitSharing = envelope.footer.profitSharing;
+  // That line takes the last row but one; a sheet whose events left no room for it hands it on to another.
+  if (profitSharing && used_ + 2 > capacity_ && capacity_ >= 2) QuebrarEnvelope({}, envelope);
   while (used_ < capacity_) {
-    if (footer.profitSharing && used_ + 2 == capacity_) {
-      PrintLine(*footer.profitSharing);
+    if (profitSharing && used_ + 2 == capacity_) {
+      PrintLine(*profitSharing);
       report_.RepPrintSection(Section::BlankLine);
       return;
     }

@@ -36,7 +36,8 @@ class SheetPrinter {
   void PrintLines(std::span<const Line> lines);
   void PrintLine(const Line& line);
   void ImprimirLinhaEmBranco();
-  void Pad(const Footer& footer);
+  /// Fills the sheet with blank lines, or with blank lines around the profit-sharing line.
+  void Pad(const Envelope& envelope);
 
   // The head of a sheet
   /// Closes the open sheet, if there is one, and opens the next under the block's heading.

@@ -89,6 +89,11 @@ TEST_F(EnvelopeFooter, ProfitSharingLineIsTheLastButOneOfItsOwnEnvelope) {
   EXPECT_THAT(printout.Sequence(),
               ElementsAre(8, 9, 10, 10, 12, 10, 12, 11, 13, 8, 9, 10, 12, 12, 12, 12, 11, 13));
   EXPECT_EQ(EventLines(printout).at(2), "|Base IRRF Lucro: 12.000,00   Alíquota: 15,00|||");
+
+  const Printout full = PrintOctober({"pMaxEvent=2", "pRelat=1", "pCodigoFuncContr=1"});
+  EXPECT_THAT(full.Sequence(), ElementsAre(8, 9, 10, 10, 11, 13, 8, 9, 10, 12, 11, 13))
+      << "a sheet that its events fill hands the line on to another";
+  EXPECT_THAT(EventLines(full).back(), HasSubstr("Base IRRF Lucro"));
 }
 
 TEST_F(EnvelopeFooter, ObservationsBelongToOneEmployee) {
