@@ -39,6 +39,13 @@ struct Employee : TnFieldMapper {
   TField& emiteEnvel = Field("EmiteEnvel");
   TField& dataDem = Field("DataDem");
 
+  // Part of every payslip query although the envelope prints none of them: a query without them is
+  // not one of ours, and the run stops at the first row instead of printing from the wrong source.
+  TField& classifOrgan = Field("ClassifOrgan");
+  TField& chapeira = Field("Chapeira");
+  TField& tipoQuebraCaixa = Field("TipoQuebraCaixa");
+  TField& horaCent = Field("HoraCent");
+
   TField& modoPgto = Field("ModoPgto");
   TField& codigoBanco = Field("CodigoBanco");
   TField* nomeBanco = OptionalField("NomeBanco");

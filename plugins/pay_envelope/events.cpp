@@ -74,6 +74,17 @@ struct EventReader::Fields : TnFieldMapper {
   TField& referEvento = Field("ReferEvento");
   TField& baseEvento = Field("BaseEvento");
   TField& valorEvento = Field("ValorEvento");
+
+  // The keys of an event row, which the range reads through the index, and the columns of the payroll
+  // that the employee row already gives: required all the same, as of every event query.
+  TField& codigoPerCalculo = Field("CodigoPerCalculo");
+  TField& codigoEmpresa = Field("CodigoEmpresa");
+  TField& codigoFuncContr = Field("CodigoFuncContr");
+  TField& codigoEstab = Field("CodigoEstab");
+  TField& classifOrgan = Field("ClassifOrgan");
+  TField& codigoProced = Field("CodigoProced");
+  TField& codigoTipoCalc = Field("CodigoTipoCalc");
+  TField& dataFinalFolha = Field("DataFinalFolha");
 };
 
 EventReader::EventReader(TnClientDataSet& query, const Options& options)
