@@ -147,7 +147,8 @@ void AverageView::PreencherEventoMedia(int event) {
 }
 
 void AverageView::ImprimirTotalGeral(bool money) {
-  if (!printer_.Fits({{Section::Gap}, {Section::GroupHeader, 2}})) {
+  // The footer that follows explains the totals, so it does not go to a page of its own.
+  if (!printer_.Fits({{Section::Gap}, {Section::GroupHeader, 2}, {Section::AverageFooter}})) {
     printer_.EndPage();
   } else {
     printer_.ImprimirSecao(Section::Gap);

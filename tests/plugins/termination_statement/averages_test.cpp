@@ -112,6 +112,19 @@ TEST_F(StatementAverages, ShowsTheDiscardedOptionsAsAsked) {
               IsSupersetOf({"Original|3.700,00", "Original|3.600,00"}));
 }
 
+TEST_F(StatementAverages, AFooterStaysOnThePageOfTheTotalsThatItExplains) {
+  const Printout printout = PrintExample("TerminationStatementReport", {"pDemonstMed=1"});
+  ASSERT_EQ(printout.Said(), "");
+
+  int totalsPage = 0;
+  for (const SectionRecord& record : printout.sections) {
+    if (record.section == 15 && record["C0"] == "Total") totalsPage = record.page;
+    if (record.section == 19) {
+      EXPECT_EQ(record.page, totalsPage) << record["C8"];
+    }
+  }
+}
+
 TEST_F(StatementAverages, AReintegrationInTheOrderOfTheFormHasNone) {
   Pay({{kMediaValorAviso, 330}});
   MoveToReintegration();
