@@ -76,7 +76,8 @@ void StatementRun::PrintByClassType(const Termination& termination, const Teache
                                     EmployeeTotals& totals) {
   bool first = true;
   for (const TeacherDetail& share : teacher.SplitByClassType()) {
-    if (!first) context_.printer.EndPage();
+    // A summary has no lines under a class type, so a page of its own would hold its heading alone.
+    if (!first && context_.traits.itemised) context_.printer.EndPage();
     context_.printer.PrintText(Section::ClassTypeHeader, share.lines.front().classType.description);
     totals.StartClassType();
     // The differences are not split by class type, so they are listed under the first one only.

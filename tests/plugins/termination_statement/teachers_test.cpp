@@ -69,6 +69,11 @@ TEST_F(TeacherStatement, ByClassTypeGivesEachItsPageAndTheRunOneBlockOfTotals) {
   }
   EXPECT_THAT(Totals(Statement({"pDetalharEventosProfessores=2", "oStep_1=2", "pDemonstMed=1", "pCopias=2"})),
               ElementsAre("600,00|45,00|555,00"));
+
+  // With no lines under them, a summary's class types share a page.
+  const Printout summary = Statement({"pDetalharEventosProfessores=2"}, "TerminationSummaryReport");
+  EXPECT_THAT(summary.Lines(29, {"C0"}), ElementsAre("Piano", "Canto"));
+  EXPECT_EQ(summary.pages, 1);
 }
 
 TEST_F(TeacherStatement, ASimulationHasOnlyItsOwnClassLines) {
