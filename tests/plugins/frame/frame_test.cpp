@@ -10,8 +10,11 @@
 namespace folha::test {
 namespace {
 
+using ::testing::AllOf;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::IsSubsetOf;
 using ::testing::StrEq;
 using ::testing::ThrowsMessage;
 
@@ -89,8 +92,10 @@ TEST(Deliverables, ExportTheTwoEntryPointsAloneAndNeedOnlyThePlatform) {
       // A build under the sanitizers needs their runtimes too.
       if (!std::regex_search((*each)[1].str(), std::regex("^lib(a|ub)san\\."))) libraries.insert((*each)[1]);
     }
-    EXPECT_THAT(libraries,
-                ElementsAre("libc.so.6", "libfolha_platform.so", "libgcc_s.so.1", "libstdc++.so.6"))
+    // The C library's mathematics come apart from it, and only some builds need them.
+    EXPECT_THAT(libraries, AllOf(Contains("libfolha_platform.so"),
+                                 IsSubsetOf({"libc.so.6", "libm.so.6", "libfolha_platform.so",
+                                             "libgcc_s.so.1", "libstdc++.so.6"})))
         << file;
   }
 }
