@@ -43,10 +43,10 @@ void SimulatedReceipts::Fill(int company, int contract, Date periodStart) {
   receipt.pagaAdto13.SetValue(vacation_.advanceOf13th);
   module_->DataSet().Set("DESCADTO", vacation_.deductsAdvances);
   receipt.diasPremio.SetValue(vacation_.premiumDays);
-  receipt.dataAbono.SetValue(vacation_.DataInicioAbono());
-  receipt.dataRetornoFerias.SetValue(PegarDataRetornoFerias(company, contract, vacation_.start,
-                                                            receipt.dataFinalFerias.AsDate(),
-                                                            vacation_.DataInicioAbono(), vacation_.soldDays));
+  receipt.dataAbono.SetValue(vacation_.AtualizarDataInicioAbono());
+  receipt.dataRetornoFerias.SetValue(
+      PegarDataRetornoFerias(company, contract, vacation_.start, receipt.dataFinalFerias.AsDate(),
+                             vacation_.AtualizarDataInicioAbono(), vacation_.soldDays));
   receipt.descTaxaSind.SetValue(vacation_.deductsUnionFees);
   receipt.concessaoAbono.SetValue(vacation_.Concession());
 }
@@ -61,7 +61,7 @@ void SimulatedReceipts::CalcularDiasDobroSimulado() {
                                   .finalDate = vacation_.CalcularFimFeriasSimulado(),
                                   .days = vacation_.days,
                                   .soldDays = vacation_.soldDays,
-                                  .soldFrom = vacation_.DataInicioAbono(),
+                                  .soldFrom = vacation_.AtualizarDataInicioAbono(),
                                   .disregarded = vacation_.disregarded};
   const auto paidDouble = rule.CalcularDiasDobroFeriasAbono();
   receipt.diasDobroFerias.SetValue(paidDouble.vacation);

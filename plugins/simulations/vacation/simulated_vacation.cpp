@@ -27,9 +27,9 @@ int SimulatedVacation::Concession() const {
   return soldFirst && soldDays > 0 ? concessao_abono::kInicio : PegarConcessaodoAbono(soldDays);
 }
 
-Date SimulatedVacation::DataInicioAbono() const {
+Date SimulatedVacation::AtualizarDataInicioAbono() const {
   if (soldDays <= 0) return {};
-  return soldFirst ? start : PegarDataFinalAbono(start, days, disregarded);
+  return soldFirst ? start : start + days + PegarDiasDesconsiderar(disregarded);
 }
 
 Date SimulatedVacation::CalcularFimFeriasSimulado() const {

@@ -21,8 +21,9 @@ struct SimulatedVacation {
 
   /// Where the sold days lie: a `concessao_abono`.
   int Concession() const;
-  /// The first sold day; zero without any.
-  Date DataInicioAbono() const;
+  /// The first sold day: the start when they come first, else the day after the days taken and the days
+  /// to disregard. Zero without any.
+  Date AtualizarDataInicioAbono() const;
   /// The final date. Throws for a date to disregard that lies outside the vacation.
   Date CalcularFimFeriasSimulado() const;
 };

@@ -18,6 +18,27 @@ std::string ExpressaoVerificaPeriodoAquisitivo(const TnPylDMReciboFerias& module
       {word(module.CalculandoProgramadas()), word(module.Flags().importing), word(ModoTeste())});
 }
 
+/// The dates to disregard that are stored for a receipt; the web form keeps them as a detail of their own.
+int ContarDatasDesconsiderarGravadas(const ReceiptKey& key) {
+  return PegarQtdRegistro("RECIBOFERIASDIASDESCON", Format("DATA IS NOT NULL AND %s", {sql::kOfReceipt}),
+                          key.OfReceipt());
+}
+
+/// A column of the contract's first open period; null without one.
+Value PegarCampoPeriodoAberto(const ReceiptKey& key, std::string_view column) {
+  const Cursor open =
+      ExecutarSQL(sql::kPeriodsBySituation, Values{key.company, key.contract, sit_periodo::kAberto});
+  if (open->IsEmpty()) return {};
+  return (*open)[ReplaceAll(Trim(column), "FLD_", "")];
+}
+
+/// The twelfths earned by the vacation's start, as days of right count them: months, or days served over
+/// the days of an average month.
+double CalcularAvosCloud(const ReceiptKey& key, int militaryServiceDays, const TwelfthsRule& rule) {
+  const int count = rule.Count(key, militaryServiceDays);
+  return rule.proportionalByDay ? count / kDaysInAnAverageMonth : count;
+}
+
 }  // namespace
 
 void ConfigurarExpressoes(TnPylDMReciboFerias& module) {
@@ -64,20 +85,22 @@ void ConfigurarExpressoes(TnPylDMReciboFerias& module) {
 }
 
 JsonObject CloudFinalDate(const ReceiptKey& key, double days, double soldDays) {
-  const int disregarded = static_cast<int>(StoredDisregardedDates(key).size());
-  return {{"DATAFINALFERIAS", FinalDate(key.start, days, soldDays, disregarded)}};
+  return {{"DATAFINALFERIAS", FinalDate(key.start, days, soldDays, ContarDatasDesconsiderarGravadas(key))}};
 }
 
 Value CloudDaysDue(const ReceiptKey& key, Date leavesUntil) {
-  const Cursor open =
-      ExecutarSQL(sql::kPeriodsBySituation, Values{key.company, key.contract, sit_periodo::kAberto});
-  if (open->IsEmpty()) return {};
-
+  constexpr std::string_view kOpenPeriod =
+      "CODIGOEMPRESA = :Company AND CODIGOFUNCCONTR = :Contract AND SITPERIODO = :Situation";
+  if (!PegarTemRegistro("PERIODOAQUIS", kOpenPeriod, {key.company, key.contract, sit_periodo::kAberto})) {
+    return {};
+  }
   const LeaveDays leaves = DiasAfastamento(key.company, key.contract, key.periodStart, leavesUntil);
-  const TwelfthsRule rule = LoadTwelfthsRule(key, PegarSindicatoRecibo(key));
+  const double taken = PegarCampoPeriodoAberto(key, "DIASJAPAGOS").AsFloat();
+  const double sold = PegarCampoPeriodoAberto(key, "DIASABONO").AsFloat();
+  const double twelfths =
+      CalcularAvosCloud(key, leaves.militaryService, LoadTwelfthsRule(key, PegarSindicatoRecibo(key)));
   const VacationRight right = DiasDirFerias(key.company, key.contract, leaves.absences, key.periodStart);
-  return rule.DaysOfRight(right, rule.Count(key, leaves.militaryService)) - (*open)["DIASJAPAGOS"].AsFloat() -
-         (*open)["DIASABONO"].AsFloat();
+  return PegarDiasDireitoFerias(right, twelfths) - taken - sold;
 }
 
 JsonObject CloudPendingSchedule(const JsonObject& period) {

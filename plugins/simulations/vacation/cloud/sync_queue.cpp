@@ -66,7 +66,9 @@ const TnCdsEstabMap& SyncQueue::CarregarEstabelecimento(int company, int establi
 }
 
 void SyncQueue::Enqueue(TnDadosEnvio item) {
-  if (std::ranges::find(items_, item) == items_.end()) items_.push_back(std::move(item));
+  const Comparer same = PegarComparadorDados();
+  const auto waiting = [&](const TnDadosEnvio& queued) { return same ? same(queued, item) : queued == item; };
+  if (std::ranges::none_of(items_, waiting)) items_.push_back(std::move(item));
 }
 
 }  // namespace folha::vacation

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,10 @@ struct TnCdsEstabMap : TnFieldMapper {
 /// The notices that wait to be sent, whatever they tell of.
 class SyncQueue {
  public:
+  /// Tells whether two notices are the same, so that one of them need not be sent.
+  using Comparer = std::function<bool(const TnDadosEnvio&, const TnDadosEnvio&)>;
+
+  virtual ~SyncQueue() = default;
   void Clear() { items_.clear(); }
   int Count() const { return static_cast<int>(items_.size()); }
   bool PodeSincronizar() const { return Count() > 0; }
@@ -44,6 +49,8 @@ class SyncQueue {
   const TnCdsEstabMap* PodeAdicionar(int company, int establishment);
   /// Queues the notice, unless an equal one waits.
   void Enqueue(TnDadosEnvio item);
+  /// None by default: notices are the same when all their members are.
+  virtual Comparer PegarComparadorDados() const { return {}; }
 
  private:
   const TnCdsEstabMap& CarregarEstabelecimento(int company, int establishment);
@@ -56,8 +63,6 @@ class SyncQueue {
 template <typename Record>
 class TnWSTaviServicoDecorrenteSincronizaDados : public SyncQueue {
  public:
-  virtual ~TnWSTaviServicoDecorrenteSincronizaDados() = default;
-
   /// Queues the record, if its establishment synchronises.
   void Add(const Record& record) {
     const TnCdsEstabMap* establishment =

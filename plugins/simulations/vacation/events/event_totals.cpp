@@ -58,8 +58,7 @@ std::array<std::string, 5> EventTotals::Formatted() const {
           FormatMoney(deductions), FormatMoney(net)};
 }
 
-double CalcularDeducoesIRRF(TnClientDataSet& events) {
-  const Values receipt = events.FieldValues(kReceiptKey);
+double CalcularDeducoesIRRF(TnClientDataSet& events, const Values& receipt) {
   const auto others = events.Clone();
   const auto columnOf = [&](const Value& event, std::string_view column) {
     Values key = receipt;

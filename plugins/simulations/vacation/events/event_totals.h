@@ -25,9 +25,9 @@ struct EventTotals {
 inline constexpr std::array<std::string_view, 5> kTotalCaptions{"Base IRRF", "Base INSS", "Proventos",
                                                                 "Descontos", "Líquido"};
 
-/// What the receipt of the current row takes off its income-tax base: the simplified deduction, and that
-/// for each dependant. Throws when the receipt has no payment date.
-double CalcularDeducoesIRRF(TnClientDataSet& events);
+/// What a receipt, whose key columns are `receipt`, takes off its income-tax base: the simplified deduction,
+/// and that for each dependant. Throws when the receipt has no payment date.
+double CalcularDeducoesIRRF(TnClientDataSet& events, const Values& receipt);
 
 /// Totals all the rows in view. The functions are asked about the current row.
 EventTotals AcumularTotalizadores(TnClientDataSet& events, const std::function<std::string()>& structureCode,

@@ -220,15 +220,21 @@ EventTotals TnPylDMFeriasEvento::LoadValues(TnClientDataSet& events) {
                 : EdFindValueDataSetLookupCloud(events, "CodigoEvento", "CodigoEstrut"))
         .AsString();
   };
-  const EventTotals totals =
-      AcumularTotalizadores(events, structureCode, [&] { return CalcularDeducoesIRRF(events); });
+  const EventTotals totals = AcumularTotalizadores(
+      events, structureCode, [&] { return CalcularDeducoesIRRF(events, ChaveRecibo(events)); });
   if (Form() && Flags().interactive && !EhCloud()) ExibirTotalizadores(*Form(), totals);
   return totals;
 }
 
+Values TnPylDMFeriasEvento::ChaveRecibo(const TnClientDataSet& events) const {
+  if (EhCloud() && cloudKey_) return *cloudKey_;
+  return events.FieldValues(kReceiptKey);
+}
+
 std::string TnPylDMFeriasEvento::GetValoresTotalizadoresCloudAjax(int company, int contract, Date periodStart,
                                                                   Date start, int sequence) {
-  const Cursor events = ExecutarSQL(kEventsOfReceipt, {company, contract, periodStart, start, sequence});
+  GuardarChaveCloud({company, contract, periodStart, start, sequence});
+  const Cursor events = ExecutarSQL(kEventsOfReceipt, *cloudKey_);
   const auto texts = LoadValues(*events).Formatted();
   return Join({texts.begin(), texts.end()}, ";");
 }

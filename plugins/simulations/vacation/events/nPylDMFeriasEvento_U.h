@@ -55,11 +55,16 @@ class TnPylDMFeriasEvento : public TnDMClientDataSetRescisao {
   void DescribeFields();
   void RestoreMasterScroll();
   void AlternarDetalheProfessores();
+  /// The receipt that the cloud asks about, whose events need not be the module's own.
+  void GuardarChaveCloud(Values key) { cloudKey_ = std::move(key); }
+  /// The key of the receipt whose events are being totalled.
+  Values ChaveRecibo(const TnClientDataSet& events) const;
 
   std::optional<TnClientDataSet::Handler> masterScroll_;
   ModuleHandle<FormModule> teachers_;
   LinkLookup eventLookup_;
   bool showingTeachers_ = false;
+  std::optional<Values> cloudKey_;
 };
 
 }  // namespace folha::vacation

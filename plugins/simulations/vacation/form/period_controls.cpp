@@ -78,7 +78,7 @@ void ShowSalary(RecordForm* form, double salary) {
   Show(form, kSalary, FormatFloat(kTwoDecimalsMask, salary));
 }
 
-void DefinirSituacaoPeriodo(RecordForm* form, const Value& situation) { Show(form, kSituation, situation); }
+void ShowSituation(RecordForm* form, const Value& situation) { Show(form, kSituation, situation); }
 
 void ShowCalculatedAs(RecordForm* form, CalculatedAs origin) { Show(form, kCalculatedAs, origin); }
 

@@ -16,7 +16,7 @@ void CreatePeriodControls(RecordForm& form, Control* parent, TnClientDataSet& di
 // Each does nothing without a form.
 void ShowFigures(RecordForm* form, const PeriodFigures& figures);
 void ShowSalary(RecordForm* form, double salary);
-void DefinirSituacaoPeriodo(RecordForm* form, const Value& situation);
+void ShowSituation(RecordForm* form, const Value& situation);
 void ShowCalculatedAs(RecordForm* form, CalculatedAs origin);
 
 }  // namespace folha::vacation

@@ -25,6 +25,11 @@ struct ReceiptKey {
   }
 
   bool EhReciboPrincipal() const { return sequence == kMainReceipt; }
+  /// Whether a data set's current row is this receipt.
+  template <typename Row>
+  bool EhMesmoRecibo(const Row& row) const {
+    return Of(row) == *this;
+  }
   /// The leading columns that identify the acquisition period, the vacation and the receipt.
   Values OfPeriod() const { return {company, contract, periodStart}; }
   Values OfVacation() const { return {company, contract, periodStart, start}; }

@@ -91,23 +91,26 @@ void PeriodInformation::CarregarSituacaoPeriodo() {
   TField& periodStart = module_.Fields().dataInicial;
   if (periodStart.IsNull()) return;
 
-  Value situation;
   try {
-    situation = module_.EdFindValueDataSetLookup("DATAINICIAL", "SitPeriodo");
-    DefinirSituacaoPeriodo(module_.Form(), situation);
+    DefinirSituacaoPeriodo(module_.EdFindValueDataSetLookup("DATAINICIAL", "SitPeriodo"));
   } catch (const EDatabaseError&) {
     throw;
   } catch (const Exception&) {
     // A period that cannot be read must be chosen again.
     if (module_.DataSet().IsEditing()) periodStart.Clear();
   }
-  CarregarCalculadoConforme(situation.AsInteger());
+  CarregarCalculadoConforme();
 }
 
-void PeriodInformation::CarregarCalculadoConforme(int situation) {
+void PeriodInformation::DefinirSituacaoPeriodo(const Value& situation) {
+  situation_ = situation.AsInteger();
+  ShowSituation(module_.Form(), situation);
+}
+
+void PeriodInformation::CarregarCalculadoConforme() {
   if (!module_.Form()) return;
   const ReceiptFields& receipt = module_.Fields();
-  const bool collective = situation == sit_periodo::kQuitadoColetivas || receipt.IsCollective();
+  const bool collective = PegarSituacaoPeriodo() == sit_periodo::kQuitadoColetivas || receipt.IsCollective();
   ShowCalculatedAs(module_.Form(), collective ? CalculatedAs::Collective : BySchedule(receipt.Key()));
 }
 

@@ -32,6 +32,9 @@ class PeriodInformation {
   void CarregarSalarioContratual();
   /// Reads and shows the period's situation, and whether the receipt comes from a schedule.
   void CarregarSituacaoPeriodo();
+  /// Keeps and shows the period's situation: a `sit_periodo`.
+  void DefinirSituacaoPeriodo(const Value& situation);
+  int PegarSituacaoPeriodo() const { return situation_; }
   /// The days still due once the receipt being posted is counted.
   void SetBalance(double days);
 
@@ -39,11 +42,12 @@ class PeriodInformation {
   void LoadCounters(const ReceiptKey& key);
   void LoadDaysOfRight(const ReceiptKey& key);
   void ProposeStability(const ReceiptKey& key);
-  void CarregarCalculadoConforme(int situation);
+  void CarregarCalculadoConforme();
 
   TnPylDMReciboFerias& module_;
   PeriodFigures figures_;
   int union_ = 0;
+  int situation_ = 0;
 };
 
 }  // namespace folha::vacation

@@ -66,6 +66,11 @@ void ValidarInicioFerias(TnPylDMReciboFerias& module, const VacationClaim& claim
   if (Claimed(claim) < kShortVacationDays) StopIfTold(module, VacationQuestion::FewerThanTenDays);
 }
 
+/// The days of a vacation that is split, against what the period has earned so far.
+void ValidarQuantidadeDiasFerias(const TnPylDMReciboFerias& module, const VacationClaim& earned) {
+  ValidarQtdeDiasFerias(earned, module.Run());
+}
+
 /// `whole` claims against all that the period is worth; the balance is what it has earned so far.
 bool IsSettled(const PeriodFigures& period, const VacationClaim& whole, Date openEnd) {
   if (period.balance > 0) return Remaining(whole) < kNegligibleDays;
@@ -90,7 +95,7 @@ Settlement SettleAgainstPeriod(TnPylDMReciboFerias& module) {
   if (!receipt.IsCollective()) {
     ValidarInicioFerias(module, whole);
     if (!module.CalculandoProgramadas()) CalcularDiasDobro(module);
-    ValidarQtdeDiasFerias(earned, module.Run());
+    ValidarQuantidadeDiasFerias(module, earned);
   }
   if (!IsSettled(period, whole, openEnd)) return {};
   return {.settled = true, .leaves = period.leaves};

@@ -22,19 +22,25 @@ Date CalcularDataLimitePeriodo(const ReceiptKey& key, int daysTaken, int daysSol
       .CalcularDatasPeriodoAquisitivo();
 }
 
+/// A period stays open when a receipt of it has been deleted, or when the receipt stored leaves days due.
+bool PodeCalcularDataLimite(UpdateKind kind, const Settlement& settlement) {
+  return kind == UpdateKind::Delete || !settlement.settled;
+}
+
 }  // namespace
 
 Date PeriodEnd(const ReceiptKey& key) { return QueryValue(sql::kPeriodEnd, key.OfPeriod()).AsDate(); }
 
-void UpdatePeriod(const ReceiptKey& key, const Settlement& settlement) {
+void UpdatePeriod(const ReceiptKey& key, UpdateKind kind, const Settlement& settlement) {
   const Cursor given = ExecutarSQL(sql::kDaysGivenByPeriod, key.OfPeriod());
   const Value& taken = (*given)["DiasFerias"];
   const Value& sold = (*given)["DiasAbono"];
-  const Date limit = CalcularDataLimitePeriodo(key, taken.AsInteger(), sold.AsInteger(), !settlement.settled);
+  const bool staysOpen = PodeCalcularDataLimite(kind, settlement);
+  const Date limit = CalcularDataLimitePeriodo(key, taken.AsInteger(), sold.AsInteger(), staysOpen);
 
   const LeaveDays& leaves = settlement.leaves;
   ExecutarSQLDireto("PeriodoAquisUpd",
-                    Values{settlement.settled ? sit_periodo::kQuitado : sit_periodo::kAberto, leaves.leave,
+                    Values{staysOpen ? sit_periodo::kAberto : sit_periodo::kQuitado, leaves.leave,
                            leaves.militaryService, leaves.maternity, leaves.paidLeave, leaves.absences,
                            taken.AsFloat(), sold.AsFloat(), SharedConnection().CodigoUsuario(), Now(),
                            origem_dado::kCalculado, limit, key.company, key.contract, key.periodStart});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/data/row_update.h"
 #include "platform/payroll/vacation/vacation_rules.h"
 #include "plugins/simulations/vacation/receipt/receipt_fields.h"
 
@@ -16,8 +17,9 @@ struct Settlement {
 /// The stored last day of the receipt's acquisition period; zero when the period has no row.
 Date PeriodEnd(const ReceiptKey& key);
 
-/// Stores the period's situation, the days that its receipts have given, and its payment limit date.
-void UpdatePeriod(const ReceiptKey& key, const Settlement& settlement);
+/// Stores the period's situation, the days that its receipts have given, and its payment limit date, once
+/// a receipt of it has been stored (`kind`) or deleted.
+void UpdatePeriod(const ReceiptKey& key, UpdateKind kind, const Settlement& settlement);
 
 /// Gives a period that a vacation cut short its full year back, when the receipt of those `days` (taken and
 /// sold) is about to be deleted and no other remains. The periods that followed the early end go too.

@@ -38,8 +38,8 @@ void ExcluirRecibosParcelados(const ReceiptKey& key) {
   TAutoExecBlockCommand block;
   const Cursor instalments = AtualizarCursorReciboParcelado(key);
   for (const auto& row : *instalments) {
+    if (key.EhMesmoRecibo(row)) continue;
     const ReceiptKey instalment = ReceiptKey::Of(row);
-    if (instalment == key) continue;
     DeleteEventDetails(instalment);
     for (const std::string& statement :
          {Sql::SQLDeleteReciboValeComSeq(), Sql::SQLDeleteIRRFFolhaSeq(), Sql::SQLDeleteDebitoFolhaSeq(),

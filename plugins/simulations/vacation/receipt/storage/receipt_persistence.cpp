@@ -77,10 +77,10 @@ void ReceiptPersistence::BeforeDeletion(const RowUpdate& row) {
 void ReceiptPersistence::AfterUpdateRecord(const RowUpdate& row) {
   const ReceiptKey key = ReceiptKey::Of(row);
   if (!key.EhReciboPrincipal()) return;
-  if (row.Kind() == UpdateKind::Delete) return UpdatePeriod(key, {.settled = false});
+  if (row.Kind() == UpdateKind::Delete) return UpdatePeriod(key, row.Kind(), {});
 
   const Posted& posted = posted_[key];
-  if (posted.settlement) UpdatePeriod(key, *posted.settlement);
+  if (posted.settlement) UpdatePeriod(key, row.Kind(), *posted.settlement);
   InsertLeaves(row);
   StoreStability(row);
   GravarDatasDesconsiderar(key, posted.disregarded);
