@@ -1,5 +1,6 @@
 #include <regex>
 
+#include "platform/data/command_block.h"
 #include "platform/payroll/event_lookups.h"
 #include "plugins/simulations/vacation/receipt/nPylSQLAfastamentos_U.h"
 #include "plugins/simulations/vacation/receipt/nPylSQLFeriasMultiplosPagamentos_U.h"
@@ -202,6 +203,17 @@ TEST_F(ReceiptStorage, DeletingAnInstalmentTakesTheOthersWithIt) {
   Sql(R"(INSERT INTO VALE VALUES (1, 1, 90, 100, '2024-03-01', '2025-10-06', 3);
          INSERT INTO IRRFFOLHA VALUES (1, 1, '2024-03-01', '2025-10-06', 3, 10);
          INSERT INTO DEBITOFOLHA VALUES (1, 1, '2024-03-01', '2025-10-06', 3, 10, NULL))");
+  const test::Snapshot before(database.Get());
+
+  // The payroll debits cannot be reached: the others' advances and income tax are kept as well.
+  Sql("ALTER TABLE DEBITOFOLHA RENAME TO DEBITOFOLHAFORA");
+  Open();
+  Record().Locate("SEQRECIBOFERIAS", {2});
+  EXPECT_NE(Refusal([&] { Record().Delete(); }), "");
+  Sql("ALTER TABLE DEBITOFOLHAFORA RENAME TO DEBITOFOLHA");
+  EXPECT_THAT(before.ChangedTables(), IsEmpty());
+  EXPECT_TRUE(PodeOnSQLConverte());
+
   Open();
   Record().Locate("SEQRECIBOFERIAS", {2});
   Record().Delete();
