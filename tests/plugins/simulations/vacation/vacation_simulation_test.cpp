@@ -1,6 +1,7 @@
 #include <csignal>
 #include <filesystem>
 
+#include "host/cli/params_file.h"
 #include "host/drivers/drivers.h"
 #include "platform/data/data_module.h"
 #include "tests/support/host_fixture.h"
@@ -183,6 +184,29 @@ TEST_F(VacationSimulation, OpenScreensAreRefreshedAfterTheRollbackUnlessNobodyIs
   Simulate();
   Simulate({"pDataDescon1=01/01/2020"});
   EXPECT_THAT(screen->seen, ElementsAre(0, 0));
+}
+
+TEST_F(VacationSimulation, APrintThatFailsForTheSecondEmployeeLeavesNoTrace) {
+  struct Jammed : Printout {
+    void Print(const PrintedSection& section) override {
+      if (section.number == kHeader && ++headers == 2) throw Exception("sem papel");
+      Printout::Print(section);
+    }
+    int headers = 0;
+  };
+  const test::Snapshot before(database.Get());
+  Jammed printout;
+  const host::PrintResult result = host::RunPrint(
+      application, {.report = kReport, .params = host::ParseAssignments(Params({"pCodigoFuncContr=1,2"}))},
+      environment, printout);
+
+  EXPECT_EQ(result.exit, ExitCode::Failed);
+  EXPECT_THAT(result.failure, HasSubstr("sem papel"));
+  EXPECT_EQ(printout.headers, 2);
+  EXPECT_THAT(before.ChangedTables(), IsEmpty());
+  EXPECT_FALSE(std::filesystem::exists(cloudFile));
+  EXPECT_FALSE(SharedConnection().InTransaction());
+  EXPECT_TRUE(SharedConnection().IsControlled());
 }
 
 TEST_F(VacationSimulation, BeingKilledWithTheReceiptStoredLeavesNoTrace) {
