@@ -166,6 +166,21 @@ TEST_F(ReceiptStorage, AChangeThatFailsLeavesNothingHalfDoneAndIsGivenUp) {
   EXPECT_THAT(OfEmployee("DIASFERIAS", "RECIBOFERIAS"), ElementsAre("30", "30"));
 }
 
+TEST_F(ReceiptStorage, ADateToDisregardThatCannotBeStoredKeepsThoseStoredBefore) {
+  Sql("DROP TABLE RECIBOFERIASDIASDESCON;"
+      "CREATE TABLE RECIBOFERIASDIASDESCON (CODIGOEMPRESA INTEGER, CODIGOFUNCCONTR INTEGER, DATAINICIAL DATE,"
+      "  DATAINICIALFERIAS DATE, SEQRECIBOFERIAS INTEGER, DATA DATE CONSTRAINT late CHECK (DATA > "
+      "'2025-10-15'))");
+  ShowForm();
+  Enter();
+  Grid().AppendRecord({Day("02/11/2025")});
+  Store();
+
+  Grid().AppendRecord({Day("10/10/2025")});
+  EXPECT_THAT(StoreRefusal(), ::testing::HasSubstr("late"));
+  EXPECT_THAT(OfEmployee("DATA", "RECIBOFERIASDIASDESCON"), ElementsAre("02/11/2025"));
+}
+
 TEST_F(ReceiptStorage, ReceiptsStoredTogetherEachKeepTheirOwnSettlement) {
   UseModes({.test = true});
   Enter();
