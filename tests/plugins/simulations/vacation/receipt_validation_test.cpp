@@ -1,3 +1,4 @@
+#include "plugins/simulations/vacation/receipt/entry/receipt_checks.h"
 #include "tests/plugins/simulations/vacation/receipt_fixture.h"
 #include "tests/support/snapshot.h"
 
@@ -207,6 +208,19 @@ TEST_F(ReceiptValidation, AThirdSoldIsNotQuestionedWhenStoredOrEdited) {
   Set({{"DATAPGTO", Day("02/10/2025")}});
   Store();
   EXPECT_THAT(user.questions, IsEmpty());
+}
+
+TEST(ClosedMonths, AreListedFiveToALineAndEndWithABlank) {
+  const auto months = [](int count) {
+    std::vector<Date> list;
+    for (int i = 0; i < count; ++i) list.push_back(Date(2025, 1, 1).AddMonths(i));
+    return list;
+  };
+  EXPECT_EQ(CompetenceList(months(1)), "\r\n01/2025 \r\n");
+  EXPECT_EQ(CompetenceList(months(5)), "\r\n01/2025 , 02/2025 , 03/2025 , 04/2025 , 05/2025 \r\n");
+  EXPECT_EQ(CompetenceList(months(11)),
+            "\r\n01/2025 , 02/2025 , 03/2025 , 04/2025 , 05/2025 , \r\n"
+            "06/2025 , 07/2025 , 08/2025 , 09/2025 , 10/2025 , \r\n11/2025 \r\n");
 }
 
 TEST_F(ReceiptValidation, WarningsLetThePostGoOn) {

@@ -7,7 +7,6 @@
 #include "plugins/simulations/vacation/receipt/storage/vacation_leaves.h"
 
 namespace folha::vacation {
-namespace {
 
 std::string CompetenceList(const std::vector<Date>& competences) {
   constexpr std::size_t kPerLine = 5;
@@ -18,8 +17,6 @@ std::string CompetenceList(const std::vector<Date>& competences) {
   }
   return "\r\n" + list + "\r\n";
 }
-
-}  // namespace
 
 bool QuestionarUsuario(const TnPylDMReciboFerias& module, VacationQuestion question) {
   if (module.Flags().importing || EhExecutorJobs()) return false;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/payroll/vacation/vacation_checks.h"
 #include "plugins/simulations/vacation/receipt/receipt_fields.h"
 
@@ -17,6 +20,8 @@ bool ValidarDiasGozoSuperiorDireito(double balance);
 
 /// Throws when the eSocial month of the payment, or that of the vacation's start, has been closed.
 void ValidarPeriodoApuracaoeSocial(const ReceiptFields& receipt);
+/// The months of closings that have been sent, five to a line and between line breaks.
+std::string CompetenceList(const std::vector<Date>& competences);
 /// Tells the user when the closing of the payment's month has been sent, and so must be sent again.
 void ValidarFechamentoeSocial(int company, Date payment);
 
