@@ -3,6 +3,7 @@
 
 #include "platform/data/form/screen.h"
 #include "platform/payroll/cloud_service.h"
+#include "plugins/simulations/vacation/cloud/nPylSincronizaTaviFerias_U.h"
 #include "plugins/simulations/vacation/receipt/nPylDMReciboFerias_U.h"
 #include "tests/support/host_fixture.h"
 
@@ -333,6 +334,27 @@ TEST_F(VacationSync, ANewReceiptAndANewPaymentDateAreSent) {
   form->Type("DATAPGTO", Date(2025, 10, 1));
   Execute(form_action::kPost);
   EXPECT_THAT(Sent(), ElementsAre(::testing::_, HasSubstr(R"("vencimento":"2025-10-01")")));
+}
+
+TEST_F(VacationSync, EachCompanyIsToldOfByItsHeadOfficeOnceAVacation) {
+  const TnFerias ofCompany2{.codigoEmpresa = 2,
+                            .codigoFuncContr = 7,
+                            .nomeFunc = "Ana Luz",
+                            .dataInicialFerias = Date(2025, 10, 6),
+                            .dataPgto = Date(2025, 10, 3)};
+  TnPylSincronizaTaviFerias queue;
+  queue.Add(ofCompany2);
+  queue.Add(ofCompany2);
+  queue.Add({.codigoEmpresa = 1, .codigoFuncContr = 7, .nomeFunc = "Ana Luz"});
+  EXPECT_EQ(queue.Count(), 2);
+
+  queue.Sincronizar([](const InWebServiceTaviServicoDecorrente::Answer& /*answer*/) {});
+  EXPECT_EQ(queue.Count(), 0);
+  EXPECT_THAT(Sent(), ElementsAre(AllOf(HasSubstr(R"("empresa":2,"estabelecimento":1,)"
+                                                  R"("inscricao":"86.204.731/0001-74")"),
+                                        HasSubstr(R"("chave":"7_ANALUZ")")),
+                                  HasSubstr(R"("empresa":1,"estabelecimento":1,)"
+                                            R"("inscricao":"73.948.215/0001-02")")));
 }
 
 TEST_F(VacationSync, TheHeadOfficeDecidesWhetherAnythingIsSent) {
