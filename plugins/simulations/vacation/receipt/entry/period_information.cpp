@@ -97,6 +97,7 @@ void PeriodInformation::CarregarSituacaoPeriodo() {
     throw;
   } catch (const Exception&) {
     // A period that cannot be read must be chosen again.
+    situation_ = 0;
     if (module_.DataSet().IsEditing()) periodStart.Clear();
   }
   CarregarCalculadoConforme();
