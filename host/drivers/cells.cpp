@@ -99,6 +99,12 @@ const Value& BoundValue(std::span<const Value> values, std::size_t index) {
   return value;
 }
 
+std::vector<std::string> TextsOf(std::span<const Value> cells) {
+  std::vector<std::string> texts;
+  for (const Value& cell : cells) texts.push_back(cell.AsString());
+  return texts;
+}
+
 void ThrowDatabaseError(std::string_view reason) {
   throw EDatabaseError("Erro no banco de dados: " + Trim(reason));
 }

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/value.h"
 
@@ -26,6 +27,9 @@ std::optional<double> FromSqlNumber(std::string_view text);
 /// The value at `index`. Throws EDatabaseError when it is missing, or is one that not every database can
 /// hold: a text that is not UTF-8 or has a NUL, a number that is not finite, a year beyond 9999.
 const Value& BoundValue(std::span<const Value> values, std::size_t index);
+
+/// The cells of a result of one column, such as a list of names, as texts.
+std::vector<std::string> TextsOf(std::span<const Value> cells);
 
 /// Throws an EDatabaseError that gives the database's own reason.
 [[noreturn]] void ThrowDatabaseError(std::string_view reason);

@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 
+#include "host/drivers/cells.h"
 #include "host/drivers/postgres_dialect.h"
 #include "host/drivers/postgres_rows.h"
 #include "host/drivers/postgres_session.h"
@@ -29,11 +30,7 @@ class PostgresConnection final : public Connection {
   std::unique_ptr<Statement> Prepare(std::string_view sql) override;
   void ExecuteScript(std::string_view sql) override;
 
-  std::vector<std::string> TableNames() override {
-    std::vector<std::string> names;
-    for (const Value& name : Prepare(kTableNames)->Query({}).cells) names.push_back(name.AsString());
-    return names;
-  }
+  std::vector<std::string> TableNames() override { return TextsOf(Prepare(kTableNames)->Query({}).cells); }
 
   PostgresSession& Session() { return session_; }
   TextPool& Texts() { return texts_; }

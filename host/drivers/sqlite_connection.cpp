@@ -63,11 +63,7 @@ class SqliteConnection final : public Connection {
     }
   }
 
-  std::vector<std::string> TableNames() override {
-    std::vector<std::string> names;
-    for (const Value& name : Prepare(kTableNames)->Query({}).cells) names.push_back(name.AsString());
-    return names;
-  }
+  std::vector<std::string> TableNames() override { return TextsOf(Prepare(kTableNames)->Query({}).cells); }
 
   /// Runs a statement up to its next row; false when it has ended.
   bool Step(sqlite3_stmt* statement) {
