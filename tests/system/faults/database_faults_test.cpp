@@ -62,7 +62,11 @@ class FaultyConnection : public Connection {
   bool inTransaction_ = false;
 };
 
-/// The first and the last call of each distinct statement; those between repeat them for other employees.
+/// How many calls of a long run are failed at an even stride, on top of those chosen by statement.
+constexpr int kStridedCalls = 12;
+
+/// The first and the last call of each distinct statement, and a call at every stride through the run: those
+/// between mostly repeat a statement for other employees.
 std::set<int> CallsWorthFailing(const Texts& calls) {
   std::map<std::string, std::pair<int, int>> ranks;
   for (int rank = 0; rank < std::ssize(calls); ++rank) {
@@ -70,6 +74,8 @@ std::set<int> CallsWorthFailing(const Texts& calls) {
   }
   std::set<int> chosen;
   for (const auto& [sql, ends] : ranks) chosen.insert({ends.first, ends.second});
+  const int stride = std::max<int>(std::ssize(calls) / kStridedCalls, 1);
+  for (int rank = stride / 2; rank < std::ssize(calls); rank += stride) chosen.insert(rank);
   return chosen;
 }
 
