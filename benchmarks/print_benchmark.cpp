@@ -2,6 +2,8 @@
 //   <Report>/all/<employees>   the example as it is, drawn to a PDF
 //   <Report>/one/<employees>   one employee of it
 //   PayEnvelopeReport/undrawn/<employees>   everything but the drawing
+// On a shared machine, run it with --benchmark_repetitions=5 and read the "min" lines: other work only ever
+// adds time.
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -9,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -76,7 +79,8 @@ void Register(const std::string& report, std::string_view variant, int employees
   };
   benchmark::RegisterBenchmark(Format("%s/%s/%d", {report, variant, employees}).c_str(), measure)
       ->UseRealTime()
-      ->Unit(benchmark::kMillisecond);
+      ->Unit(benchmark::kMillisecond)
+      ->ComputeStatistics("min", [](const std::vector<double>& times) { return std::ranges::min(times); });
 }
 
 void RegisterReport(const std::string& report) {
@@ -85,8 +89,11 @@ void RegisterReport(const std::string& report) {
   one.push_back(Format("pCodigoFuncContr=%d", {host::sample::ContractOf(SubjectOf(report))}));
 
   // A simulation's example is one employee already. The simulated process repeats the summary of the whole
-  // selection after each form, so its document grows with the square of the selection.
-  if (!report.ends_with("SimulationReport") && report != "SimulatedProcessTerminationTermReport") {
+  // selection after each form, so its document grows with the square of the selection: it is measured on the
+  // smaller sample alone.
+  if (report == "SimulatedProcessTerminationTermReport") {
+    Register(report, "all", kSmall, all);
+  } else if (!report.ends_with("SimulationReport")) {
     for (const int employees : {kSmall, kLarge}) Register(report, "all", employees, all);
   }
   for (const int employees : {host::kDefaultSampleEmployees, kLarge}) Register(report, "one", employees, one);
