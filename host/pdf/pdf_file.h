@@ -1,22 +1,17 @@
 #pragma once
 
-#include <cairo.h>
+#include <optional>
+#include <string_view>
 
-#include <exception>
-#include <map>
-#include <memory>
-#include <span>
-#include <utility>
-#include <vector>
-
-#include "host/pdf/rules.h"
+#include "host/pdf/page_drawer.h"
 #include "host/pdf/typeface.h"
 #include "platform/core/pending_file.h"
 #include "platform/report/output.h"
 
 namespace folha::host {
 
-/// Draws sections into one PDF, which is written out page by page.
+/// Draws sections into one PDF, which is written out page by page. A page is laid out as its sections
+/// come, and drawn while the next one is laid out.
 class PdfFile {
  public:
   /// The file and the fonts must outlive it.
@@ -30,27 +25,14 @@ class PdfFile {
   void Finish();
 
  private:
-  using Surface = std::unique_ptr<cairo_surface_t, CairoDeleter<cairo_surface_destroy>>;
-
   void DrawObject(const PrintedObject& object, const Rect& rect);
   void DrawText(std::string_view text, const TextStyle& style, const Rect& rect, bool wrap);
-  void DrawPicture(const std::shared_ptr<const Bitmap>& picture, const Rect& rect);
-  void Fill(const Rect& rect, double grey);
-  void Stroke(Rules& rules, std::span<const double> dashes);
   void EndPage();
-  void Check();
 
-  PendingFile& file_;
   FontFamily& fonts_;
-  std::exception_ptr writeFailure_;
-  std::map<std::shared_ptr<const Bitmap>, Surface> pictures_;
-  Surface surface_;
-  std::unique_ptr<cairo_t, CairoDeleter<cairo_destroy>> cairo_;
-  bool pageOpen_ = false;
+  PageDrawer drawer_;
   // A page's rules and text are drawn together when it ends: few calls are fast, and no shade covers them.
-  Rules rules_;
-  Rules dashedRules_;
-  std::map<std::pair<Typeface*, double>, std::vector<cairo_glyph_t>> text_;
+  std::optional<PageContent> page_;
 };
 
 }  // namespace folha::host
