@@ -1,6 +1,7 @@
 #include "platform/report/listing.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/core/number.h"
 
@@ -19,6 +20,20 @@ void PrintHeader(TnrwReport& report, const Listing& listing) {
     }
     report.RepPrintSection(section);
   }
+}
+
+/// A group's last line goes to the next page with the totals that close the group, when those would stand
+/// there alone; unless they would not fit on a new page either.
+void KeepWithTotals(TnrwReport& report, const Listing& listing, bool firstRow, bool lastGroup) {
+  std::vector<SectionCount> closing;
+  const auto add = [&](const std::vector<int>& sections) {
+    for (const int section : sections) closing.push_back({section});
+  };
+  if (firstRow) add(listing.header);
+  add(listing.detail);
+  add(listing.footer);
+  if (lastGroup) add(listing.summary);
+  if (!report.CanPrintSections(closing) && report.FitOnANewPage(closing)) report.SetCSLIsPageEnd(true);
 }
 
 /// The position of the last row of the group that starts at row `first`.
@@ -46,8 +61,13 @@ void PrintListing(TnrwReport& report) {
     const int last = hasQuery ? LastOfGroup(rows, first, listing.groupColumns) : first;
     for (int copy = 0; copy < copies; ++copy) {
       if (pagePerGroup) report.SetCSLIsPageEnd(true);
+      const bool lastGroup = last == count && copy == copies - 1;
+      const bool closes = !listing.footer.empty() || (lastGroup && !listing.summary.empty());
       for (int row = first; row <= last; ++row) {
         if (hasQuery) rows.SetRecNo(row);
+        if (row == last && closes && !(row == first && pagePerGroup)) {
+          KeepWithTotals(report, listing, row == first, lastGroup);
+        }
         if (row == first) PrintHeader(report, listing);
         PrintSections(report, listing.detail);
       }

@@ -117,7 +117,7 @@ Condition::Reader TnrwReport::Reader() {
 
 bool TnrwReport::NeedsNewPage() const { return pageEnd_ || pageSerial_ != document_.PageSerial(); }
 
-bool TnrwReport::Fits(Position position, std::initializer_list<SectionCount> group) const {
+bool TnrwReport::Fits(Position position, std::span<const SectionCount> group) const {
   for (const auto& [number, count] : group) {
     const Layout::Section* section = layout_.Find(number.value);
     for (int copy = 0; section && copy < count; ++copy) {
@@ -129,8 +129,14 @@ bool TnrwReport::Fits(Position position, std::initializer_list<SectionCount> gro
 }
 
 bool TnrwReport::CanPrintSections(std::initializer_list<SectionCount> group) const {
-  if (!NeedsNewPage()) return Fits(position_, group);
+  return CanPrintSections(std::span(group.begin(), group.size()));
+}
 
+bool TnrwReport::CanPrintSections(std::span<const SectionCount> group) const {
+  return NeedsNewPage() ? FitOnANewPage(group) : Fits(position_, group);
+}
+
+bool TnrwReport::FitOnANewPage(std::span<const SectionCount> group) const {
   Position fresh;
   if (const auto* header =
           layout_.HasSection(kPageHeaderSection) ? layout_.Find(kPageHeaderSection) : nullptr) {
@@ -142,7 +148,8 @@ bool TnrwReport::CanPrintSections(std::initializer_list<SectionCount> group) con
 bool TnrwReport::RepPrintSection(SectionNumber number) {
   const Layout::Section* section = layout_.Find(number.value);
   if (!section) return false;
-  if (NeedsNewPage() || !Fits(position_, {{number}})) StartPage();
+  const SectionCount once{number};
+  if (NeedsNewPage() || !Fits(position_, {&once, 1})) StartPage();
   Place(*section);
   return true;
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -69,6 +70,9 @@ class TnrwReport : public TObject, public ReportChannel {
 
   /// False when the sections, each that many times, do not all fit on what is left of the page.
   bool CanPrintSections(std::initializer_list<SectionCount> group) const;
+  bool CanPrintSections(std::span<const SectionCount> group) const;
+  /// The same, on a page that has only its page header.
+  bool FitOnANewPage(std::span<const SectionCount> group) const;
   /// Prints a section, on a new page if it does not fit. False when no variant of it applies.
   bool RepPrintSection(SectionNumber section);
   /// With true, the next section starts a new page.
@@ -119,7 +123,7 @@ class TnrwReport : public TObject, public ReportChannel {
   TextSource Bind(std::string_view name, std::string_view format);
   Condition::Reader Reader();
   TnClientDataSet* QueryOf(std::string_view placeholder) const;
-  bool Fits(Position position, std::initializer_list<SectionCount> group) const;
+  bool Fits(Position position, std::span<const SectionCount> group) const;
   bool NeedsNewPage() const;
   void StartPage();
   void Place(const Layout::Section& section);

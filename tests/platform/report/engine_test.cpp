@@ -108,6 +108,28 @@ TEST_F(EngineTest, AGroupsHeaderStaysWithItsFirstLine) {
   EXPECT_THAT(Pages(), ElementsAre("8 9 ", "8 9 "));
 }
 
+TEST_F(EngineTest, AGroupsTotalsKeepItsLastLineWithThem) {
+  // 277 of room: the second group's line fits after the first group's, but its totals and the
+  // summary then do not, and they take that line with them.
+  Define(R"(
+      query = [{ name = "Q", sql = "SELECT 1 AS G UNION SELECT 2 UNION SELECT 3" }]
+      listing = { group = ["G"], detail = [9], footer = [10], summary = [11] }
+      section = [{ number = 9, height = 100 }, { number = 10, height = 20 }, { number = 11, height = 60 }])")
+      .Print();
+
+  EXPECT_THAT(Pages(), ElementsAre("9 10 9 10 ", "9 10 11 "));
+}
+
+TEST_F(EngineTest, TotalsTooTallForAnyPageDoNotLeaveOneBlank) {
+  Define(R"(
+      query = [{ name = "Q", sql = "SELECT 1 AS G" }]
+      listing = { group = ["G"], header = [8], detail = [9], footer = [10] }
+      section = [{ number = 8, height = 10 }, { number = 9, height = 200 }, { number = 10, height = 100 }])")
+      .Print();
+
+  EXPECT_THAT(Pages(), ElementsAre("8 9 ", "10 "));
+}
+
 TEST_F(EngineTest, TheFormRefusesWhatItsEditorsWouldNotTake) {
   TnpqPowerParam& form = Define(R"(parameters = [
       { name = "pInt", type = "integer", min = 1, max = 9 }, { name = "pDec", type = "decimal" },
