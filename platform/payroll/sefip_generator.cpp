@@ -136,9 +136,10 @@ std::string Line(const std::array<std::string, 6>& who,
                  const std::array<std::string, kAmounts.size()>& amounts) {
   constexpr std::array<std::size_t, 6> kWidths{7, 6, 8, 44, 14, 4};
   constexpr std::size_t kAmountWidth = 15;
+  // A name longer than its column is cut, so that the amounts of every line stand one under another.
   std::string line;
   for (std::size_t column = 0; column < who.size(); ++column) {
-    line += PreencherDireita(who[column], kWidths[column], ' ') + " ";
+    line += PreencherDireita(Substring(who[column], 0, kWidths[column]), kWidths[column], ' ') + " ";
   }
   for (const std::string& amount : amounts) line += " " + PreencherEsquerda(amount, kAmountWidth, ' ');
   return line + "\n";

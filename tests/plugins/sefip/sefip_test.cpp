@@ -1,3 +1,5 @@
+#include <set>
+
 #include "platform/core/number.h"
 #include "tests/support/host_fixture.h"
 #include "tests/support/program.h"
@@ -65,6 +67,22 @@ TEST_F(SefipTest, TheBasesAreThoseOfTheCompetenceOrOfTheGroupedMonths) {
                                            "pCompetIni=01/08/2025"})
                   .files.at("SEFIP_2025-09.txt"),
               ContainsRegex("Um .* 6.000,00 +506,82 +6.000,00 +480,00"));
+}
+
+TEST_F(SefipTest, ALongNameKeepsTheAmountsInTheirColumns) {
+  Sql("UPDATE FUNCPESSOA SET NOMEFUNC = 'Maria da Conceição ' || NOMEFUNC || ' de Albuquerque e Vasconcellos "
+      "Guimarães'");
+
+  const std::string file =
+      PrintExample("SefipReport", {"pCodigoFuncContr=1-3"}).files.at("SEFIP_2025-09.txt");
+
+  const std::string bases = file.substr(file.find("BASES"));
+  std::set<std::size_t> widths;
+  for (const std::string& line : Split(bases, '\n')) {
+    if (line.find(',') != std::string::npos) widths.insert(Length(line));
+  }
+  EXPECT_EQ(widths.size(), 1u) << bases;
+  EXPECT_THAT(bases, HasSubstr(" Maria da Conceição Um de Albuquerque e Vasco 142."));
 }
 
 TEST_F(SefipTest, ATerminationAddsItsBasesWhetherMutualOrNot) {
