@@ -28,8 +28,9 @@ void EmployeeHeader::Print(const TnMediaCalculo& average) {
       sheet.PrintIfFits(EmployeeSeparator);
     }
   }
+  // The name, the wage and the first block of months share a page.
+  sheet.KeepTogether({{Employee}, {EmployeePay}, {EventHeader}, {BlockHead}, {Spacer}, {GridLine, 4}});
   sheet.Print(Employee);
-  // The wage stays with the first block of months.
   sheet.KeepTogether({{EmployeePay}, {EventHeader}, {BlockHead}, {Spacer}, {GridLine, 4}});
   sheet.Print(EmployeePay);
   printedFor_ = std::move(key);

@@ -77,6 +77,27 @@ TEST_F(RegularAverages, ABreakEndsThePageAndTheNumbersRunOn) {
               ElementsAre("2@1", "1@2", "3@3"));
 }
 
+TEST_F(RegularAverages, AnEmployeesHeadIsNeverSplitAcrossPages) {
+  // The first employee's two further events, and the title of the break, push a later head to the foot
+  // of a page.
+  PayMonths(WithAdvance({.contract = 1}), kJanuary2024, 10, {evento::kHorasExtras100, 2});
+  PayMonths({.contract = 1}, kJanuary2024, 10, {evento::kAdicionalNoturno, 3});
+  for (int contract = 2; contract <= 8; ++contract) WithAdvance({.contract = contract});
+
+  const Printout printout = Run({"pQuebraFunc=0", "pQuebra=3"});
+
+  int heads = 0;
+  for (auto record = printout.sections.begin(); record != printout.sections.end(); ++record) {
+    if (record->section != 8) continue;
+    ++heads;
+    ASSERT_NE(std::next(record), printout.sections.end());
+    EXPECT_EQ(std::next(record)->section, 11);
+    EXPECT_EQ(std::next(record)->page, record->page) << (*record)["Step_1.CodigoFuncContr"];
+  }
+  EXPECT_EQ(heads, 8);
+  EXPECT_GT(printout.sections.back().page, 1);
+}
+
 TEST_F(RegularAverages, AFailureIsPostedWithItsStep) {
   WithAdvance();
   Sql("DROP TABLE SINDEXCECAOMEDIADET");
