@@ -119,7 +119,8 @@ void TermReport::PrintCopy(Run& run, const Termination& termination, bool last) 
   const double net = TermGrid(*this, builder, run.options, run.log).Print();
   if (run.options.HasSignatures()) ImprimirAssinatura();
   if (last) ImprimirTermosAnexos();
-  run.checks.CheckNetValue(net, termination, run.data);
+  // A blank form is filled in by hand: it shows no net value to compare with the termination's.
+  if (!run.options.blank) run.checks.CheckNetValue(net, termination, run.data);
 }
 
 void TermReport::ImprimirCabecalho() {

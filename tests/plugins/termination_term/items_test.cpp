@@ -173,7 +173,8 @@ TEST_F(TermItems, BlankFormListsEveryFieldAndRunsOnToASecondPage) {
               IsSupersetOf({"50 Saldo de ___/dias Salário (líquido de  ___/faltas acrescidas do DSR)=",
                             "61 Multa Art. 479/CLT=", "114.2 IRRF - S/13º Salário="}));
   EXPECT_THAT(Totals(form), ElementsAre("", "", ""));
-  EXPECT_EQ(form.exit, ExitCode::Notices) << "an empty total is not the calculated net value";
+  EXPECT_EQ(form.exit, ExitCode::Done) << "a form without amounts has no net value to disagree with";
+  EXPECT_EQ(form.Said(), "");
   EXPECT_EQ(form.pages, 2);
   const std::vector<int> sequence = form.Sequence();
   EXPECT_EQ(*++std::ranges::find(sequence, kContinuation), kBlockHeader);
