@@ -40,7 +40,8 @@ void ShareNotes(Averages& options) {
     if (!option.used) continue;
     const auto& [notes, worth] = byClassType[option.classType];
     option.notes = notes;
-    if (RoundValor(option.classValue - worth) == 0) continue;
+    // Without a worth, as when the contract has no workload, there is no share to tell of.
+    if (RoundValor(worth) == 0 || RoundValor(option.classValue - worth) == 0) continue;
     option.notes.push_back(
         Format("O valor pago é %s de %s",
                {FormatFloat("#,##0.00%", Dividir(option.classValue, worth) * 100), FormatMoney(worth)}));

@@ -112,6 +112,17 @@ TEST_F(TerminationAverages, ExplainOnlyTheEventsPaidAndEndWithTheTerminationsOwn
   EXPECT_EQ(overdue.months.back().competence, Date(2024, 12, 1));
 }
 
+TEST_F(TerminationAverages, TellNoShareOfAnAverageWorthNothing) {
+  Sql(R"(UPDATE ESCALA SET CARGAHORMENSAL = 0 WHERE CODIGOESCALA = 90;
+         INSERT INTO RESCISAOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOEVENTO, VALOREVENTO)
+         VALUES (90, 1, 221, 75))");
+
+  const AveragesByEvent result = TpylOConsultaMedia().Executar(request);
+  const TnMediaCalculo& thirteenth = result.at(kMediaHoras13).at(0);
+  EXPECT_EQ(thirteenth.monthlyWorth, 0) << "an hour of no workload is worth nothing";
+  EXPECT_THAT(thirteenth.notes, ElementsAre(::testing::StartsWith("Horas Extras 50%: 60:00 h / 2 x 0,00")));
+}
+
 TEST_F(TerminationAverages, OfASimulationComeFromItsOwnTablesOrElseTheRealOnes) {
   request.simulated = true;
   const auto paid = [&] {
