@@ -11,6 +11,7 @@ class EventGroup {
 
   /// Prints the header, unless this group has it already.
   void ImprimirCabecalhoClassificacao();
+  bool Headed() const { return headed_; }
   /// Makes the header due again.
   void ForgetHeader() { headed_ = false; }
 

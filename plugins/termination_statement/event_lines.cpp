@@ -48,6 +48,7 @@ EventLines::EventLines(Context& context, const Termination& termination, const T
       group_(context.printer) {}
 
 void EventLines::ImprimirPorClassificacao(Ordering ordering, EventDetails& details) {
+  const EventRow* last = LastLine(ordering);
   int current = kNoGroup;
   for (const EventRow& event : termination_.events) {
     if (const int group = GroupOf(event, ordering); HouveQuebraGrupo(current, group)) {
@@ -58,9 +59,35 @@ void EventLines::ImprimirPorClassificacao(Ordering ordering, EventDetails& detai
     if (!EventoImprimivel(event, ordering) || IsSkippedForTeacher(event)) continue;
 
     context_.main.GotoBookmark(event.row);
+    if (&event == last) KeepWithTotals(event, details);
     ImprimirEvento(event, details);
   }
   group_.ImprimirSubtotal();
+}
+
+const EventRow* EventLines::LastLine(Ordering ordering) const {
+  if (!context_.traits.itemised || teacher_.mode != TeacherSplit::None) return nullptr;
+
+  const EventRow* last = nullptr;
+  for (const EventRow& event : termination_.events) {
+    if (EventoImprimivel(event, ordering) && GetsLine(event, FiguresOf(event)) &&
+        !IsTaxWorking(event.structure)) {
+      last = &event;
+    }
+  }
+  return last;
+}
+
+void EventLines::KeepWithTotals(const EventRow& event, EventDetails& details) {
+  // Totals alone on a page would not show what they add up.
+  const int rates = CountBaseSalaryLines(context_, teacher_);
+  context_.printer.KeepTogether({{Section::GroupHeader, group_.Headed() ? 0 : 1},
+                                 {Section::EventLine, 1 + details.CountLines(termination_, event)},
+                                 {Section::Subtotal},
+                                 {Section::ClassTypeHeader, rates > 0 ? 1 : 0},
+                                 {Section::Note, rates},
+                                 {Section::EmployeeTotals},
+                                 {Section::Separator}});
 }
 
 void EventLines::PrintUnlisted() {

@@ -29,6 +29,10 @@ class EventLines {
   Figures FiguresOf(const EventRow& event) const;
   bool GetsLine(const EventRow& event, Figures figures) const;
   bool IsSkippedForTeacher(const EventRow& event) const;
+  /// The last event whose own line the statement prints; none in a teacher mode.
+  const EventRow* LastLine(Ordering ordering) const;
+  /// Takes the line over to a new page, with the totals that follow it, unless they all fit here.
+  void KeepWithTotals(const EventRow& event, EventDetails& details);
 
   void ImprimirEvento(const EventRow& event, EventDetails& details);
   void ImprimirEventoNaoListado(const EventRow& event);

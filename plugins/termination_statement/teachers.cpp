@@ -86,9 +86,14 @@ std::string NumberedCaption(const ClassType& classType) {
   return Format("%d - %s", {classType.code, classType.description});
 }
 
-void ImprimirSalarioBaseProfessor(Context& context, const TeacherDetail& teacher) {
+int CountBaseSalaryLines(const Context& context, const TeacherDetail& teacher) {
   const Options& options = context.options;
-  if (teacher.lines.empty() || !options.lessonRates || options.teachers != TeacherSplit::None) return;
+  if (teacher.lines.empty() || !options.lessonRates || options.teachers != TeacherSplit::None) return 0;
+  return static_cast<int>(teacher.SplitByClassType().size());
+}
+
+void ImprimirSalarioBaseProfessor(Context& context, const TeacherDetail& teacher) {
+  if (CountBaseSalaryLines(context, teacher) == 0) return;
 
   context.printer.PrintText(Section::ClassTypeHeader, "Salário Base Professor");
   for (const TeacherDetail& part : teacher.SplitByClassType()) {

@@ -53,5 +53,7 @@ std::string NumberedCaption(const ClassType& classType);
 
 /// Lists a teacher's class types with their rates, when those were asked for and no other detail was.
 void ImprimirSalarioBaseProfessor(Context& context, const TeacherDetail& teacher);
+/// How many class types that list shows: none when it is not printed.
+int CountBaseSalaryLines(const Context& context, const TeacherDetail& teacher);
 
 }  // namespace folha::statement

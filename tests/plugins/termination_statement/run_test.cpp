@@ -19,6 +19,19 @@ class StatementRun : public StatementTest {
          {kFgts, 104, 8, 1300},
          {kDeducaoSimplificada, 607.2}});
   }
+
+  /// As many prizes of 5,00 for one unit each, all in one group.
+  static std::vector<StoredEvent> AddPrizes(int count) {
+    std::vector<StoredEvent> events;
+    for (int code = 3001; code < 3001 + count; ++code) {
+      ExecutarSQLDireto(
+          "INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, TIPOEVENTO, CLASSIFRESCISAO) VALUES (:c, 'Prêmio', "
+          "1, 2)",
+          {code});
+      events.push_back({code, 5, 1});
+    }
+    return events;
+  }
 };
 
 TEST_F(StatementRun, GroupsEventsByClassificationAndTotalsThem) {
@@ -136,19 +149,25 @@ TEST_F(StatementRun, AZeroWorkloadOrTwelfthGivesZero) {
 }
 
 TEST_F(StatementRun, AFurtherPageRepeatsTheHoursAndLeavesItsFirstLineWhole) {
-  std::vector<StoredEvent> events;
-  for (int code = 3001; code <= 3080; ++code) {
-    ExecutarSQLDireto(
-        "INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, TIPOEVENTO, CLASSIFRESCISAO) VALUES (:c, 'Prêmio', "
-        "1, 2)",
-        {code});
-    events.push_back({code, 5, 1});
-  }
-  Pay(events);
+  Pay(AddPrizes(80));
   const Printout printout = Statement();
 
   EXPECT_THAT(printout.Lines(12, {"C1", "C2", "C3"}), ElementsAre("2.200,00|10,00|220:00 hs"));
   EXPECT_THAT(printout.Lines(10, {"C1", "C2", "C3"}), ::testing::Each("1,00|5,00|"));
+}
+
+TEST_F(StatementRun, TheTotalsGoOverToAFurtherPageWithTheLastLine) {
+  const std::vector<StoredEvent> prizes = AddPrizes(80);
+  // One of these counts fills the first page up to just above the totals.
+  for (int count = 30; count <= 80; ++count) {
+    Sql("DELETE FROM RESCISAOEVENTO");
+    Pay({prizes.begin(), prizes.begin() + count});
+    const Printout printout = Statement();
+
+    const int totalsPage = printout.Of(11).at(0).page;
+    EXPECT_EQ(printout.Of(10).back().page, totalsPage) << count << " prizes";
+    EXPECT_EQ(printout.Of(18).back().page, totalsPage) << count << " prizes";
+  }
 }
 
 TEST_F(StatementRun, TakesOnlyBatchesOfItsOwnKind) {
