@@ -82,7 +82,8 @@ bool AveragesBlock::WorksOutDiscarded() const {
 }
 
 void AveragesBlock::ImprimirMediasTipoAula(const ClassType& classType) {
-  context_.printer.EndPage();
+  // A summary lists nothing under a teacher's class types, so its averages may start under their headings.
+  if (!context_.printer.HoldsOnlyHeadings()) context_.printer.EndPage();
   printed_.classTypeTitle = false;
 
   if (context_.options.ListsDiscardedWithUsed()) {

@@ -35,6 +35,15 @@ void Printer::ImprimirSecao(Section section) {
   Print(section);
 }
 
+void Printer::Placed(int section) {
+  if (section == kPageHeaderSection) {
+    onlyHeadings_ = true;
+  } else if (section != static_cast<int>(Section::HoursHeader) &&
+             section != static_cast<int>(Section::ClassTypeHeader)) {
+    onlyHeadings_ = false;
+  }
+}
+
 void Printer::PrintItemised(Section section) {
   if (itemised_) ImprimirSecao(section);
 }

@@ -75,8 +75,14 @@ class Printer : public SectionPrinter {
   /// Prints a section whose one text is C0.
   void PrintText(Section section, std::string_view text);
 
+  /// Follows what the engine has placed on the current page.
+  void Placed(int section);
+  /// Whether the current page holds only its headers and headings, with nothing listed under them.
+  bool HoldsOnlyHeadings() const { return onlyHeadings_; }
+
  private:
   bool itemised_;
+  bool onlyHeadings_ = false;
 };
 
 }  // namespace folha::statement

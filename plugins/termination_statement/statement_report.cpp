@@ -48,6 +48,7 @@ void StatementReport::DoBeforeOpenRescisao() {
 }
 
 void StatementReport::DoAfterSection(int section) {
+  printer_.Placed(section);
   if (section == kPageHeaderSection) hoursHeader_.ImprimirCabecalhoHoras();
 }
 

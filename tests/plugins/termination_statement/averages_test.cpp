@@ -1,3 +1,6 @@
+#include <map>
+#include <set>
+
 #include "host/database/sample/staff.h"
 #include "platform/data/insert_rows.h"
 #include "tests/plugins/termination_statement/statement_fixture.h"
@@ -161,6 +164,23 @@ TEST_F(StatementAverages, ATeachersGoByClassTypeAndLeaveTheNextEmployeeAlone) {
   // By event, each of the teacher's events has one header and a title for each of the two class types.
   const Printout byEvent = Averages({contracts, "pDetalharEventosProfessores=1"});
   EXPECT_EQ(classTitles(byEvent).size(), 2 * (byEvent.Of(27).size() - 1));
+}
+
+TEST_F(StatementAverages, ASummaryStartsATeachersAveragesUnderTheClassTypesThatHeadNothing) {
+  for (const char* order : {"oStep_1=0", "oStep_1=1", "oStep_1=2"}) {
+    const Printout printout =
+        PrintExample("TerminationSummaryReport", {"pDetalharEventosProfessores=2", "pDemonstMed=1", order});
+    ASSERT_EQ(printout.Said(), "") << order;
+    ASSERT_THAT(printout.Of(29), ::testing::Not(IsEmpty())) << order;
+
+    std::map<int, std::set<int>> sectionsOfPage;
+    for (const SectionRecord& record : printout.sections) sectionsOfPage[record.page].insert(record.section);
+    for (const auto& [page, sections] : sectionsOfPage) {
+      // The page header, the hours and the class types are only headings.
+      EXPECT_THAT(sections, Contains(::testing::Not(::testing::AnyOf(1, 12, 29))))
+          << order << " page " << page;
+    }
+  }
 }
 
 }  // namespace
