@@ -89,6 +89,15 @@ TEST_F(StatementDetails, AgreementDifferencesAreListedByMonthAndEnterTheOtherFie
       ElementsAre("07/2025|1 - Salário|50,00|-", "08/2025|1 - Salário|60,00|-", "|910 - IRRF|-|7,00"));
   EXPECT_THAT(Groups(printout), ElementsAre(::testing::_, "95 Diferença Dissídio", "115 Diferença Dissídio"));
   EXPECT_THAT(printout.Lines(11, {"C1"}), ElementsAre("1.110,00"));
+
+  // A complement that pays the differences under events of no field lists them apart, and counts them once.
+  Sql("DELETE FROM RESCISAOEVENTO");
+  Pay({{kSaldoSalario, 1000}, {260, 110}, {560, 7}});
+  const Printout complement = Statement({"oStep_1=2"});
+  EXPECT_EQ(Groups(complement).back(), "Eventos Não Listados na Rescisão");
+  EXPECT_THAT(complement.Lines(18, {"C2", "C3"}), ElementsAre("110,00|7,00"));
+  EXPECT_THAT(Totals(complement), ElementsAre("1.110,00|7,00|1.103,00"));
+  EXPECT_EQ(complement.Said(), "");
 }
 
 }  // namespace
