@@ -103,21 +103,23 @@ void AverageView::ImprimirCabecalhoPeriodo(const TnMediaCalculo& average) {
   printer_.ImprimirSecao(Section::AveragePeriod);
 }
 
-void AverageView::ImprimirCompetencias(const TnMediaCalculo& average) {
+void AverageView::ImprimirCompetencias(const TnMediaCalculo& average, bool beforeTotal) {
   const TRecMedia key = TRecMedia::Of(average);
   const bool corrected = average.texts[kCorrectionText] != TnMediaCalculo::kNoCorrection;
-  for (MonthGrid& grid : BuildMonthGrids(average, sums_.PegarMediaAtual(key), termination_.hours)) {
+  std::vector<MonthGrid> grids = BuildMonthGrids(average, sums_.PegarMediaAtual(key), termination_.hours);
+  for (MonthGrid& grid : grids) {
     for (GridColumn& column : grid.columns) {
       if (!corrected) column.corrected.clear();
     }
-    ImprimirDetalheMedia(average, grid);
+    ImprimirDetalheMedia(average, grid, beforeTotal && &grid == &grids.back());
     sums_.SomarTotalGeral(key);
   }
 }
 
-void AverageView::ImprimirDetalheMedia(const TnMediaCalculo& average, const MonthGrid& grid) {
+void AverageView::ImprimirDetalheMedia(const TnMediaCalculo& average, const MonthGrid& grid,
+                                       bool beforeTotal) {
   ClosePageUnlessFits({{Section::EventLine}, {Section::GridLine}, {Section::GroupHeader, kGridRows}});
-  ImprimirCabecalhoCompetencias(average);
+  ImprimirCabecalhoCompetencias(average, beforeTotal);
 
   const auto total = [&](double sum, HoursText hours) {
     return average.InMoney() ? FormatMoney(sum) : hours(sum, termination_.hours);
@@ -128,17 +130,22 @@ void AverageView::ImprimirDetalheMedia(const TnMediaCalculo& average, const Mont
                      .correctedTotal = total(grid.sums.ValorCorrigido, context_.traits.correctedHours)});
 }
 
-void AverageView::ImprimirCabecalhoCompetencias(const TnMediaCalculo& average) {
+void AverageView::ImprimirCabecalhoCompetencias(const TnMediaCalculo& average, bool beforeTotal) {
   PreencherEventoMedia(average.averagedEvent);
   int column = kFirstTextColumn;
   for (const std::string& text : average.texts) {
     printer_.SetColumns({text == TnMediaCalculo::kNoCorrection ? "" : text}, column++);
   }
   printer_.Set("C42", "Descrição");
+  // The grand total's own test asks for a gap, two lines and the footer.
+  const int total = beforeTotal ? 1 : 0;
   printer_.KeepTogether({{Section::AveragedEvent},
                          {Section::GridLine, kGridRows},
                          {Section::PeriodLine, periodCount_},
-                         {Section::Rule}});
+                         {Section::Rule},
+                         {Section::Gap, total},
+                         {Section::GroupHeader, 2 * total},
+                         {Section::AverageFooter, total}});
   printer_.ImprimirSecao(Section::AveragedEvent);
 }
 

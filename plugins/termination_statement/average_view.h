@@ -29,8 +29,9 @@ class AverageView {
   /// Makes the pages that follow show the wage behind that average, and returns it.
   Wage ShowWageOf(const TnMediaCalculo& average);
   void ImprimirCabecalhoPeriodo(const TnMediaCalculo& average);
-  /// Prints the months, in as many grids as they need, and adds the used ones to the grand total.
-  void ImprimirCompetencias(const TnMediaCalculo& average);
+  /// Prints the months, in as many grids as they need, and adds the used ones to the grand total. The last
+  /// grid before the grand total goes to a new page with it, rather than leave it alone there.
+  void ImprimirCompetencias(const TnMediaCalculo& average, bool beforeTotal = false);
   void ImprimirTotalGeral(bool money);
   void ImprimirRodapeMedia(const TnMediaCalculo& average);
 
@@ -46,8 +47,8 @@ class AverageView {
   void KeepRoomForEvent(int subtitles);
   /// Unless the group fits, rules the page off and ends it.
   void ClosePageUnlessFits(std::initializer_list<SectionCount> group);
-  void ImprimirDetalheMedia(const TnMediaCalculo& average, const MonthGrid& grid);
-  void ImprimirCabecalhoCompetencias(const TnMediaCalculo& average);
+  void ImprimirDetalheMedia(const TnMediaCalculo& average, const MonthGrid& grid, bool beforeTotal);
+  void ImprimirCabecalhoCompetencias(const TnMediaCalculo& average, bool beforeTotal);
   void PreencherEventoMedia(int event);
 
   Context& context_;

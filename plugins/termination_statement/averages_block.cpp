@@ -129,14 +129,16 @@ void AveragesBlock::ImprimirMediasDescartadas(const Averages& options, const Pas
   // Options of different month counts are alternatives, so each count has a total of its own.
   view_.LimparMedias();
   const bool totalEach = mode_ == TeacherSplit::ByEvent;
+  std::vector<const TnMediaCalculo*> shown = DiscardedAverages(options, pass.classType.code);
+  std::erase_if(shown, [&](const TnMediaCalculo* option) {
+    return months != kAnyMonthCount && option->monthCount != months;
+  });
   const TnMediaCalculo* previous = nullptr;
-  for (const TnMediaCalculo* option : DiscardedAverages(options, pass.classType.code)) {
-    if (months != kAnyMonthCount && option->monthCount != months) continue;
-
+  for (const TnMediaCalculo* option : shown) {
     ImprimirCabecalhoDescartadas(pass, *option);
     PrintPeriodIfNew(*option, previous);
     if (WorksOutDiscarded() && !option->months.empty()) {
-      view_.ImprimirCompetencias(*option);
+      view_.ImprimirCompetencias(*option, totalEach || option == shown.back());
       if (totalEach) view_.ImprimirTotalGeral(option->InMoney());
     }
     previous = option;
@@ -176,13 +178,16 @@ void AveragesBlock::PrintUsedTitles(const TnMediaCalculo& option, const Pass& pa
 
 void AveragesBlock::PrintUsed(const Averages& options, int classType) {
   view_.LimparMedias();
-  const TnMediaCalculo* previous = nullptr;
+  std::vector<const TnMediaCalculo*> shown;
   for (const TnMediaCalculo& option : options) {
-    if (!option.used || !IsOfClassType(option, classType) || option.months.empty()) continue;
-    view_.ShowWageOf(option);
-    PrintPeriodIfNew(option, previous);
-    view_.ImprimirCompetencias(option);
-    previous = &option;
+    if (option.used && IsOfClassType(option, classType) && !option.months.empty()) shown.push_back(&option);
+  }
+  const TnMediaCalculo* previous = nullptr;
+  for (const TnMediaCalculo* option : shown) {
+    view_.ShowWageOf(*option);
+    PrintPeriodIfNew(*option, previous);
+    view_.ImprimirCompetencias(*option, option == shown.back());
+    previous = option;
   }
   if (!previous) return;
 

@@ -115,13 +115,18 @@ TEST_F(StatementAverages, ShowsTheDiscardedOptionsAsAsked) {
               IsSupersetOf({"Original|3.700,00", "Original|3.600,00"}));
 }
 
-TEST_F(StatementAverages, AFooterStaysOnThePageOfTheTotalsThatItExplains) {
+TEST_F(StatementAverages, AFooterStaysOnThePageOfTheTotalsThatItExplainsAndTheyWithTheirLastGrid) {
   const Printout printout = PrintExample("TerminationStatementReport", {"pDemonstMed=1"});
   ASSERT_EQ(printout.Said(), "");
 
   int totalsPage = 0;
+  int gridPage = 0;
   for (const SectionRecord& record : printout.sections) {
-    if (record.section == 15 && record["C0"] == "Total") totalsPage = record.page;
+    if (record.section == 14) gridPage = record.page;
+    if (record.section == 15 && record["C0"] == "Total") {
+      totalsPage = record.page;
+      EXPECT_EQ(totalsPage, gridPage) << record["C14"];
+    }
     if (record.section == 19) {
       EXPECT_EQ(record.page, totalsPage) << record["C8"];
     }
