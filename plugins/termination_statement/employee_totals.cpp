@@ -11,6 +11,20 @@
 
 namespace folha::statement {
 
+bool FitsWithTotals(const Printer& printer, const LastLines& last) {
+  return printer.Fits({{Section::GroupHeader, last.header ? 1 : 0},
+                       {Section::EventLine, last.lines},
+                       {Section::Subtotal, last.subtotal ? 1 : 0},
+                       {Section::ClassTypeHeader, last.rates > 0 ? 1 : 0},
+                       {Section::Note, last.rates},
+                       {Section::EmployeeTotals},
+                       {Section::Separator}});
+}
+
+void KeepWithTotals(Printer& printer, const LastLines& last) {
+  if (!FitsWithTotals(printer, last)) printer.EndPage();
+}
+
 void EmployeeTotals::AddTotal(int event, double value) {
   if (event == evento::kLiquido) net_ += value;
   if (event == evento::kTotalProventos || event == evento::kTotalVantagens) earnings_ += value;

@@ -59,41 +59,35 @@ void EventLines::ImprimirPorClassificacao(Ordering ordering, EventDetails& detai
     if (!EventoImprimivel(event, ordering) || IsSkippedForTeacher(event)) continue;
 
     context_.main.GotoBookmark(event.row);
-    if (&event == last) KeepWithTotals(event, details);
+    if (&event == last) KeepWithTotals(1 + details.CountLines(termination_, event));
     ImprimirEvento(event, details);
   }
   group_.ImprimirSubtotal();
 }
 
-const EventRow* EventLines::LastLine(Ordering ordering) const {
+const EventRow* EventLines::LastLine(std::optional<Ordering> ordering) const {
   if (!context_.traits.itemised || teacher_.mode != TeacherSplit::None) return nullptr;
 
   const EventRow* last = nullptr;
   for (const EventRow& event : termination_.events) {
-    if (EventoImprimivel(event, ordering) && GetsLine(event, FiguresOf(event)) &&
-        !IsTaxWorking(event.structure)) {
-      last = &event;
-    }
+    const bool listed = ordering ? EventoImprimivel(event, *ordering) : !event.homolognetCode;
+    if (listed && GetsLine(event, FiguresOf(event)) && !IsTaxWorking(event.structure)) last = &event;
   }
   return last;
 }
 
-void EventLines::KeepWithTotals(const EventRow& event, EventDetails& details) {
-  // Totals alone on a page would not show what they add up.
-  const int rates = CountBaseSalaryLines(context_, teacher_);
-  context_.printer.KeepTogether({{Section::GroupHeader, group_.Headed() ? 0 : 1},
-                                 {Section::EventLine, 1 + details.CountLines(termination_, event)},
-                                 {Section::Subtotal},
-                                 {Section::ClassTypeHeader, rates > 0 ? 1 : 0},
-                                 {Section::Note, rates},
-                                 {Section::EmployeeTotals},
-                                 {Section::Separator}});
+void EventLines::KeepWithTotals(int lines) {
+  statement::KeepWithTotals(
+      context_.printer,
+      {.header = !group_.Headed(), .lines = lines, .rates = CountBaseSalaryLines(context_, teacher_)});
 }
 
 void EventLines::PrintUnlisted() {
+  const EventRow* last = LastLine(std::nullopt);
   context_.printer.SetGroupCaption("Eventos Não Listados na Rescisão");
   for (const EventRow& event : termination_.events) {
     totals_.AddTotal(event.code, context_.currency.ConverterMoeda(event.value));
+    if (&event == last) KeepWithTotals(1);
     if (!teacher_.DetalhaProfessorPorTipoAula() || !IsSkippedForTeacher(event)) {
       ImprimirEventoNaoListado(event);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "plugins/termination_statement/context.h"
 #include "plugins/termination_statement/employee_totals.h"
 #include "plugins/termination_statement/event_details.h"
@@ -18,6 +20,8 @@ class EventLines {
   void ImprimirPorClassificacao(Ordering ordering, EventDetails& details);
   /// Closes the HomologNet order with the events that have no place on the form.
   void PrintUnlisted();
+  /// Whether any of those gets a line, outside a teacher mode.
+  bool ListsUnlisted() const { return LastLine(std::nullopt) != nullptr; }
 
  private:
   /// An event as this walk counts it: in the run's currency, and only the share of its class type.
@@ -29,10 +33,11 @@ class EventLines {
   Figures FiguresOf(const EventRow& event) const;
   bool GetsLine(const EventRow& event, Figures figures) const;
   bool IsSkippedForTeacher(const EventRow& event) const;
-  /// The last event whose own line the statement prints; none in a teacher mode.
-  const EventRow* LastLine(Ordering ordering) const;
+  /// The last event whose own line the statement prints, among those of no form field in the HomologNet
+  /// order; none in a teacher mode.
+  const EventRow* LastLine(std::optional<Ordering> ordering) const;
   /// Takes the line over to a new page, with the totals that follow it, unless they all fit here.
-  void KeepWithTotals(const EventRow& event, EventDetails& details);
+  void KeepWithTotals(int lines);
 
   void ImprimirEvento(const EventRow& event, EventDetails& details);
   void ImprimirEventoNaoListado(const EventRow& event);

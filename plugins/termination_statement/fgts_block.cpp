@@ -38,7 +38,13 @@ double ImprimirFGTSEventos(Context& context, TnClientDataSet& rows) {
   const auto& event = ObterMapeamento<TMapFGTSRescSimul>(rows);
   Printer& printer = context.printer;
   double sum = 0;
+  int left = rows.RecordCount();
   for (rows.First(); !rows.Eof(); rows.Next()) {
+    // The last line goes over to a new page with the sums that close the block, rather than leave them alone.
+    if (--left == 0) {
+      printer.KeepTogether(
+          {{Section::BlockLine}, {Section::FgtsTotal}, {Section::TotalsWithFgts}, {Section::Separator}});
+    }
     const double value = context.currency.ConverterMoeda(event.valorEvento.AsFloat());
     printer.Set("FGTS0", FormatMoney(context.currency.ConverterMoeda(event.baseEvento.AsFloat())));
     printer.Set("FGTS1", FormatFloat("#,##0.00 %", event.referEvento.AsFloat()));

@@ -15,16 +15,25 @@ FormFieldLines::FormFieldLines(Context& context, const Termination& termination,
       totals_(totals),
       group_(context.printer) {}
 
-void FormFieldLines::ImprimirRubrica(const TSubItem& cell, const std::string& caption, TeacherSplit mode) {
-  PrintHeading(caption);
+void FormFieldLines::ImprimirRubrica(const TSubItem& cell, const std::string& caption, TeacherSplit mode,
+                                     std::optional<int> ratesAhead) {
   const bool several = cell.events.size() >= (mode == TeacherSplit::ByClassType ? 1 : 2);
+  // The heading of the last cell wants its first lines with the totals; its last line wants them too.
+  std::optional<LastLines> first;
+  std::optional<LastLines> last;
+  if (ratesAhead) {
+    const int lines = static_cast<int>(cell.events.size());
+    first = {.header = true, .lines = std::min(lines, 2), .subtotal = several, .rates = *ratesAhead};
+    last = {.lines = 1, .subtotal = several, .rates = *ratesAhead};
+  }
+  PrintHeading(caption, first);
 
   if (mode == TeacherSplit::ByEvent) {
-    for (auto first = cell.events.begin(); first != cell.events.end();) {
-      const auto last = std::find_if(first, cell.events.end(),
-                                     [&](const auto& share) { return share.code != first->code; });
-      PrintClassLinesOfEvent({first, last}, several);
-      first = last;
+    for (auto begin = cell.events.begin(); begin != cell.events.end();) {
+      const auto end = std::find_if(begin, cell.events.end(),
+                                    [&](const auto& share) { return share.code != begin->code; });
+      PrintClassLinesOfEvent({begin, end}, several);
+      begin = end;
     }
     return;
   }
@@ -33,12 +42,12 @@ void FormFieldLines::ImprimirRubrica(const TSubItem& cell, const std::string& ca
     Count(event, mode);
     PrintLine(event,
               {.code = std::to_string(event.code), .text = context_.names.PegarDescricaoEvento(event.code)},
-              !several);
+              !several, &event == &cell.events.back() ? last : std::nullopt);
   }
   if (several) group_.ImprimirSubtotal();
 }
 
-void FormFieldLines::PrintHeading(const std::string& caption) {
+void FormFieldLines::PrintHeading(const std::string& caption, const std::optional<LastLines>& kept) {
   Printer& printer = context_.printer;
   group_.DropAmounts();
   if (!context_.traits.itemised) {
@@ -48,7 +57,11 @@ void FormFieldLines::PrintHeading(const std::string& caption) {
   }
   // A description may hold a bracket, which a caption would read as the start of a variable.
   printer.SetGroupCaption(ReplaceAll(caption, "[", "[["));
-  printer.KeepTogether({{Section::GroupHeader}, {Section::EventLine, 2}});
+  if (kept) {
+    KeepWithTotals(printer, *kept);
+  } else {
+    printer.KeepTogether({{Section::GroupHeader}, {Section::EventLine, 2}});
+  }
   group_.ForgetHeader();
   group_.ImprimirCabecalhoClassificacao();
 }
@@ -80,7 +93,8 @@ void FormFieldLines::Count(const TEventoUtilizado& event, TeacherSplit mode) {
                                                          : event.value);
 }
 
-void FormFieldLines::PrintLine(const TEventoUtilizado& event, Line line, bool bold) {
+void FormFieldLines::PrintLine(const TEventoUtilizado& event, Line line, bool bold,
+                               const std::optional<LastLines>& last) {
   if (!context_.traits.itemised) return;
 
   const Side side = SideOf(event.type);
@@ -91,7 +105,7 @@ void FormFieldLines::PrintLine(const TEventoUtilizado& event, Line line, bool bo
   line.Show(side, event.value);
 
   Printer& printer = context_.printer;
-  if (!printer.Fits({{Section::EventLine, 2}})) {
+  if (last ? !FitsWithTotals(printer, *last) : !printer.Fits({{Section::EventLine, 2}})) {
     printer.EndPage();
     group_.ForgetHeader();
     group_.ImprimirCabecalhoClassificacao();

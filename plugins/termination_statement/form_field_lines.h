@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 
@@ -16,15 +17,19 @@ class FormFieldLines {
   FormFieldLines(Context& context, const Termination& termination, const TnPylEventoEmpUtil& companyEvents,
                  EmployeeTotals& totals);
 
-  /// `mode` says whether the cell's events are a teacher's class lines, and how those are listed.
-  void ImprimirRubrica(const TSubItem& cell, const std::string& caption, TeacherSplit mode);
+  /// `mode` says whether the cell's events are a teacher's class lines, and how those are listed. The last
+  /// cell before the totals keeps them on its page; `ratesAhead` then counts the rate lines between them.
+  void ImprimirRubrica(const TSubItem& cell, const std::string& caption, TeacherSplit mode,
+                       std::optional<int> ratesAhead = std::nullopt);
 
  private:
-  void PrintHeading(const std::string& caption);
+  void PrintHeading(const std::string& caption, const std::optional<LastLines>& kept);
   void PrintClassLinesOfEvent(std::span<const TEventoUtilizado> shares, bool several);
   void Count(const TEventoUtilizado& event, TeacherSplit mode);
   /// A line that stands alone is bold, since no subtotal follows it.
-  void PrintLine(const TEventoUtilizado& event, Line line, bool bold);
+  /// A cell goes on to a new page under its heading again; its last line may ask for the totals to fit too.
+  void PrintLine(const TEventoUtilizado& event, Line line, bool bold,
+                 const std::optional<LastLines>& last = std::nullopt);
 
   Context& context_;
   const Termination& termination_;

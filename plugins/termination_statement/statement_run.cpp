@@ -89,18 +89,31 @@ void StatementRun::ImprimirPorHomologNet(const Termination& termination, const T
                                          EmployeeTotals& totals, bool withDifferences) {
   const FormItems items(context_, termination, overdue_.CarregarFeriasVencidas(termination),
                         withDifferences ? differences_.TotalsOf(termination) : std::vector<Difference>());
-  FormFieldLines lines(context_, termination, companyEvents_, totals);
-  const auto print = [&](const TRubricaItem& item, TeacherSplit mode) {
-    for (std::size_t index = 0; index < item.Count(); ++index) {
-      lines.ImprimirRubrica(item.SubItems()[index], items.DescricaoSubItem(item, index), mode);
-    }
-  };
-
+  std::vector<std::pair<TRubricaItem, TeacherSplit>> cells;
   for (const FormField& field : formFields_) {
-    print(items.MontarRubricasFuncionario(field, teacher), teacher.mode);
-    print(items.MontarRubricaDiferencas(field), TeacherSplit::None);
+    cells.emplace_back(items.MontarRubricasFuncionario(field, teacher), teacher.mode);
+    cells.emplace_back(items.MontarRubricaDiferencas(field), TeacherSplit::None);
   }
-  EventLines(context_, termination, teacher, totals).PrintUnlisted();
+
+  EventLines unlisted(context_, termination, teacher, totals);
+  // The totals follow the last cell, unless events of no field come between them.
+  const TSubItem* last = nullptr;
+  if (context_.traits.itemised && teacher.mode == TeacherSplit::None && !unlisted.ListsUnlisted()) {
+    for (const auto& [item, mode] : cells) {
+      if (item.Count() > 0) last = &item.SubItems().back();
+    }
+  }
+
+  FormFieldLines lines(context_, termination, companyEvents_, totals);
+  for (const auto& [item, mode] : cells) {
+    for (std::size_t index = 0; index < item.Count(); ++index) {
+      const TSubItem& cell = item.SubItems()[index];
+      lines.ImprimirRubrica(
+          cell, items.DescricaoSubItem(item, index), mode,
+          &cell == last ? std::optional(CountBaseSalaryLines(context_, teacher)) : std::nullopt);
+    }
+  }
+  unlisted.PrintUnlisted();
 }
 
 void StatementRun::FinalizarTotaisFuncionario(const Termination& termination, const TeacherDetail& teacher,

@@ -157,16 +157,46 @@ TEST_F(StatementRun, AFurtherPageRepeatsTheHoursAndLeavesItsFirstLineWhole) {
 }
 
 TEST_F(StatementRun, TheTotalsGoOverToAFurtherPageWithTheLastLine) {
-  const std::vector<StoredEvent> prizes = AddPrizes(80);
-  // One of these counts fills the first page up to just above the totals.
-  for (int count = 30; count <= 80; ++count) {
-    Sql("DELETE FROM RESCISAOEVENTO");
-    Pay({prizes.begin(), prizes.begin() + count});
-    const Printout printout = Statement();
+  const std::vector<StoredEvent> prizes = AddPrizes(66);
+  struct Case {
+    const char* name;
+    Texts params;
+    const char* field = "NULL";
+  };
+  const Case kCases[] = {
+      {.name = "by classification"},
+      {.name = "by form field, after the events of no field", .params = {"oStep_1=2"}},
+      {.name = "by form field, after the last field", .params = {"oStep_1=2"}, .field = "30095"},
+  };
+  for (const Case& situation : kCases) {
+    Sql(Format("UPDATE EVENTO SET CODIGOEVENTOHOMOLOGNET = %s WHERE CODIGOEVENTO > 3000", {situation.field}));
+    // One of these counts fills the first page up to just above the totals.
+    for (int count = 36; count <= 66; ++count) {
+      Sql("DELETE FROM RESCISAOEVENTO");
+      Pay({prizes.begin(), prizes.begin() + count});
+      const Printout printout = Statement(situation.params);
 
-    const int totalsPage = printout.Of(11).at(0).page;
-    EXPECT_EQ(printout.Of(10).back().page, totalsPage) << count << " prizes";
-    EXPECT_EQ(printout.Of(18).back().page, totalsPage) << count << " prizes";
+      const int totalsPage = printout.Of(11).at(0).page;
+      EXPECT_EQ(printout.Of(10).back().page, totalsPage) << situation.name << ", " << count << " prizes";
+      EXPECT_EQ(printout.Of(9).front().page, 1) << situation.name << ", " << count << " prizes";
+    }
+  }
+}
+
+TEST_F(StatementRun, ASimulationsFgtsSumsStayWithTheirLastLine) {
+  for (const char* order : {"oStep_1=0", "oStep_1=1", "oStep_1=2"}) {
+    const Printout printout =
+        PrintExample("TerminationStatementReport", {"pSimulado=1", "pTipoEvento=4", order});
+    ASSERT_EQ(printout.Said(), "") << order;
+    ASSERT_THAT(printout.Of(34), ::testing::Not(IsEmpty())) << order;
+
+    int linePage = 0;
+    for (const SectionRecord& record : printout.sections) {
+      if (record.section == 32) linePage = record.page;
+      if (record.section == 33 || record.section == 34) {
+        EXPECT_EQ(record.page, linePage) << order;
+      }
+    }
   }
 }
 
