@@ -59,7 +59,10 @@ void AverageView::KeepRoomForEvent(int subtitles) {
                          {Section::AveragedEvent},
                          {Section::GridLine, kGridRows},
                          {Section::PeriodLine, periodCount_},
-                         {Section::Rule}});
+                         {Section::Rule},
+                         {Section::Gap, totalAhead_},
+                         {Section::GroupHeader, 2 * totalAhead_},
+                         {Section::AverageFooter, totalAhead_}});
 }
 
 void AverageView::ClosePageUnlessFits(std::initializer_list<SectionCount> group) {
@@ -99,27 +102,33 @@ void AverageView::ImprimirCabecalhoPeriodo(const TnMediaCalculo& average) {
                        {Section::AveragedEvent},
                        {Section::GridLine, kGridRows},
                        {Section::PeriodLine, periodCount_},
-                       {Section::Rule}});
+                       {Section::Rule},
+                       {Section::Gap, totalAhead_},
+                       {Section::GroupHeader, 2 * totalAhead_},
+                       {Section::AverageFooter, totalAhead_}});
   printer_.ImprimirSecao(Section::AveragePeriod);
 }
 
-void AverageView::ImprimirCompetencias(const TnMediaCalculo& average, bool beforeTotal) {
+void AverageView::ImprimirCompetencias(const TnMediaCalculo& average) {
   const TRecMedia key = TRecMedia::Of(average);
   const bool corrected = average.texts[kCorrectionText] != TnMediaCalculo::kNoCorrection;
-  std::vector<MonthGrid> grids = BuildMonthGrids(average, sums_.PegarMediaAtual(key), termination_.hours);
-  for (MonthGrid& grid : grids) {
+  for (MonthGrid& grid : BuildMonthGrids(average, sums_.PegarMediaAtual(key), termination_.hours)) {
     for (GridColumn& column : grid.columns) {
       if (!corrected) column.corrected.clear();
     }
-    ImprimirDetalheMedia(average, grid, beforeTotal && &grid == &grids.back());
+    ImprimirDetalheMedia(average, grid);
     sums_.SomarTotalGeral(key);
   }
 }
 
-void AverageView::ImprimirDetalheMedia(const TnMediaCalculo& average, const MonthGrid& grid,
-                                       bool beforeTotal) {
-  ClosePageUnlessFits({{Section::EventLine}, {Section::GridLine}, {Section::GroupHeader, kGridRows}});
-  ImprimirCabecalhoCompetencias(average, beforeTotal);
+void AverageView::ImprimirDetalheMedia(const TnMediaCalculo& average, const MonthGrid& grid) {
+  ClosePageUnlessFits({{Section::EventLine},
+                       {Section::GridLine},
+                       {Section::GroupHeader, kGridRows},
+                       {Section::Gap, totalAhead_},
+                       {Section::GroupHeader, 2 * totalAhead_},
+                       {Section::AverageFooter, totalAhead_}});
+  ImprimirCabecalhoCompetencias(average);
 
   const auto total = [&](double sum, HoursText hours) {
     return average.InMoney() ? FormatMoney(sum) : hours(sum, termination_.hours);
@@ -130,22 +139,20 @@ void AverageView::ImprimirDetalheMedia(const TnMediaCalculo& average, const Mont
                      .correctedTotal = total(grid.sums.ValorCorrigido, context_.traits.correctedHours)});
 }
 
-void AverageView::ImprimirCabecalhoCompetencias(const TnMediaCalculo& average, bool beforeTotal) {
+void AverageView::ImprimirCabecalhoCompetencias(const TnMediaCalculo& average) {
   PreencherEventoMedia(average.averagedEvent);
   int column = kFirstTextColumn;
   for (const std::string& text : average.texts) {
     printer_.SetColumns({text == TnMediaCalculo::kNoCorrection ? "" : text}, column++);
   }
   printer_.Set("C42", "Descrição");
-  // The grand total's own test asks for a gap, two lines and the footer.
-  const int total = beforeTotal ? 1 : 0;
   printer_.KeepTogether({{Section::AveragedEvent},
                          {Section::GridLine, kGridRows},
                          {Section::PeriodLine, periodCount_},
                          {Section::Rule},
-                         {Section::Gap, total},
-                         {Section::GroupHeader, 2 * total},
-                         {Section::AverageFooter, total}});
+                         {Section::Gap, totalAhead_},
+                         {Section::GroupHeader, 2 * totalAhead_},
+                         {Section::AverageFooter, totalAhead_}});
   printer_.ImprimirSecao(Section::AveragedEvent);
 }
 

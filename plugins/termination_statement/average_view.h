@@ -21,6 +21,9 @@ class AverageView {
   void ShowClassPayments() { byClassType_ = true; }
 
   void LimparMedias() { sums_.LimparMedias(); }
+  /// While set, each page end asks for room for the grand total too: what is printed then leads up to it, and
+  /// the total does not go to a page of its own.
+  void ReserveRoomForTotal(bool reserve) { totalAhead_ = reserve ? 1 : 0; }
 
   /// Prints a subtitle on the same page as the grid that follows it.
   void PrintSubtitle(std::string_view text);
@@ -29,9 +32,8 @@ class AverageView {
   /// Makes the pages that follow show the wage behind that average, and returns it.
   Wage ShowWageOf(const TnMediaCalculo& average);
   void ImprimirCabecalhoPeriodo(const TnMediaCalculo& average);
-  /// Prints the months, in as many grids as they need, and adds the used ones to the grand total. The last
-  /// grid before the grand total goes to a new page with it, rather than leave it alone there.
-  void ImprimirCompetencias(const TnMediaCalculo& average, bool beforeTotal = false);
+  /// Prints the months, in as many grids as they need, and adds the used ones to the grand total.
+  void ImprimirCompetencias(const TnMediaCalculo& average);
   void ImprimirTotalGeral(bool money);
   void ImprimirRodapeMedia(const TnMediaCalculo& average);
 
@@ -47,8 +49,8 @@ class AverageView {
   void KeepRoomForEvent(int subtitles);
   /// Unless the group fits, rules the page off and ends it.
   void ClosePageUnlessFits(std::initializer_list<SectionCount> group);
-  void ImprimirDetalheMedia(const TnMediaCalculo& average, const MonthGrid& grid, bool beforeTotal);
-  void ImprimirCabecalhoCompetencias(const TnMediaCalculo& average, bool beforeTotal);
+  void ImprimirDetalheMedia(const TnMediaCalculo& average, const MonthGrid& grid);
+  void ImprimirCabecalhoCompetencias(const TnMediaCalculo& average);
   void PreencherEventoMedia(int event);
 
   Context& context_;
@@ -59,6 +61,7 @@ class AverageView {
   Cursor payments_;
   Cursor classPayments_;
   bool byClassType_ = false;
+  int totalAhead_ = 0;
   AveragesAccumulator sums_;
   GridPrinter grid_;
 };

@@ -121,8 +121,20 @@ void AveragesBlock::ImprimirMediasEvento(const Averages& options, const Pass& pa
   for (const int months : pass.discarded) ImprimirMediasDescartadas(options, pass, months);
   if (!pass.used) return;
 
+  const std::vector<const TnMediaCalculo*> used = UsedAverages(options, pass.classType.code);
+  // With a single grid, the titles already lead up to the grand total.
+  view_.ReserveRoomForTotal(used.size() == 1);
   PrintUsedTitles(*first, pass);
-  PrintUsed(options, pass.classType.code);
+  PrintUsed(options, pass.classType.code, used);
+  view_.ReserveRoomForTotal(false);
+}
+
+std::vector<const TnMediaCalculo*> AveragesBlock::UsedAverages(const Averages& options, int classType) const {
+  std::vector<const TnMediaCalculo*> used;
+  for (const TnMediaCalculo& option : options) {
+    if (option.used && IsOfClassType(option, classType) && !option.months.empty()) used.push_back(&option);
+  }
+  return used;
 }
 
 void AveragesBlock::ImprimirMediasDescartadas(const Averages& options, const Pass& pass, int months) {
@@ -135,14 +147,16 @@ void AveragesBlock::ImprimirMediasDescartadas(const Averages& options, const Pas
   });
   const TnMediaCalculo* previous = nullptr;
   for (const TnMediaCalculo* option : shown) {
+    view_.ReserveRoomForTotal(WorksOutDiscarded() && (totalEach || option == shown.back()));
     ImprimirCabecalhoDescartadas(pass, *option);
     PrintPeriodIfNew(*option, previous);
     if (WorksOutDiscarded() && !option->months.empty()) {
-      view_.ImprimirCompetencias(*option, totalEach || option == shown.back());
+      view_.ImprimirCompetencias(*option);
       if (totalEach) view_.ImprimirTotalGeral(option->InMoney());
     }
     previous = option;
   }
+  view_.ReserveRoomForTotal(false);
   if (!WorksOutDiscarded() || !previous || previous->divisor == 0) return;
 
   if (!totalEach) view_.ImprimirTotalGeral(previous->InMoney());
@@ -176,19 +190,18 @@ void AveragesBlock::PrintUsedTitles(const TnMediaCalculo& option, const Pass& pa
   PrintEventHeaderOnce(option);
 }
 
-void AveragesBlock::PrintUsed(const Averages& options, int classType) {
+void AveragesBlock::PrintUsed(const Averages& options, int classType,
+                              const std::vector<const TnMediaCalculo*>& used) {
   view_.LimparMedias();
-  std::vector<const TnMediaCalculo*> shown;
-  for (const TnMediaCalculo& option : options) {
-    if (option.used && IsOfClassType(option, classType) && !option.months.empty()) shown.push_back(&option);
-  }
   const TnMediaCalculo* previous = nullptr;
-  for (const TnMediaCalculo* option : shown) {
+  for (const TnMediaCalculo* option : used) {
+    view_.ReserveRoomForTotal(option == used.back());
     view_.ShowWageOf(*option);
     PrintPeriodIfNew(*option, previous);
-    view_.ImprimirCompetencias(*option, option == shown.back());
+    view_.ImprimirCompetencias(*option);
     previous = option;
   }
+  view_.ReserveRoomForTotal(false);
   if (!previous) return;
 
   view_.ImprimirTotalGeral(previous->InMoney());

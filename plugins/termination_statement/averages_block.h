@@ -35,7 +35,9 @@ class AveragesBlock {
   void ImprimirMediasDescartadas(const Averages& options, const Pass& pass, int months);
   void ImprimirCabecalhoDescartadas(const Pass& pass, const TnMediaCalculo& option);
   void PrintUsedTitles(const TnMediaCalculo& option, const Pass& pass);
-  void PrintUsed(const Averages& options, int classType);
+  /// The used options of that class type that have months to show.
+  std::vector<const TnMediaCalculo*> UsedAverages(const Averages& options, int classType) const;
+  void PrintUsed(const Averages& options, int classType, const std::vector<const TnMediaCalculo*>& used);
   void PrintEventHeaderOnce(const TnMediaCalculo& option);
   void PrintPeriodIfNew(const TnMediaCalculo& option, const TnMediaCalculo* previous);
   void PrintFooter(const Averages& options, const TnMediaCalculo& last, int classType);

@@ -122,6 +122,13 @@ void EventLines::ImprimirEvento(const EventRow& event, EventDetails& details) {
   if (GetsLine(event, figures)) {
     totals_.LerLinhaEvento(event);
     group_.Add(SideOf(event.type), figures.value);
+    if (teacher_.DetalhaProfessorPorEvento() && context_.traits.itemised) {
+      // The group's header and the event's heading go over with the event's first class line.
+      context_.printer.KeepTogether({{Section::GroupHeader, group_.Headed() ? 0 : 1},
+                                     {Section::Heading},
+                                     {Section::EventLine},
+                                     {Section::Separator}});
+    }
     group_.ImprimirCabecalhoClassificacao();
     if (context_.traits.itemised && IsTaxWorking(event.structure)) return;
 

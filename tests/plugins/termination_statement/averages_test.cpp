@@ -115,14 +115,21 @@ TEST_F(StatementAverages, ShowsTheDiscardedOptionsAsAsked) {
               IsSupersetOf({"Original|3.700,00", "Original|3.600,00"}));
 }
 
-TEST_F(StatementAverages, AFooterStaysOnThePageOfTheTotalsThatItExplainsAndTheyWithTheirLastGrid) {
-  const Printout printout = PrintExample("TerminationStatementReport", {"pDemonstMed=1"});
+/// No grand total, footer or period heading of an average is parted from what it belongs to.
+void ExpectNoAverageAlone(const Printout& printout) {
   ASSERT_EQ(printout.Said(), "");
 
   int totalsPage = 0;
   int gridPage = 0;
+  int periodPage = 0;
   for (const SectionRecord& record : printout.sections) {
+    // A period's heading and the grid under it are not parted either.
+    if (record.section == 28) periodPage = record.page;
+    if (record.section == 14 && periodPage != 0) {
+      EXPECT_EQ(record.page, periodPage) << record["C1"];
+    }
     if (record.section == 14) gridPage = record.page;
+    if (record.section != 28 && record.section != 1 && record.section != 12) periodPage = 0;
     if (record.section == 15 && record["C0"] == "Total") {
       totalsPage = record.page;
       EXPECT_EQ(totalsPage, gridPage) << record["C14"];
@@ -130,6 +137,14 @@ TEST_F(StatementAverages, AFooterStaysOnThePageOfTheTotalsThatItExplainsAndTheyW
     if (record.section == 19) {
       EXPECT_EQ(record.page, totalsPage) << record["C8"];
     }
+  }
+}
+
+TEST_F(StatementAverages, AFooterStaysOnThePageOfTheTotalsThatItExplainsAndTheyWithTheirLastGrid) {
+  for (const char* discarded : {"pMediasNaoUtilizadas=0", "pMediasNaoUtilizadas=1", "pMediasNaoUtilizadas=3",
+                                "pMediasNaoUtilizadas=4"}) {
+    SCOPED_TRACE(discarded);
+    ExpectNoAverageAlone(PrintExample("TerminationStatementReport", {"pDemonstMed=1", discarded}));
   }
 }
 

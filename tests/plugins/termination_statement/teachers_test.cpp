@@ -76,6 +76,20 @@ TEST_F(TeacherStatement, ByClassTypeGivesEachItsPageAndTheRunOneBlockOfTotals) {
   EXPECT_EQ(summary.pages, 1);
 }
 
+TEST_F(TeacherStatement, NoPageEndsWithTheHeadingOfAnEventWhoseClassLinesFollowOnTheNext) {
+  for (const char* order : {"oStep_1=0", "oStep_1=1", "oStep_1=2"}) {
+    const Printout printout =
+        PrintExample("TerminationStatementReport", {"pDetalharEventosProfessores=1", order});
+    ASSERT_EQ(printout.Said(), "") << order;
+    for (std::size_t next = 1; next < printout.sections.size(); ++next) {
+      const SectionRecord& heading = printout.sections[next - 1];
+      if (heading.section == 9 || heading.section == 30) {
+        EXPECT_EQ(printout.sections[next].page, heading.page) << order << " page " << heading.page;
+      }
+    }
+  }
+}
+
 TEST_F(TeacherStatement, ASimulationHasOnlyItsOwnClassLines) {
   MoveToSimulation();
   // The same teacher was also simulated for the 10th, with one lesson.
