@@ -66,7 +66,11 @@ void EventLines::ImprimirPorClassificacao(Ordering ordering, EventDetails& detai
 }
 
 const EventRow* EventLines::LastLine(std::optional<Ordering> ordering) const {
-  if (!context_.traits.itemised || teacher_.mode != TeacherSplit::None) return nullptr;
+  // A run by class type has no totals at the end of an employee who is no teacher.
+  if (!context_.traits.itemised || teacher_.mode != TeacherSplit::None ||
+      context_.options.teachers == TeacherSplit::ByClassType) {
+    return nullptr;
+  }
 
   const EventRow* last = nullptr;
   for (const EventRow& event : termination_.events) {

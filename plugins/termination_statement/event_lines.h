@@ -20,7 +20,7 @@ class EventLines {
   void ImprimirPorClassificacao(Ordering ordering, EventDetails& details);
   /// Closes the HomologNet order with the events that have no place on the form.
   void PrintUnlisted();
-  /// Whether any of those gets a line, outside a teacher mode.
+  /// Whether any of those gets a line, outside the teacher modes.
   bool ListsUnlisted() const { return LastLine(std::nullopt) != nullptr; }
 
  private:
@@ -34,7 +34,7 @@ class EventLines {
   bool GetsLine(const EventRow& event, Figures figures) const;
   bool IsSkippedForTeacher(const EventRow& event) const;
   /// The last event whose own line the statement prints, among those of no form field in the HomologNet
-  /// order; none in a teacher mode.
+  /// order; none where no totals follow at once, as in the teacher modes.
   const EventRow* LastLine(std::optional<Ordering> ordering) const;
   /// Takes the line over to a new page, with the totals that follow it, unless they all fit here.
   void KeepWithTotals(int lines);

@@ -98,7 +98,8 @@ void StatementRun::ImprimirPorHomologNet(const Termination& termination, const T
   EventLines unlisted(context_, termination, teacher, totals);
   // The totals follow the last cell, unless events of no field come between them.
   const TSubItem* last = nullptr;
-  if (context_.traits.itemised && teacher.mode == TeacherSplit::None && !unlisted.ListsUnlisted()) {
+  if (context_.traits.itemised && context_.options.teachers != TeacherSplit::ByClassType &&
+      teacher.mode == TeacherSplit::None && !unlisted.ListsUnlisted()) {
     for (const auto& [item, mode] : cells) {
       if (item.Count() > 0) last = &item.SubItems().back();
     }
