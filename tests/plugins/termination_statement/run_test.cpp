@@ -183,6 +183,22 @@ TEST_F(StatementRun, TheTotalsGoOverToAFurtherPageWithTheLastLine) {
   }
 }
 
+TEST_F(StatementRun, ARunByClassTypeKeepsNoRoomForTotalsThatItDoesNotPrint) {
+  const std::vector<StoredEvent> prizes = AddPrizes(66);
+  for (int count = 36; count <= 66; ++count) {
+    Sql("DELETE FROM RESCISAOEVENTO");
+    Pay({prizes.begin(), prizes.begin() + count});
+    if (Statement().Of(10).back().page == 1) continue;
+
+    // The first count whose last line goes over with the totals: without them, it stays.
+    const Printout byClassType = Statement({"pDetalharEventosProfessores=2"});
+    EXPECT_THAT(byClassType.Of(11), IsEmpty());
+    EXPECT_EQ(byClassType.Of(10).back().page, 1) << count << " prizes";
+    return;
+  }
+  FAIL() << "the lines never reached a second page";
+}
+
 TEST_F(StatementRun, ASimulationsFgtsSumsStayWithTheirLastLine) {
   for (const char* order : {"oStep_1=0", "oStep_1=1", "oStep_1=2"}) {
     const Printout printout =
