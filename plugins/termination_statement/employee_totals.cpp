@@ -11,18 +11,18 @@
 
 namespace folha::statement {
 
-bool FitsWithTotals(const Printer& printer, const LastLines& last) {
+bool FitsWithEnding(const Printer& printer, const LastLines& last) {
   return printer.Fits({{Section::GroupHeader, last.header ? 1 : 0},
                        {Section::EventLine, last.lines},
                        {Section::Subtotal, last.subtotal ? 1 : 0},
                        {Section::ClassTypeHeader, last.rates > 0 ? 1 : 0},
                        {Section::Note, last.rates},
-                       {Section::EmployeeTotals},
+                       {Section::EmployeeTotals, last.totals ? 1 : 0},
                        {Section::Separator}});
 }
 
-void KeepWithTotals(Printer& printer, const LastLines& last) {
-  if (!FitsWithTotals(printer, last)) printer.EndPage();
+void KeepWithEnding(Printer& printer, const LastLines& last) {
+  if (!FitsWithEnding(printer, last)) printer.EndPage();
 }
 
 void EmployeeTotals::AddTotal(int event, double value) {

@@ -1,5 +1,7 @@
 #include "plugins/termination_statement/event_lines.h"
 
+#include <utility>
+
 #include "platform/core/number.h"
 #include "platform/payroll/codes.h"
 
@@ -48,7 +50,8 @@ EventLines::EventLines(Context& context, const Termination& termination, const T
       group_(context.printer) {}
 
 void EventLines::ImprimirPorClassificacao(Ordering ordering, EventDetails& details) {
-  const EventRow* last = LastLine(ordering);
+  const std::vector<const EventRow*> ends = GroupEnds(ordering);
+  auto end = ends.begin();
   int current = kNoGroup;
   for (const EventRow& event : termination_.events) {
     if (const int group = GroupOf(event, ordering); HouveQuebraGrupo(current, group)) {
@@ -59,39 +62,55 @@ void EventLines::ImprimirPorClassificacao(Ordering ordering, EventDetails& detai
     if (!EventoImprimivel(event, ordering) || IsSkippedForTeacher(event)) continue;
 
     context_.main.GotoBookmark(event.row);
-    if (&event == last) KeepWithTotals(1 + details.CountLines(termination_, event));
+    if (end != ends.end() && &event == *end) {
+      KeepWithEnding(1 + details.CountLines(termination_, event), ++end == ends.end());
+    }
     ImprimirEvento(event, details);
   }
   group_.ImprimirSubtotal();
 }
 
-const EventRow* EventLines::LastLine(std::optional<Ordering> ordering) const {
-  // A run by class type has no totals at the end of an employee who is no teacher.
-  if (!context_.traits.itemised || teacher_.mode != TeacherSplit::None ||
-      context_.options.teachers == TeacherSplit::ByClassType) {
-    return nullptr;
-  }
+std::vector<const EventRow*> EventLines::GroupEnds(std::optional<Ordering> ordering) const {
+  std::vector<const EventRow*> ends;
+  if (!context_.traits.itemised || teacher_.mode != TeacherSplit::None) return ends;
 
-  const EventRow* last = nullptr;
+  int current = kNoGroup;
+  bool open = false;
   for (const EventRow& event : termination_.events) {
+    if (ordering) {
+      if (const int group = GroupOf(event, *ordering); HouveQuebraGrupo(current, group)) {
+        current = group;
+        open = false;
+      }
+    }
     const bool listed = ordering ? EventoImprimivel(event, *ordering) : !event.homolognetCode;
-    if (listed && GetsLine(event, FiguresOf(event)) && !IsTaxWorking(event.structure)) last = &event;
+    if (!listed || !GetsLine(event, FiguresOf(event)) || IsTaxWorking(event.structure)) continue;
+    if (!std::exchange(open, true)) ends.push_back(nullptr);
+    ends.back() = &event;
   }
-  return last;
+  return ends;
 }
 
-void EventLines::KeepWithTotals(int lines) {
-  statement::KeepWithTotals(
-      context_.printer,
-      {.header = !group_.Headed(), .lines = lines, .rates = CountBaseSalaryLines(context_, teacher_)});
+bool EventLines::TotalsFollow() const {
+  // A run by class type has no totals at the end of an employee who is no teacher.
+  return context_.options.teachers != TeacherSplit::ByClassType;
+}
+
+void EventLines::KeepWithEnding(int lines, bool end) {
+  const bool totals = end && TotalsFollow();
+  statement::KeepWithEnding(context_.printer,
+                            {.header = !group_.Headed(),
+                             .lines = lines,
+                             .totals = totals,
+                             .rates = totals ? CountBaseSalaryLines(context_, teacher_) : 0});
 }
 
 void EventLines::PrintUnlisted() {
-  const EventRow* last = LastLine(std::nullopt);
+  const std::vector<const EventRow*> ends = GroupEnds(std::nullopt);
   context_.printer.SetGroupCaption("Eventos Não Listados na Rescisão");
   for (const EventRow& event : termination_.events) {
     totals_.AddTotal(event.code, context_.currency.ConverterMoeda(event.value));
-    if (&event == last) KeepWithTotals(1);
+    if (!ends.empty() && &event == ends.back()) KeepWithEnding(1, true);
     if (!teacher_.DetalhaProfessorPorTipoAula() || !IsSkippedForTeacher(event)) {
       ImprimirEventoNaoListado(event);
     }

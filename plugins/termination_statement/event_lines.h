@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "plugins/termination_statement/context.h"
 #include "plugins/termination_statement/employee_totals.h"
@@ -21,7 +22,7 @@ class EventLines {
   /// Closes the HomologNet order with the events that have no place on the form.
   void PrintUnlisted();
   /// Whether any of those gets a line, outside the teacher modes.
-  bool ListsUnlisted() const { return LastLine(std::nullopt) != nullptr; }
+  bool ListsUnlisted() const { return !GroupEnds(std::nullopt).empty(); }
 
  private:
   /// An event as this walk counts it: in the run's currency, and only the share of its class type.
@@ -33,11 +34,14 @@ class EventLines {
   Figures FiguresOf(const EventRow& event) const;
   bool GetsLine(const EventRow& event, Figures figures) const;
   bool IsSkippedForTeacher(const EventRow& event) const;
-  /// The last event whose own line the statement prints, among those of no form field in the HomologNet
-  /// order; none where no totals follow at once, as in the teacher modes.
-  const EventRow* LastLine(std::optional<Ordering> ordering) const;
-  /// Takes the line over to a new page, with the totals that follow it, unless they all fit here.
-  void KeepWithTotals(int lines);
+  /// The events whose own lines close their groups, in order, among those of no form field in the HomologNet
+  /// order; the last closes the listing. None in the teacher modes, whose lines go by class type.
+  std::vector<const EventRow*> GroupEnds(std::optional<Ordering> ordering) const;
+  /// Whether the employee's totals follow the listing at once.
+  bool TotalsFollow() const;
+  /// Takes the lines over to a new page, with the subtotal and, at the end, the totals that follow them,
+  /// unless they all fit here.
+  void KeepWithEnding(int lines, bool end);
 
   void ImprimirEvento(const EventRow& event, EventDetails& details);
   void ImprimirEventoNaoListado(const EventRow& event);

@@ -18,13 +18,21 @@ FormFieldLines::FormFieldLines(Context& context, const Termination& termination,
 void FormFieldLines::ImprimirRubrica(const TSubItem& cell, const std::string& caption, TeacherSplit mode,
                                      std::optional<int> ratesAhead) {
   const bool several = cell.events.size() >= (mode == TeacherSplit::ByClassType ? 1 : 2);
-  // The heading of the last cell wants its first lines with the totals; its last line wants them too.
+  // The heading of the last cell wants its first lines with the totals; the last line of a cell wants its
+  // subtotal, and the totals too in the last cell.
   std::optional<LastLines> first;
   std::optional<LastLines> last;
   if (ratesAhead) {
     const int lines = static_cast<int>(cell.events.size());
-    first = {.header = true, .lines = std::min(lines, 2), .subtotal = several, .rates = *ratesAhead};
-    last = {.lines = 1, .subtotal = several, .rates = *ratesAhead};
+    first = {.header = true,
+             .lines = std::min(lines, 2),
+             .subtotal = several,
+             .totals = true,
+             .rates = *ratesAhead};
+  }
+  if (ratesAhead || several) {
+    last = {
+        .lines = 1, .subtotal = several, .totals = ratesAhead.has_value(), .rates = ratesAhead.value_or(0)};
   }
   PrintHeading(caption, first);
 
@@ -58,7 +66,7 @@ void FormFieldLines::PrintHeading(const std::string& caption, const std::optiona
   // A description may hold a bracket, which a caption would read as the start of a variable.
   printer.SetGroupCaption(ReplaceAll(caption, "[", "[["));
   if (kept) {
-    KeepWithTotals(printer, *kept);
+    KeepWithEnding(printer, *kept);
   } else {
     printer.KeepTogether({{Section::GroupHeader}, {Section::EventLine, 2}});
   }
@@ -105,7 +113,7 @@ void FormFieldLines::PrintLine(const TEventoUtilizado& event, Line line, bool bo
   line.Show(side, event.value);
 
   Printer& printer = context_.printer;
-  if (last ? !FitsWithTotals(printer, *last) : !printer.Fits({{Section::EventLine, 2}})) {
+  if (!printer.Fits({{Section::EventLine, 2}}) || (last && !FitsWithEnding(printer, *last))) {
     printer.EndPage();
     group_.ForgetHeader();
     group_.ImprimirCabecalhoClassificacao();

@@ -167,6 +167,10 @@ TEST_F(StatementRun, TheTotalsGoOverToAFurtherPageWithTheLastLine) {
       {.name = "by classification"},
       {.name = "by form field, after the events of no field", .params = {"oStep_1=2"}},
       {.name = "by form field, after the last field", .params = {"oStep_1=2"}, .field = "30095"},
+      {.name = "by class type, where only the subtotal follows", .params = {"pDetalharEventosProfessores=2"}},
+      {.name = "by form field and class type, where only the subtotal follows",
+       .params = {"oStep_1=2", "pDetalharEventosProfessores=2"},
+       .field = "30095"},
   };
   for (const Case& situation : kCases) {
     Sql(Format("UPDATE EVENTO SET CODIGOEVENTOHOMOLOGNET = %s WHERE CODIGOEVENTO > 3000", {situation.field}));
@@ -176,8 +180,11 @@ TEST_F(StatementRun, TheTotalsGoOverToAFurtherPageWithTheLastLine) {
       Pay({prizes.begin(), prizes.begin() + count});
       const Printout printout = Statement(situation.params);
 
-      const int totalsPage = printout.Of(11).at(0).page;
-      EXPECT_EQ(printout.Of(10).back().page, totalsPage) << situation.name << ", " << count << " prizes";
+      const int lastLinePage = printout.Of(10).back().page;
+      EXPECT_EQ(printout.Of(18).back().page, lastLinePage) << situation.name << ", " << count << " prizes";
+      for (const SectionRecord& totals : printout.Of(11)) {
+        EXPECT_EQ(totals.page, lastLinePage) << situation.name << ", " << count << " prizes";
+      }
       EXPECT_EQ(printout.Of(9).front().page, 1) << situation.name << ", " << count << " prizes";
     }
   }
