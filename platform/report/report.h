@@ -106,8 +106,6 @@ class TnrwReport : public TObject, public ReportChannel {
   ReportEvents events;
   /// True while the engine goes through the keys of a split print.
   bool separating = false;
-  /// A setting that some runs leave for the host; the engine does not interpret it.
-  int tag = 0;
 
  private:
   /// Where the next section goes: the top of the open row and, between columns, the cell in it.

@@ -4,8 +4,6 @@
 namespace folha::averages {
 namespace {
 
-constexpr int kReportTag = 60;
-
 AveragesRequest PayrollOf(const TnClientDataSet& row) {
   return {.period = row["CodigoPerCalculo"].AsInteger(),
           .type = row["CodigoTipoCalc"].AsInteger(),
@@ -30,11 +28,6 @@ constexpr AveragesTraits kRegularAverages{
 class TRegularAveragesReport final : public AveragesReport {
  public:
   explicit TRegularAveragesReport(TnrwReport& report) : AveragesReport(report, kRegularAverages) {}
-
-  void ImprimirInterno() override {
-    Report().tag = kReportTag;
-    AveragesReport::ImprimirInterno();
-  }
 };
 
 const Startup<TRegularAveragesReport> startup;

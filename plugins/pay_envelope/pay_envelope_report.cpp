@@ -15,9 +15,6 @@
 namespace folha::envelope {
 namespace {
 
-/// The type of connection on which a print cannot be split.
-constexpr DatabaseType kWithoutSeparators{1};
-
 /// The payrolls of collective-agreement differences have a payslip of their own.
 bool TipoCalculoNaoPermitido(const Employee& employee) {
   const int type = employee.CalculationType();
@@ -76,7 +73,7 @@ class TPayEnvelopeReport : public TnrwBaseDll {
 };
 
 TPayEnvelopeReport::TPayEnvelopeReport(TnrwReport& report) : TnrwBaseDll(report), separators_(report) {
-  if (PegarTipoCon() == kWithoutSeparators) return;
+  // The application offers no split print on one kind of database; both that this host speaks split it.
   report.events.OnSQLSeparador = std::bind_front(&TPayEnvelopeReport::DoSQLSeparadorEvent, this);
   report.events.OnListaValueParamsSeparador =
       std::bind_front(&TPayEnvelopeReport::DoListaValueParamsSeparador, this);

@@ -10,11 +10,6 @@
 #include "plugins/termination_statement/statement_run.h"
 
 namespace folha::statement {
-namespace {
-
-constexpr int kReportTag = 390;
-
-}  // namespace
 
 StatementReport::StatementReport(TnrwReport& report, const StatementTraits& traits)
     : TnrwBaseDll(report),
@@ -54,7 +49,6 @@ void StatementReport::DoAfterSection(int section) {
 
 void StatementReport::ImprimirInterno() {
   const Options options = Options::Read(Params(), traits_);
-  Report().tag = kReportTag;
 
   TnAviso notices;
   std::optional<std::string> failure;
