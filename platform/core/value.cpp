@@ -140,13 +140,19 @@ std::int64_t Value::AsInt64() const {
 }
 
 double Value::AsFloat() const {
+  if (const auto number = TryAsFloat()) return *number;
+  if (type_ == ValueType::Text) return StrToFloat(View());
+  ThrowNotA(*this, "um número válido");
+}
+
+std::optional<double> Value::TryAsFloat() const {
   switch (type_) {
     case ValueType::Real: return data_.real;
     case ValueType::Integer:
     case ValueType::Boolean: return static_cast<double>(data_.integer);
-    case ValueType::Null: return 0;
-    case ValueType::Text: return IsBlank(View()) ? 0 : StrToFloat(View());
-    default: ThrowNotA(*this, "um número válido");
+    case ValueType::Null: return 0.0;
+    case ValueType::Text: return IsBlank(View()) ? 0.0 : TryStrToFloat(View());
+    default: return std::nullopt;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,8 @@ class Value {
   int AsInteger() const;
   std::int64_t AsInt64() const;
   double AsFloat() const;
+  /// The number that `AsFloat` gives, or nothing where it would fail.
+  std::optional<double> TryAsFloat() const;
   /// True for a number other than 0 and for the texts "1" and "True"; never throws.
   bool AsBoolean() const;
   Date AsDate() const;

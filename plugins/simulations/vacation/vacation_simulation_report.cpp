@@ -1,3 +1,4 @@
+#include "platform/core/scope_exit.h"
 #include "platform/data/transaction.h"
 #include "platform/report/report_module.h"
 #include "plugins/frame/nrwBaseDllReg.h"
@@ -34,13 +35,7 @@ class TVacationSimulationReport : public TnrwBaseDll {
     if (MainDataSet().IsEmpty()) return;
     const SimulatedVacation vacation = LerParametrosSimulacao(Params());
     // A screen that was refreshed meanwhile shows the simulated rows, however the run ends.
-    try {
-      Simulate(vacation);
-    } catch (...) {
-      RefreshVacationScreens();
-      throw;
-    }
-    RefreshVacationScreens();
+    Finally([&] { Simulate(vacation); }, [this] { RefreshVacationScreens(); });
   }
 
  private:

@@ -28,6 +28,15 @@ TEST(Values, ConvertThroughBrazilianText) {
   EXPECT_THROW(Value(45000).AsDate(), EConvertError);
 }
 
+TEST(Values, TellWhetherTheyReadAsANumberWithoutThrowing) {
+  EXPECT_EQ(Value("12,5").TryAsFloat(), 12.5);
+  EXPECT_EQ(Value(" ").TryAsFloat(), 0);
+  EXPECT_EQ(Value().TryAsFloat(), 0);
+  EXPECT_EQ(Value("doze").TryAsFloat(), std::nullopt);
+  EXPECT_EQ(Value(Date(2025, 9, 19)).TryAsFloat(), std::nullopt);
+  EXPECT_THROW(Value("doze").AsFloat(), EConvertError);
+}
+
 TEST(Values, CompareAcrossTypes) {
   EXPECT_EQ(Value(1), Value(1.0));
   EXPECT_EQ(Value("02"), Value(2));
