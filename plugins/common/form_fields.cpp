@@ -43,11 +43,8 @@ int SignedField(int code, bool deductions) {
 
 /// The 13th salary proper has its twelfths as its reference; an average of it has them as its base.
 double TwelfthsOf(const EventFigures& event) {
-  if (InStrArray(event.structure, {estrut::k13Proporcional, "05.12.07.01", "04.01.01.01", "04.01.07.01",
-                                   "04.02.01.01", "04.02.07.01"})) {
-    return event.reference;
-  }
-  return InStrArray(event.structure.substr(0, 8), {"05.12.07", "05.12.08", "04.01.09"}) ? event.base : 0;
+  if (estrut::Contains(estrut::kAvos13NaReferencia, event.structure)) return event.reference;
+  return estrut::Contains(estrut::kAvos13NaBase, event.structure.substr(0, 8)) ? event.base : 0;
 }
 
 }  // namespace
@@ -78,8 +75,7 @@ std::string_view DescricaoTipoInstrumento(int instrument) {
 }
 
 std::string_view WithholdingText(int field, std::string_view structure) {
-  if (field == campo_trct::kPrevidencia &&
-      InStrArray(structure, {estrut::kInss13, "98.02.05", "98.02.06", "98.02.08"})) {
+  if (field == campo_trct::kPrevidencia && estrut::Contains(estrut::kInssSobre13, structure)) {
     return kOn13thSalary;
   }
   if (field == campo_trct::kIrrf && structure == estrut::kIrrf13) return kOn13thSalary;

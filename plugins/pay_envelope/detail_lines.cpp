@@ -45,7 +45,7 @@ bool DetailLines::EhPensaoJudicial(const Event& event) const {
 }
 
 bool DetailLines::EhMemoriaINSS(const Event& event) const {
-  return options_.inssMemory && InStrArray(event.structure, {estrut::kInss, estrut::kInss13, "98.02.09"});
+  return options_.inssMemory && estrut::Contains(estrut::kMemoriaInss, event.structure);
 }
 
 Lines DetailLines::ImprimirDetPlanoSaude(const Event& event, const std::string& reference) const {
@@ -98,8 +98,8 @@ std::string DetailLines::DescricaoBeneficiarioPlano(const PlanCharge& charge, in
 }
 
 bool DetailLines::PlanoSaudeComoProvento(std::string_view structure) const {
-  const bool employerShare = InStrArray(structure, {"97.09.07", "97.09.08", "97.09.09", "97.09.10"});
-  return employerShare ? options_.employerShareAsEarning : InStrArray(structure, {"97.09.13", "97.09.14"});
+  if (estrut::Contains(estrut::kPlanoSaudeParteEmpresa, structure)) return options_.employerShareAsEarning;
+  return estrut::Contains(estrut::kPlanoSaudeComoProvento, structure);
 }
 
 Lines DetailLines::ImprimirDetPensaoJudicial(const Event& event) const {

@@ -64,7 +64,7 @@ std::string Teacher::LessonReference(const Event& event, double minutes, const L
                                      References& references) const {
   if (minutes <= 0) return {};
   const bool hoursPerWeek = options_.teacherIndexes && !references.ExibirReferenciaEmDias(event) &&
-                            InStrArray(event.structure, {estrut::kSalario, "01.01.02.01"});
+                            estrut::Contains(estrut::kSalarioEmHorasSemanais, event.structure);
   return hoursPerWeek ? Money(Dividir(minutes, type.weeks) / kMinutesPerHour)
                       : references.Text(event, minutes);
 }

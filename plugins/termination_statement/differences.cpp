@@ -17,8 +17,8 @@ struct TMapRescEventoDissidio : TnFieldMapper {
 
 /// Income tax, alimony and the like fall due on the whole amount when it is paid, not month by month.
 bool DiferencaDetalhavel(std::string_view structure) {
-  return !structure.starts_with("01.01.16") && !structure.starts_with("98.03") &&
-         !structure.starts_with("97.02");
+  return !structure.starts_with(estrut::kPrefixoDiferencasPagas) &&
+         !structure.starts_with(estrut::kPrefixoIrrf) && !structure.starts_with(estrut::kPrefixoPensao);
 }
 
 }  // namespace

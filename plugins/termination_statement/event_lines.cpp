@@ -22,17 +22,11 @@ bool EventoImprimivel(const EventRow& event, Ordering ordering) {
          (ordering == Ordering::FormField ? campo_trct::kNaoListar : classif_rescisao::kNaoListar);
 }
 
-/// These only take part in working out the income tax: nothing is paid or withheld under them.
-bool IsTaxWorking(std::string_view structure) {
-  return InStrArray(structure, {estrut::kDeducaoSimplificada, estrut::kDeducaoSimplificada13,
-                                estrut::kDeducaoSimplificadaFerias, "98.07.01", "98.07.02", "98.07.03"});
-}
+bool IsTaxWorking(std::string_view structure) { return estrut::Contains(estrut::kApuracaoIrrf, structure); }
 
 /// A rate holds for every class type alike, where hours are shared out among them.
 bool IsRate(const EventRow& event) {
-  return ShowsBase(event.classification) ||
-         InStrArray(event.structure,
-                    {"01.01.11.01", "97.09.02", "05.08.11.01", "05.12.11.01", "01.01.14.01", "05.11.11.01"});
+  return ShowsBase(event.classification) || estrut::Contains(estrut::kTaxasProfessor, event.structure);
 }
 
 }  // namespace
