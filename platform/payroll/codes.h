@@ -152,17 +152,19 @@ inline constexpr int kMediaValorAviso = 49;
 inline constexpr int kMediaHorasFeriasIndenizadas = 89;
 inline constexpr int kMediaValorFeriasIndenizadas = 92;
 
+/// The procedures whose events receive an average of variable pay.
+inline constexpr std::array kComMedia{kMediaHorasFerias,
+                                      kMediaHoras13,
+                                      kMediaValorFerias,
+                                      kMediaValor13,
+                                      kMediaHorasAviso,
+                                      kMediaValorAviso,
+                                      kMediaHorasFeriasIndenizadas,
+                                      kMediaValorFeriasIndenizadas};
+
 /// Whether events of this procedure receive an average of variable pay.
 constexpr bool BearsAverage(int procedure) {
-  constexpr std::array kAverages{kMediaHorasFerias,
-                                 kMediaHoras13,
-                                 kMediaValorFerias,
-                                 kMediaValor13,
-                                 kMediaHorasAviso,
-                                 kMediaValorAviso,
-                                 kMediaHorasFeriasIndenizadas,
-                                 kMediaValorFeriasIndenizadas};
-  return std::ranges::find(kAverages, procedure) != kAverages.end();
+  return std::ranges::find(kComMedia, procedure) != kComMedia.end();
 }
 }  // namespace proced
 

@@ -61,4 +61,13 @@ bool BitLigado(std::string_view list, int item) {
                              [item](const auto& text) { return TryStrToInt(text) == item; });
 }
 
+std::string ProcedimentoComMedia(std::string_view column) {
+  std::string condition = std::string(column) + " IN (";
+  for (const int procedure : proced::kComMedia) {
+    if (procedure != proced::kComMedia.front()) condition += ", ";
+    condition += std::to_string(procedure);
+  }
+  return condition + ")";
+}
+
 }  // namespace folha

@@ -4,6 +4,7 @@
 
 #include "platform/core/number.h"
 #include "platform/core/text.h"
+#include "platform/payroll/event_kinds.h"
 #include "plugins/averages/queries.h"
 
 namespace folha::averages {
@@ -16,7 +17,7 @@ constexpr std::size_t kQuotationWidth = 10;
 AverageBlocks::AverageBlocks(const Context& context)
     : context_(context),
       grid_(context.sheet, [&sheet = context.sheet] { sheet.Print(Section::GridLine); }),
-      exceptions_(ExecutarSQL(sql::kUnionExceptions)) {
+      exceptions_(ExecutarSQL(Format(sql::kUnionExceptions, {ProcedimentoComMedia("E.CODIGOPROCED")}))) {
   exceptions_->SetIndexFieldNames("CodigoSind;CodigoEvento");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/data/field_mapper.h"
+#include "platform/payroll/codes.h"
 
 namespace folha::envelope {
 
@@ -68,11 +69,11 @@ struct Employee : TnFieldMapper {
   /// The values of the condition that finds the periods of this payroll.
   TParams PayrollParams() const {
     const Date end = dataFinalFolha.AsDate();
-    return TParams{{"pDataInicial", dataInicialFolha.AsDate()},
-                   {"pDataFinal", end},
-                   {"pCodigoTipoCalc", CalculationType()},
-                   {"pDataInicialAno", Date(end.Year(), 1, 1)},
-                   {"pDataFinalAno", Date(end.Year(), 12, 31)}};
+    return TParams{
+        {"pDataInicial", dataInicialFolha.AsDate()},    {"pDataFinal", end},
+        {"pCodigoTipoCalc", CalculationType()},         {"pDataInicialAno", Date(end.Year(), 1, 1)},
+        {"pDataFinalAno", Date(end.Year(), 12, 31)},    {"p13Salario", tipo_calculo::k13Salario},
+        {"p13Antecipado", tipo_calculo::k13Antecipado}, {"pAdiantamento13", tipo_calculo::kAdiantamento13}};
   }
 };
 

@@ -30,8 +30,8 @@ inline constexpr std::string_view kProfitSharingBracket = R"(
 /// The periods of this payroll. The 13th salary also takes in the year's advances of it.
 inline constexpr std::string_view kPeriodCondition = R"(
     ((PC.Compet between :pDataInicial and :pDataFinal and PC.CodigoTipoCalc = :pCodigoTipoCalc)
-     or (((21 = :pCodigoTipoCalc) or (23 = :pCodigoTipoCalc))
-         and (PC.CodigoTipoCalc = 20 and (PC.Compet between :pDataInicialAno and :pDataFinalAno)))))";
+     or (((:p13Salario = :pCodigoTipoCalc) or (:p13Antecipado = :pCodigoTipoCalc))
+         and (PC.CodigoTipoCalc = :pAdiantamento13 and (PC.Compet between :pDataInicialAno and :pDataFinalAno)))))";
 
 inline constexpr std::string_view kDisregardedDays = R"(
     SELECT DD.CODIGOEMPRESA, DD.CODIGOFUNCCONTR, DD.DATAINICIALFERIAS, DD.DATA

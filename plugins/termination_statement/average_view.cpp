@@ -1,6 +1,7 @@
 #include "plugins/termination_statement/average_view.h"
 
 #include "platform/core/number.h"
+#include "platform/payroll/event_kinds.h"
 #include "plugins/termination_statement/queries.h"
 
 namespace folha::statement {
@@ -24,8 +25,9 @@ AverageView::AverageView(Context& context, const Termination& termination, Hours
 }
 
 void AverageView::CarregarEventosMedia() {
-  payments_ = ExecutarSQL(sql::kAveragePayments, termination_.Key());
-  classPayments_ = ExecutarSQL(sql::kAverageClassPayments, termination_.Key());
+  const std::string withAverages = ProcedimentoComMedia("E.CODIGOPROCED");
+  payments_ = ExecutarSQL(Format(sql::kAveragePayments, {withAverages}), termination_.Key());
+  classPayments_ = ExecutarSQL(Format(sql::kAverageClassPayments, {withAverages}), termination_.Key());
 }
 
 AverageView::Payment AverageView::CarregarDadosMedia(const TnMediaCalculo& average) {

@@ -39,7 +39,8 @@ void Differences::CarregarDissidio() {
   const std::string totalled = Format(sql::kDifferences, {"CAST(null AS Date)", baseCast, 1, filters, ""});
 
   rows_ =
-      ExecutarSQL(monthly + " UNION " + totalled + " ORDER BY 1, 2, 3, 4", Values{evento::kPrimeiroTotal});
+      ExecutarSQL(monthly + " UNION " + totalled + " ORDER BY 1, 2, 3, 4",
+                  Values{tipo_calculo::kDiferencaDissidio, tipo_calculo::kAgrupador, evento::kPrimeiroTotal});
   rows_->SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR;COMPLEMENTAR;EVENTOTOTALIZADO");
 }
 

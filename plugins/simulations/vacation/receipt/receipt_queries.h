@@ -158,6 +158,6 @@ inline constexpr std::string_view kCountEarly13th = R"(
       JOIN PERIODOCALCULO PC ON PC.CODIGOEMPRESA = FPC.CODIGOEMPRESA
                             AND PC.CODIGOPERCALCULO = FPC.CODIGOPERCALCULO
      WHERE FPC.CODIGOEMPRESA = :CodigoEmpresa AND FPC.CODIGOFUNCCONTR = :CodigoFuncContr
-       AND PC.CODIGOTIPOCALC = 23 AND PC.COMPET BETWEEN :pDataInicial and :pDataFinal)";
+       AND PC.CODIGOTIPOCALC = :TipoCalculo AND PC.COMPET BETWEEN :pDataInicial and :pDataFinal)";
 
 }  // namespace folha::vacation::sql

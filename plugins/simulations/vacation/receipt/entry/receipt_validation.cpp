@@ -1,5 +1,6 @@
 #include "plugins/simulations/vacation/receipt/entry/receipt_validation.h"
 
+#include "platform/payroll/codes.h"
 #include "platform/payroll/user_rights.h"
 #include "plugins/simulations/vacation/receipt/entry/receipt_checks.h"
 #include "plugins/simulations/vacation/receipt/entry/receipt_dates.h"
@@ -90,7 +91,8 @@ void Validate13thAdvance(TnPylDMReciboFerias& module) {
   if (!advance.AsBoolean()) return;
 
   const ReceiptKey key = module.Fields().Key();
-  const Values thisYear{key.company, key.contract, Date(key.start.Year(), 1, 1), key.start};
+  const Values thisYear{key.company, key.contract, tipo_calculo::k13Antecipado, Date(key.start.Year(), 1, 1),
+                        key.start};
   Refuse(QueryValue(sql::kCountEarly13th, thisYear).AsInteger() > 0, advance,
          "O 13º Salário já foi calculado, em período diferente do mês de dezembro. Não é possível calcular "
          "adiantamento.");
