@@ -157,7 +157,7 @@ std::optional<double> Value::TryAsFloat() const {
 }
 
 bool Value::AsBoolean() const {
-  if (type_ == ValueType::Text) return View() == "1" || SameText(View(), "True");
+  if (type_ == ValueType::Text) return View() == sim_nao::kSim || SameText(View(), "True");
   return FamilyOf(type_) == Family::Number && AsFloat() != 0;
 }
 

@@ -13,6 +13,12 @@
 
 namespace folha {
 
+/// The texts of a yes/no parameter or column.
+namespace sim_nao {
+inline constexpr std::string_view kSim = "1";
+inline constexpr std::string_view kNao = "0";
+}  // namespace sim_nao
+
 enum class ValueType : std::uint8_t { Null, Boolean, Integer, Real, Text, Date, DateTime, Blob };
 
 /// A typed, nullable value: a cell, a parameter, a bound argument. It takes sixteen bytes, and copies

@@ -482,6 +482,15 @@ namespace modo_pgto {
 inline constexpr int kDepositoEmConta = 3;
 }  // namespace modo_pgto
 
+/// How the statement, the payslip and the vacation receipt detail the health plan (`pPlanoSaude`).
+namespace detalhe_plano_saude {
+inline constexpr int kNenhum = 0;
+inline constexpr int kSemDetalhe = 1;  ///< No detail either.
+inline constexpr int kPorOperadora = 2;
+inline constexpr int kPorTitularDependente = 3;  ///< A line per operator and kind of beneficiary.
+inline constexpr int kPorBeneficiario = 4;       ///< A caption line per operator and a line per beneficiary.
+}  // namespace detalhe_plano_saude
+
 /// `ORIGEMDADO`.
 namespace origem_dado {
 inline constexpr int kCalculado = 1;

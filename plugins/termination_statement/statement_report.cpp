@@ -17,7 +17,7 @@ StatementReport::StatementReport(TnrwReport& report, const StatementTraits& trai
       printer_(*this, traits.itemised),
       hoursHeader_(printer_, traits.itemised) {
   HideBatchSwitch(Params());
-  if (Trim(RepParam("pSimulacao")) == "1") {
+  if (Trim(RepParam("pSimulacao")) == sim_nao::kSim) {
     const std::string today = DateToStr(Today());
     RepObjCaption("etqTitulo", "Simulação de Rescisão em " + today);
     RepObjCaption("etqTitulo2", "Simulação do Resumo Analítico dos Eventos da Rescisão em " + today);

@@ -1,6 +1,7 @@
 #include "plugins/termination_term/simulated_term.h"
 
 #include "platform/core/environment.h"
+#include "platform/payroll/codes.h"
 #include "plugins/termination_term/simulated_form_rules.h"
 
 namespace folha::term {
@@ -30,7 +31,7 @@ void SimulatedTerm::CriarRelatoriosAnexos() {
         {"pDetalharEventosProfessores", "0"},
         {"pDetalharValorHora", "0"},
         {"pSepararEv64_66_67", "0"},
-        {"pPlanoSaude", "1"},
+        {"pPlanoSaude", std::to_string(detalhe_plano_saude::kSemDetalhe)},
         {"pPensaoJudicial", "0"},
         {"pMediasNaoUtilizadas", "0"},
         {"oStep_1", "0"},

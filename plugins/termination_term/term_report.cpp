@@ -123,7 +123,7 @@ void TermReport::ImprimirCabecalho() {
 }
 
 void TermReport::ImprimirAssinatura() {
-  SectionPrinter(*this).Enable("EtqAssinaturaFunc", RepParam("pPreencherNomeFunc") == "1");
+  SectionPrinter(*this).Enable("EtqAssinaturaFunc", RepParam("pPreencherNomeFunc") == sim_nao::kSim);
   RepPrintSection(Section::Signatures);
 }
 

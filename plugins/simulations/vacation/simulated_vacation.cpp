@@ -50,7 +50,7 @@ SimulatedVacation LerParametrosSimulacao(TnpqPowerParam& params) {
       .days = params.Param("pDiasFerias").GetAsInteger(),
       .soldDays = params.Param("pDiasAbono").GetAsInteger(),
       .premiumDays = params.Param("pDiasPremio").GetAsInteger(),
-      .soldFirst = params.Param("pAbonoInicio").GetAsString() == "1",
+      .soldFirst = params.Param("pAbonoInicio").GetAsString() == sim_nao::kSim,
       .advanceOf13th = Allows13thAdvance(start) ? params.Param("pPagaAdto13").GetAsString() : "0",
       .deductsUnionFees = params.Param("pDescTaxaSind").GetAsString(),
       .deductsAdvances = params.Param("pDescAdto").GetAsString()};
@@ -65,7 +65,7 @@ SimulatedVacation LerParametrosSimulacao(TnpqPowerParam& params) {
 }
 
 void SugerirDatasDesconsiderar(TnpqPowerParam& form) {
-  const bool soldFirst = form.EdFindFieldControl("pAbonoInicio").GetAsString() == "1";
+  const bool soldFirst = form.EdFindFieldControl("pAbonoInicio").GetAsString() == sim_nao::kSim;
   const VacationSpan vacation{.concession = soldFirst ? concessao_abono::kInicio : concessao_abono::kFim,
                               .start = form.EdFindFieldControl("pDataInicialFerias").GetAsDate(),
                               .days = 1.0 * form.EdFindFieldControl("pDiasFerias").GetAsInteger(),

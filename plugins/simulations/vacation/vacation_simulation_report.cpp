@@ -1,5 +1,6 @@
 #include "platform/core/scope_exit.h"
 #include "platform/data/transaction.h"
+#include "platform/payroll/codes.h"
 #include "platform/report/report_module.h"
 #include "plugins/frame/nrwBaseDllReg.h"
 #include "plugins/simulations/simulated_calculation.h"
@@ -82,7 +83,7 @@ class TVacationSimulationReport : public TnrwBaseDll {
                          {"pTipoSalarioBase", "1"},
                          {"pQuantCopia", "1"},
                          {"pProfessor", "2"},
-                         {"pPlanoSaude", "4"},
+                         {"pPlanoSaude", std::to_string(detalhe_plano_saude::kPorBeneficiario)},
                          {"pPensaoJudicial", "1"},
                          {"pImpLocalData", "1"},
                          {"pExibirDataRetorno", "1"},

@@ -112,7 +112,8 @@ bool DentroPeriodoUmTercoSeparado(Date start) {
 
 void ConfirmSeparateThird(TnPylDMReciboFerias& module) {
   const ReceiptFields& receipt = module.Fields();
-  if (receipt.pagaUmTerco.AsString() != "0" || DentroPeriodoUmTercoSeparado(receipt.Key().start)) return;
+  if (receipt.pagaUmTerco.AsString() != sim_nao::kNao || DentroPeriodoUmTercoSeparado(receipt.Key().start))
+    return;
   Confirm(module,
           "O período para pagamento do adicional de 1/3 de férias\r\nem separado da MPV 1.046/2021 é de "
           "27/04/2021 a 24/08/2021.Deseja realmente continuar?",
