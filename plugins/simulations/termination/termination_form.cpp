@@ -58,6 +58,7 @@ void DaysWorkedChanged(TnpqPowerParam& form) {
       .contract = StrToIntDef(form.EdFindFieldControl("pCodigoFuncContr").GetAsString()),
       .noticeDate = DateOrDefault(form, "pDataAvisoPrevio"),
       .daysWorked = form.EdFindFieldControl(kDaysWorked).GetAsInteger(),
+      .cause = form.EdFindFieldControl("pCodigocausa").GetAsInteger(),
   };
   if (notice.company < 1 || notice.contract < 1 || notice.noticeDate.IsZero()) return;
   form.EdFindFieldControl(kDaysIndemnified)

@@ -20,6 +20,7 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
 using ::testing::StartsWith;
+using ::testing::UnorderedElementsAre;
 
 /// Looks into the database when the first page begins, while the simulated rows are there.
 struct Onlooker : Printout {
@@ -114,6 +115,82 @@ TEST_F(TerminationSimulationTest, TheNoticeThatIsNotWorkedIsPaidOrDeducted) {
   for (const auto& [name, params, stored] : kCases) {
     EXPECT_THAT(WhileSimulating(params, sql), ElementsAre(stored)) << name;
   }
+}
+
+/// The days of indemnified notice that the statement prints for each contract, as "contract|days".
+Texts NoticeDaysPrinted(const Printout& printout) {
+  Texts printed;
+  std::string contract;
+  for (const SectionRecord& section : printout.sections) {
+    if (const auto found = section.vars.find("Step_1.CodigoFuncContr"); found != section.vars.end()) {
+      contract = found->second;
+    }
+    const auto code = section.vars.find("C4");
+    if (code != section.vars.end() && code->second == std::to_string(evento::kAvisoIndenizado)) {
+      printed.push_back(contract + "|" + section["C1"]);
+    }
+  }
+  std::ranges::sort(printed);
+  return printed;
+}
+
+// Every contract here belongs to union 1, and the notice is given on 15/10/2025.
+TEST_F(TerminationSimulationTest, EachDismissalGetsTheNoticeOfTheLawAndOfItsUnionWhoeverElseIsSelected) {
+  const struct {
+    int contract;
+    const char* admission;
+    const char* years;
+    const char* byLaw;    // 30 days and 3 a year, at most 90.
+    const char* byTable;  // The last bracket reached, never below the law nor above 90.
+  } kEmployees[] = {
+      {31, "2025-09-10", "none", "30,00", "32,00"},
+      {29, "2024-10-16", "one, on the eve of the anniversary", "33,00", "33,00"},
+      {2, "2021-08-02", "four", "42,00", "50,00"},
+      {4, "2005-10-15", "twenty", "90,00", "90,00"},
+      {6, "2004-10-01", "twenty-one", "90,00", "90,00"},
+      {7, "1990-07-01", "thirty-five", "90,00", "90,00"},
+  };
+  const struct {
+    const char* name;
+    const char* rows;
+    bool byTable;
+  } kTables[] = {
+      {"without a union table", "", false},
+      // Brackets below the law and above it; and the days that an employee who resigns owes, which do not
+      // count for a dismissal.
+      {"with the union's table",
+       "(1, 1, 0, 32), (1, 1, 1, 31), (1, 1, 4, 50), (1, 1, 20, 60), (1, 1, 21, 95), (1, 2, 0, 20)", true},
+  };
+  for (const auto& each : kEmployees) {
+    Sql(Format("UPDATE FUNCCONTRATO SET DATAADM = '%s' WHERE CODIGOFUNCCONTR = %d",
+               {each.admission, each.contract}));
+  }
+
+  for (const auto& table : kTables) {
+    Sql("DELETE FROM SINDAVISO WHERE CODIGOSIND = 1");
+    if (*table.rows) Sql(std::string("INSERT INTO SINDAVISO VALUES ") + table.rows);
+
+    Texts expected;
+    for (const auto& each : kEmployees) {
+      const std::string days =
+          std::to_string(each.contract) + "|" + (table.byTable ? each.byTable : each.byLaw);
+      EXPECT_THAT(NoticeDaysPrinted(Simulate({"pCodigoFuncContr=" + std::to_string(each.contract)})),
+                  ElementsAre(days))
+          << table.name << ", " << each.years << " years, alone";
+      expected.push_back(days);
+    }
+    Texts amongOthers;
+    for (const char* selection : {"31,29,2", "4,6,7"}) {
+      for (const std::string& days :
+           NoticeDaysPrinted(Simulate({std::string("pCodigoFuncContr=") + selection}))) {
+        amongOthers.push_back(days);
+      }
+    }
+    std::ranges::sort(expected);
+    std::ranges::sort(amongOthers);
+    EXPECT_EQ(amongOthers, expected) << table.name << ", in selections of three";
+  }
+  EXPECT_THAT(before.ChangedTables(), UnorderedElementsAre("FUNCCONTRATO", "SINDAVISO"));
 }
 
 TEST_F(TerminationSimulationTest, CompletePairsArePostedAsReferencesOrValues) {
