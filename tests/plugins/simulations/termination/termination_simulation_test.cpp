@@ -1,4 +1,5 @@
 #include <csignal>
+#include <filesystem>
 #include <functional>
 
 #include "host/cli/params_file.h"
@@ -7,6 +8,7 @@
 #include "platform/payroll/codes.h"
 #include "plugins/simulations/termination/typed_events.h"
 #include "tests/support/host_fixture.h"
+#include "tests/support/program.h"
 #include "tests/support/snapshot.h"
 
 namespace folha::test {
@@ -14,6 +16,7 @@ namespace {
 
 using host::ExitCode;
 using ::testing::AllOf;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
@@ -30,6 +33,14 @@ struct Onlooker : Printout {
   }
 
   std::function<void()> look;
+};
+
+/// Dies as the run tells why it has stopped.
+struct KilledAtTheStop : Printout {
+  void Post(std::string_view caption, MessageType type, std::string_view text) override {
+    if (type == MessageType::Stop) std::raise(SIGKILL);
+    Printout::Post(caption, type, text);
+  }
 };
 
 /// Contract 1 earns 3.000,00 and nothing else, was admitted on 01/03/2023 and has thirty days due.
@@ -232,18 +243,41 @@ TEST_F(TerminationSimulationTest, TheStatementAndTheTrctShowWhatADismissalWouldP
   EXPECT_THAT(before.ChangedTables(), IsEmpty());
 }
 
-TEST_F(TerminationSimulationTest, AnEmployeeWithATerminationStopsTheRunAfterThoseBefore) {
+// Contracts are simulated in their order: 15 has a termination already.
+TEST_F(TerminationSimulationTest, AnEmployeeWithATerminationStopsTheRunAndKeepsTheDocumentsBefore) {
   const auto name = [this](int contract) {
     return HasSubstr(
         QueryValue("SELECT NOMEFUNC FROM FUNCIONARIO WHERE CODIGOFUNCCONTR = :c", {contract}).AsString());
   };
   for (const char* layout : {"pImprimirLayoutTRCT=0", "pImprimirLayoutTRCT=1"}) {
-    const Printout printout =
-        Simulate({"pCodigoFuncContr=1,2,15,21", "pCodigoEvento1=14", "pValorEvento1=50", layout});
+    host::PrintRequest request =
+        Request({"pCodigoFuncContr=1,2,15,21", "pCodigoEvento1=14", "pValorEvento1=50", layout});
+    request.out = folder / "simulacao.pdf";
+    const Printout printout = Print(request);
 
-    EXPECT_THAT(printout.failure, EndsWith("já possuem rescisão cadastrada!"));
+    EXPECT_EQ(printout.exit, ExitCode::Notices) << layout << printout.Said();
+    EXPECT_THAT(
+        printout.messages,
+        ElementsAre(MessageRecord{"Mensagem",
+                                  "A simulação parou na empresa 1, contrato 15: Não é possível realizar a "
+                                  "simulação de rescisão para funcionários que já possuem rescisão "
+                                  "cadastrada!\r\nOs contratos seguintes não foram simulados."}))
+        << layout;
     EXPECT_THAT(PageText(printout), AllOf(name(1), name(2), Not(name(15)), Not(name(21)))) << layout;
+    EXPECT_THAT(FilesIn(folder.Path()), ElementsAre("simulacao.pdf")) << layout;
+    std::filesystem::remove(request.out);
   }
+  EXPECT_THAT(before.ChangedTables(), IsEmpty());
+}
+
+TEST_F(TerminationSimulationTest, ARefusalBeforeAnyDocumentWritesNoFile) {
+  host::PrintRequest request = Request({"pCodigoFuncContr=15,21"});
+  request.out = folder / "simulacao.pdf";
+  const Printout printout = Print(request);
+
+  EXPECT_EQ(printout.exit, ExitCode::Failed);
+  EXPECT_THAT(printout.failure, EndsWith("já possuem rescisão cadastrada!"));
+  EXPECT_THAT(FilesIn(folder.Path()), IsEmpty());
   EXPECT_THAT(before.ChangedTables(), IsEmpty());
 }
 
@@ -371,13 +405,58 @@ TEST_F(TerminationSimulationTest, ADatabaseErrorWhileApplyingIsReportedWithItsSt
               AllOf(Not(HasSubstr("banco de Dados: \r\n")), EndsWith("No campo: DataResc ao configuração")));
 }
 
-TEST_F(TerminationSimulationTest, AFailedCalculationIsShownAndTheRunGoesOn) {
+// The statement lists the events that were calculated, and so has no page without them.
+TEST_F(TerminationSimulationTest, AFailedCalculationIsShownAndTheRunSaysThatItPrintedNothingForIt) {
   Sql("DELETE FROM FUNCSALARIO WHERE CODIGOFUNCCONTR = 1");
   const Printout printout = Simulate({"pCodigoFuncContr=1,2"});
 
   EXPECT_EQ(printout.exit, ExitCode::Notices) << printout.Said();
   EXPECT_THAT(printout.dialogs, ElementsAre(StartsWith("Erro decorrente a simulação de rescisão. ")));
+  EXPECT_THAT(
+      printout.messages,
+      Contains(MessageRecord{"Mensagem",
+                             "Nada foi impresso para a empresa 1, contrato 1: a rescisão simulada não "
+                             "tem eventos calculados."}));
   EXPECT_GT(printout.pages, 0);
+  EXPECT_THAT(before.ChangedTables(), ElementsAre("FUNCSALARIO"));
+}
+
+// The base of the fine is the balance and what this termination deposits, 628,00; it is stored with nine
+// whole digits at most.
+TEST_F(TerminationSimulationTest, TheFormRefusesAnFgtsBalanceThatTheCalculationCouldNotStore) {
+  const Printout largest = Simulate({"pSaldoFGTS=99999999"});
+  EXPECT_EQ(largest.exit, ExitCode::Done) << largest.Said();
+  EXPECT_THAT(largest.Lines(10, {"C4", "C0", "C2"}, "TerminationStatementReport"),
+              Contains(Format("%d|100.000.627,00|40.000.250,80", {evento::kMultaFgts})));
+
+  const Printout refused = Simulate({"pSaldoFGTS=100000000"});
+  EXPECT_EQ(refused.exit, ExitCode::WrongUsage);
+  EXPECT_THAT(refused.failure, HasSubstr("pSaldoFGTS"));
+}
+
+// The whole notice is indemnified from its day, as when it is indemnified: two years give 36 days.
+TEST_F(TerminationSimulationTest, ANoticePartlyWorkedWithNoDayWorkedIsIndemnifiedFromItsDay) {
+  for (const char* daysWorked : {"pDiasAvisoPrevioTrab=", "pDiasAvisoPrevioTrab=0"}) {
+    for (const char* selection : {"pCodigoFuncContr=1", "pCodigoFuncContr=1,2"}) {
+      const std::string name = std::string(daysWorked) + " " + selection;
+      Onlooker onlooker;
+      Texts stored;
+      onlooker.look = [&] {
+        stored = QueryLines("SELECT DATARESC, DIASAVINDEN FROM RESCISAO WHERE CODIGOFUNCCONTR = 1");
+      };
+      const host::PrintResult result = host::RunPrint(
+          application, Request({"pAvisoPrevio=4", daysWorked, selection}), environment, onlooker);
+
+      EXPECT_EQ(result.exit, ExitCode::Notices) << name << result.failure;
+      EXPECT_THAT(onlooker.messages,
+                  ElementsAre(MessageRecord{
+                      "Mensagem",
+                      "Aviso prévio trabalhado em parte sem dias trabalhados: simulado como indenizado."}))
+          << name;
+      EXPECT_THAT(stored, ElementsAre("15/10/2025|36")) << name;
+    }
+  }
+  EXPECT_THAT(before.ChangedTables(), IsEmpty());
 }
 
 TEST_F(TerminationSimulationTest, AFailureOfThePrintedReportIsNamedAsSuch) {
@@ -401,6 +480,23 @@ TEST_F(TerminationSimulationTest, AProcessKilledWhilePrintingLeavesNoTrace) {
     EXPECT_EXIT(simulateAndDie(layout), ::testing::KilledBySignal(SIGKILL), "") << layout;
     EXPECT_THAT(before.ChangedTables(), IsEmpty()) << layout;
   }
+}
+
+TEST_F(TerminationSimulationTest, AProcessKilledAsARefusalStopsTheRunLeavesNoTrace) {
+  // Contract 2 has the bonus typed already: its termination is stored by the time the event is refused.
+  Sql(R"(INSERT INTO RESCISAOMOVIM (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, VALOREVENTO)
+         VALUES (1, 2, 1, 14, 10))");
+  const Snapshot typed(database.Get());
+  const auto simulateAndDie = [this] {
+    const auto connection = host::OpenDatabase(database.Location());
+    host::Application other(application.Installed(), *connection);
+    KilledAtTheStop killer;
+    host::RunPrint(other, Request({"pCodigoFuncContr=1,2", "pCodigoEvento1=14", "pValorEvento1=50"}),
+                   environment, killer);
+  };
+
+  EXPECT_EXIT(simulateAndDie(), ::testing::KilledBySignal(SIGKILL), "");
+  EXPECT_THAT(typed.ChangedTables(), IsEmpty());
 }
 
 }  // namespace
