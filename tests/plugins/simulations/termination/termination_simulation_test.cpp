@@ -150,16 +150,16 @@ TEST_F(TerminationSimulationTest, EachDismissalGetsTheNoticeOfTheLawAndOfItsUnio
   const struct {
     int contract;
     const char* admission;
-    const char* years;
+    const char* served;
     const char* byLaw;    // 30 days and 3 a year, at most 90.
     const char* byTable;  // The last bracket reached, never below the law nor above 90.
   } kEmployees[] = {
-      {31, "2025-09-10", "none", "30,00", "32,00"},
-      {29, "2024-10-16", "one, on the eve of the anniversary", "33,00", "33,00"},
-      {2, "2021-08-02", "four", "42,00", "50,00"},
-      {4, "2005-10-15", "twenty", "90,00", "90,00"},
-      {6, "2004-10-01", "twenty-one", "90,00", "90,00"},
-      {7, "1990-07-01", "thirty-five", "90,00", "90,00"},
+      {31, "2025-09-10", "no whole year", "30,00", "32,00"},
+      {29, "2024-10-16", "a year, on the eve of its anniversary", "33,00", "33,00"},
+      {2, "2021-08-02", "four years", "42,00", "50,00"},
+      {4, "2005-10-15", "twenty years", "90,00", "90,00"},
+      {6, "2004-10-01", "twenty-one years", "90,00", "90,00"},
+      {7, "1990-07-01", "thirty-five years", "90,00", "90,00"},
   };
   const struct {
     const char* name;
@@ -187,7 +187,7 @@ TEST_F(TerminationSimulationTest, EachDismissalGetsTheNoticeOfTheLawAndOfItsUnio
           std::to_string(each.contract) + "|" + (table.byTable ? each.byTable : each.byLaw);
       EXPECT_THAT(NoticeDaysPrinted(Simulate({"pCodigoFuncContr=" + std::to_string(each.contract)})),
                   ElementsAre(days))
-          << table.name << ", " << each.years << " years, alone";
+          << table.name << ", " << each.served << ", alone";
       expected.push_back(days);
     }
     Texts amongOthers;
