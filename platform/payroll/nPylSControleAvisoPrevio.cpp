@@ -37,8 +37,7 @@ int TnControleAvisoPrevio::PegarDiasAvisoPrevioReavido(int labourUnion, int year
 int TnControleAvisoPrevio::PegarDiasAvisoPrevio(NoticeKind kind, int labourUnion, int years) {
   int days = DaysInTable(kind, labourUnion, years);
   if (days == 0 && kind != NoticeKind::Reavido) days = DaysInTable(kind, kGeneralTableUnion, years);
-  if (days == 0) days = kBasicNotice + kNoticePerYear * years;
-  if (kind == NoticeKind::Indenizado) days = std::max(days, LegalNotice(years));
+  if (days == 0 || (kind == NoticeKind::Indenizado && days < LegalNotice(years))) days = LegalNotice(years);
   return std::min(days, kLongestNotice);
 }
 

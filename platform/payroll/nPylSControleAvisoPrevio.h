@@ -18,6 +18,7 @@ class TnControleAvisoPrevio {
   /// Only the union's own rows count.
   int PegarDiasAvisoPrevioReavido(int labourUnion, int years);
 
+  /// One of the two above, by kind.
   int PegarDiasAvisoPrevio(NoticeKind kind, int labourUnion, int years);
 
  private:
