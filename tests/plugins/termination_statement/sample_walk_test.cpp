@@ -374,19 +374,18 @@ std::vector<std::string> CheckOneCurrency(const Printout& inReais, const Printou
   return faults;
 }
 
-/// Faults that are being mended elsewhere: the walk reports them without failing, until they are switched on.
+/// Faults that are being mended elsewhere. The walk leaves out the check of the totals where one applies, and
+/// counts the documents that still fail it, until the fault is taken off this list.
 struct PendingFault {
   const char* reason;
   std::function<bool(const SampleTermination&, const Combination&)> applies;
 };
 
-const std::vector<PendingFault>& PendingFaults() {
+const std::vector<PendingFault>& PendingTotalsFaults() {
   static const std::vector<PendingFault> kFaults{
       {"teacher mode 2 gives no totals to whoever is no teacher, and a teacher's are not those of the lines "
        "(issue 13, item 4)",
-       [](const SampleTermination&, const Combination& combination) {
-         return combination.teachers == 2 && combination.report == "TerminationStatementReport";
-       }}};
+       [](const SampleTermination&, const Combination& combination) { return combination.teachers == 2; }}};
   return kFaults;
 }
 
@@ -403,8 +402,12 @@ TEST_F(SampleWalk, EveryEventOnceInOneCurrencyAndTheTotalsAddUp) {
           const Combination converted{report, order, teachers, true};
           const Printout reais = PrintOf(termination, inReais);
           const Printout currency = PrintOf(termination, converted);
+          const bool totalsPending = std::ranges::any_of(
+              PendingTotalsFaults(),
+              [&](const PendingFault& known) { return known.applies(termination, inReais); });
 
           std::vector<std::string> faults;
+          bool failsPending = false;
           for (const auto& [printout, q] : {std::pair{&reais, 1.0}, {&currency, quotation}}) {
             if (printout->exit != host::ExitCode::Done && printout->exit != host::ExitCode::Notices) {
               faults.push_back("exit " + std::to_string(static_cast<int>(printout->exit)) + " " +
@@ -413,29 +416,26 @@ TEST_F(SampleWalk, EveryEventOnceInOneCurrencyAndTheTotalsAddUp) {
             }
             const ShownEvents shown = EventsShown(*printout, paid);
             for (std::string& fault : CheckEachEventOnce(paid, shown, q, itemised)) faults.push_back(fault);
-            if (itemised) {
-              for (std::string& fault : CheckTotals(*printout, shown)) faults.push_back(fault);
+            if (!itemised) continue;
+            std::vector<std::string> totals = CheckTotals(*printout, shown);
+            if (totalsPending) {
+              failsPending = failsPending || !totals.empty();
+            } else {
+              for (std::string& fault : totals) faults.push_back(fault);
             }
           }
           for (std::string& fault : CheckOneCurrency(reais, currency, quotation)) faults.push_back(fault);
+          pending += failsPending;
 
-          const std::string where =
-              Format("%s of %d/%d/%d (%s), oStep_1=%d, pDetalharEventosProfessores=%d",
-                     {report, termination.company, termination.contract, termination.complement,
-                      termination.source.param, order, teachers});
-          const auto fault = std::ranges::find_if(PendingFaults(), [&](const PendingFault& known) {
-            return known.applies(termination, inReais);
-          });
-          if (fault != PendingFaults().end()) {
-            pending += !faults.empty();
-            continue;
-          }
-          EXPECT_THAT(faults, ::testing::IsEmpty()) << where;
+          EXPECT_THAT(faults, ::testing::IsEmpty())
+              << Format("%s of %d/%d/%d (%s), oStep_1=%d, pDetalharEventosProfessores=%d",
+                        {report, termination.company, termination.contract, termination.complement,
+                         termination.source.param, order, teachers});
         }
       }
     }
   }
-  RecordProperty("pending", pending);
+  RecordProperty("pendingTotals", pending);
 }
 
 }  // namespace
