@@ -47,15 +47,33 @@ double TwelfthsOf(const EventFigures& event) {
   return estrut::Contains(estrut::kAvos13NaBase, event.structure.substr(0, 8)) ? event.base : 0;
 }
 
+/// Informative deductions stay on the deductions' side, as withholdings do.
+bool IsDeduction(int eventType) {
+  return eventType == tipo_evento::kDesconto || eventType == tipo_evento::kDescontoInformativo;
+}
+
 }  // namespace
 
 int CampoTRCTDoEvento(int homolognetCode, int field, int eventType, bool deductions) {
   const int mapped = SignedField(homolognetCode, deductions);
   if (std::abs(mapped) != field) return 0;
 
-  if (mapped == campo_trct::kOutrosDescontos && tipo_evento::IsEarning(eventType)) return 0;
-  if (mapped == campo_trct::kOutrasVerbas && eventType == tipo_evento::kDesconto) return 0;
+  // Each event goes to one of the two, so that none is counted on both sides.
+  const bool deduction = IsDeduction(eventType);
+  if (mapped == campo_trct::kOutrosDescontos && !deduction) return 0;
+  if (mapped == campo_trct::kOutrasVerbas && deduction) return 0;
   return mapped > 0 ? 1 : -1;
+}
+
+int CampoDoEvento(int homolognetCode, int eventType) {
+  for (const bool deductions : {false, true}) {
+    const int field = std::abs(SignedField(homolognetCode, deductions));
+    const bool ofThisSide = deductions
+                                ? field >= campo_trct::kPrimeiraDeducao && field <= campo_trct::kUltimaDeducao
+                                : field >= campo_trct::kPrimeiraVerba && field < campo_trct::kPrimeiraDeducao;
+    if (ofThisSide && CampoTRCTDoEvento(homolognetCode, field, eventType, deductions) != 0) return field;
+  }
+  return kNoField;
 }
 
 double ValorReferenciaCampoTRCT(int field, const EventFigures& event, int unit, double& twelfths) {

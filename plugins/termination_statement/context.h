@@ -17,6 +17,8 @@ class Currency {
   static Currency CarregarCotacao(const TnpqPowerParam& params, const TnClientDataSet& row);
 
   double ConverterMoeda(double value) const { return value / quotation_; }
+  /// What one unit of the currency is worth in reais.
+  double Quotation() const { return quotation_; }
 
  private:
   explicit Currency(double quotation) : quotation_(quotation) {}

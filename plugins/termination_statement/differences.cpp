@@ -81,7 +81,7 @@ void Differences::ImprimirDetalhamentoDiferenca(const Termination& termination) 
 void Differences::PrintLine(const Difference& difference) {
   const TEventoUtilizado& event = difference.event;
   const bool earning = tipo_evento::IsEarning(event.type);
-  const std::string amount = FormatMoney(event.value);
+  const std::string amount = FormatMoney(context_.currency.ConverterMoeda(event.value));
   context_.printer.SetColumns(
       {difference.competence.IsZero() ? "" : FormatDateTime("MM/YYYY", difference.competence),
        Format("%d - %s", {event.code, event.description}), earning ? amount : "-", earning ? "-" : amount});

@@ -36,11 +36,12 @@ bool ShowsBase(int classification) {
 }
 
 EventLines::EventLines(Context& context, const Termination& termination, const TeacherDetail& teacher,
-                       EmployeeTotals& totals)
+                       EmployeeTotals& totals, const FormItems* formItems)
     : context_(context),
       termination_(termination),
       teacher_(teacher),
       totals_(totals),
+      formItems_(formItems),
       group_(context.printer) {}
 
 void EventLines::ImprimirPorClassificacao(Ordering ordering, EventDetails& details) {
@@ -77,7 +78,7 @@ std::vector<const EventRow*> EventLines::GroupEnds(std::optional<Ordering> order
         open = false;
       }
     }
-    const bool listed = ordering ? EventoImprimivel(event, *ordering) : !event.homolognetCode;
+    const bool listed = ordering ? EventoImprimivel(event, *ordering) : NaoListado(event);
     if (!listed || !GetsLine(event, FiguresOf(event)) || IsTaxWorking(event.structure)) continue;
     if (!std::exchange(open, true)) ends.push_back(nullptr);
     ends.back() = &event;
@@ -117,6 +118,10 @@ bool EventLines::IsSkippedForTeacher(const EventRow& event) const {
   // The totals of a statement by event are the termination's own, whether or not they were split.
   if (teacher_.DetalhaProfessorPorEvento() && event.code >= evento::kPrimeiroTotal) return false;
   return teacher_.LinesOf(event.code).empty();
+}
+
+bool EventLines::NaoListado(const EventRow& event) const {
+  return formItems_ ? formItems_->NaoListado(event) : !event.homolognetCode;
 }
 
 EventLines::Figures EventLines::FiguresOf(const EventRow& event) const {
@@ -167,11 +172,12 @@ void EventLines::ImprimirEventoNaoListado(const EventRow& event) {
   const bool getsLine = GetsLine(event, figures);
   if (getsLine) totals_.LerLinhaEvento(event);
 
-  if (getsLine && !event.homolognetCode) {
+  if (getsLine && NaoListado(event)) {
     group_.ImprimirCabecalhoClassificacao();
     if (context_.traits.itemised && IsTaxWorking(event.structure)) return;
 
     group_.Add(SideOf(event.type), figures.value);
+    totals_.AddPrinted(event.type, figures.value);
     if (teacher_.mode == TeacherSplit::None) {
       context_.printer.Fill(LineOf(event, true));
       context_.printer.ImprimirSecao(Section::EventLine);

@@ -7,6 +7,7 @@
 #include "plugins/termination_statement/employee_totals.h"
 #include "plugins/termination_statement/event_details.h"
 #include "plugins/termination_statement/event_group.h"
+#include "plugins/termination_statement/form_items.h"
 #include "plugins/termination_statement/teachers.h"
 
 namespace folha::statement {
@@ -14,8 +15,9 @@ namespace folha::statement {
 /// One walk over a termination's events, or over one class type's share of them.
 class EventLines {
  public:
+  /// In the HomologNet order, `formItems` tell the events that the fields leave out.
   EventLines(Context& context, const Termination& termination, const TeacherDetail& teacher,
-             EmployeeTotals& totals);
+             EmployeeTotals& totals, const FormItems* formItems = nullptr);
 
   /// Prints the events in groups, by classification or by form field.
   void ImprimirPorClassificacao(Ordering ordering, EventDetails& details);
@@ -32,6 +34,7 @@ class EventLines {
   };
 
   Figures FiguresOf(const EventRow& event) const;
+  bool NaoListado(const EventRow& event) const;
   bool GetsLine(const EventRow& event, Figures figures) const;
   bool IsSkippedForTeacher(const EventRow& event) const;
   /// The events whose own lines close their groups, in order, among those of no form field in the HomologNet
@@ -56,6 +59,7 @@ class EventLines {
   const Termination& termination_;
   const TeacherDetail& teacher_;
   EmployeeTotals& totals_;
+  const FormItems* formItems_;
   EventGroup group_;
 };
 

@@ -25,7 +25,7 @@ class FormFieldLines {
  private:
   void PrintHeading(const std::string& caption, const std::optional<LastLines>& kept);
   void PrintClassLinesOfEvent(std::span<const TEventoUtilizado> shares, bool several);
-  void Count(const TEventoUtilizado& event, TeacherSplit mode);
+  void Count(const TEventoUtilizado& event);
   /// A line that stands alone is bold, since no subtotal follows it.
   /// A cell goes on to a new page under its heading again; its last line may ask for the totals to fit too.
   void PrintLine(const TEventoUtilizado& event, Line line, bool bold,

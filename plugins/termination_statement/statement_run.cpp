@@ -87,7 +87,7 @@ void StatementRun::PrintByClassType(const Termination& termination, const Teache
 
 void StatementRun::ImprimirPorHomologNet(const Termination& termination, const TeacherDetail& teacher,
                                          EmployeeTotals& totals, bool withDifferences) {
-  const FormItems items(context_, termination, overdue_.CarregarFeriasVencidas(termination),
+  const FormItems items(context_, termination, formFields_, overdue_.CarregarFeriasVencidas(termination),
                         withDifferences ? differences_.TotalsOf(termination) : std::vector<Difference>());
   std::vector<std::pair<TRubricaItem, TeacherSplit>> cells;
   for (const FormField& field : formFields_) {
@@ -95,7 +95,7 @@ void StatementRun::ImprimirPorHomologNet(const Termination& termination, const T
     cells.emplace_back(items.MontarRubricaDiferencas(field), TeacherSplit::None);
   }
 
-  EventLines unlisted(context_, termination, teacher, totals);
+  EventLines unlisted(context_, termination, teacher, totals, &items);
   // The totals follow the last cell, unless events of no field come between them.
   const TSubItem* last = nullptr;
   if (context_.traits.itemised && context_.options.teachers != TeacherSplit::ByClassType &&

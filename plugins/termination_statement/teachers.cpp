@@ -77,7 +77,8 @@ TeacherDetail Teachers::DetailOf(const Termination& termination) {
 std::string Teachers::DescricaoTipoAula(const TnClientDataSet& line) const {
   std::string description = line["DESCRPROFTIPOAULA"].AsString();
   if (context_.options.lessonRates) {
-    description += "  (Valor Hora : " + FormatMoney(line["ValorAula"].AsFloat()) + ")";
+    description +=
+        "  (Valor Hora : " + FormatMoney(context_.currency.ConverterMoeda(line["ValorAula"].AsFloat())) + ")";
   }
   return description;
 }

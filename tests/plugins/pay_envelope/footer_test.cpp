@@ -60,6 +60,15 @@ TEST_F(EnvelopeFooter, MissingOrZeroQuotationStopsTheRun) {
   }
 }
 
+// The index of the commerce agreement, currency 10, is quoted on the first of each month only.
+TEST_F(EnvelopeFooter, ADayWithoutQuotationTakesTheLatestBeforeIt) {
+  Sql("UPDATE COTACAO SET VALORCOTACAO = 4 WHERE CODIGOMOEDA = 10 AND DATACOTACAO >= '2025-09-01'");
+  for (const char* day : {"pDiaConver=0", "pDiaConver=1", "pDiaConver=2"}) {
+    const Printout printout = PrintSeptember(Role::Plain, {"pMoeda=10", day});
+    EXPECT_THAT(Shown(printout, Section::Totals, {"R0"}), ElementsAre("750,00")) << day;
+  }
+}
+
 TEST_F(EnvelopeFooter, BasesAreThoseOfThePayrollsOwnKind) {
   Pay(1, {{evento::kInss, 0, 1, "", 3000},
           {evento::kInssFerias, 0, 1, "", 1000},

@@ -5,6 +5,7 @@ namespace {
 
 using namespace evento;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 
 using StatementDetails = StatementTest;
 
@@ -88,16 +89,29 @@ TEST_F(StatementDetails, AgreementDifferencesAreListedByMonthAndEnterTheOtherFie
       printout.Lines(32, {"C0", "C1", "C2", "C3"}),
       ElementsAre("07/2025|1 - Salário|50,00|-", "08/2025|1 - Salário|60,00|-", "|910 - IRRF|-|7,00"));
   EXPECT_THAT(Groups(printout), ElementsAre(::testing::_, "95 Diferença Dissídio", "115 Diferença Dissídio"));
-  EXPECT_THAT(printout.Lines(11, {"C1"}), ElementsAre("1.110,00"));
+  // The termination does not pay them, so its net value is not what the page adds up to.
+  EXPECT_THAT(Totals(printout), ElementsAre("1.110,00|7,00|1.000,00"));
+  EXPECT_THAT(printout.Said(), HasSubstr("O valor líquido da rescisão não está igual"));
 
-  // A complement that pays the differences under events of no field lists them apart, and counts them once.
+  // A complement that pays the differences under events of no field shows them once, in the fields.
   Sql("DELETE FROM RESCISAOEVENTO");
   Pay({{kSaldoSalario, 1000}, {260, 110}, {560, 7}});
   const Printout complement = Statement({"oStep_1=2"});
-  EXPECT_EQ(Groups(complement).back(), "Eventos Não Listados na Rescisão");
-  EXPECT_THAT(complement.Lines(18, {"C2", "C3"}), ElementsAre("110,00|7,00"));
+  EXPECT_THAT(Groups(complement),
+              ElementsAre(::testing::_, "95 Diferença Dissídio", "115 Diferença Dissídio"));
+  EXPECT_THAT(complement.Lines(10, {"C4", "C2", "C3"}),
+              ElementsAre("200|1.000,00|", "1|110,00|", "910||7,00"));
   EXPECT_THAT(Totals(complement), ElementsAre("1.110,00|7,00|1.103,00"));
   EXPECT_EQ(complement.Said(), "");
+
+  // In a currency, the differences are converted wherever they are shown.
+  AddCurrency();
+  const Printout converted = Statement({"oStep_1=2", "pMoeda=90"});
+  EXPECT_THAT(converted.Lines(10, {"C4", "C2", "C3"}), ElementsAre("200|500,00|", "1|55,00|", "910||3,50"));
+  EXPECT_THAT(converted.Lines(32, {"C1", "C2", "C3"}),
+              ElementsAre("1 - Salário|25,00|-", "1 - Salário|30,00|-", "910 - IRRF|-|3,50"));
+  EXPECT_THAT(Totals(converted), ElementsAre("555,00|3,50|551,50"));
+  EXPECT_EQ(converted.Said(), "");
 }
 
 }  // namespace

@@ -91,6 +91,11 @@ TEST_F(StatementRun, ConvertsByTheQuotationOfTheChosenDay) {
   EXPECT_THAT(Totals(Statement({"pMoeda=90"})), ElementsAre("650,00|48,75|601,25"));
   EXPECT_EQ(EventLines(Statement({"pMoeda=90", "pDiaConversao=1"})).back(), "900|INSS|260,00|7,50%||19,50");
 
+  // A day without quotation takes the latest one before it.
+  Sql("DELETE FROM COTACAO WHERE DATACOTACAO = '2025-09-15'; INSERT INTO COTACAO VALUES (90, '2025-09-01', "
+      "8)");
+  EXPECT_THAT(Totals(Statement({"pMoeda=90"})), ElementsAre("162,50|12,19|150,31"));
+
   for (const char* change : {"UPDATE COTACAO SET VALORCOTACAO = 0", "DELETE FROM COTACAO"}) {
     Sql(change);
     const Printout printout = Statement({"pMoeda=90"});
