@@ -1,5 +1,6 @@
 #include "plugins/termination_statement/statement_report.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -13,6 +14,16 @@ namespace folha::statement {
 namespace {
 
 constexpr int kReportTag = 390;
+
+DateRange TerminationMonths(TnClientDataSet& main) {
+  DateRange months{main["DataResc"].AsDate(), main["DataResc"].AsDate()};
+  for (const TnClientDataSet& row : main) {
+    const Date date = row["DataResc"].AsDate();
+    months = {std::min(months.first, date), std::max(months.last, date)};
+  }
+  main.First();
+  return {months.first.FirstOfMonth(), months.last.LastOfMonth()};
+}
 
 }  // namespace
 
@@ -77,14 +88,14 @@ void StatementReport::Run(const Options& options, TnAviso& notices) {
   main.First();
   if (main.IsEmpty()) return;
 
-  const Date month = main["DataResc"].AsDate();
+  const DateRange months = TerminationMonths(main);
   const auto ordering = static_cast<Ordering>(StrToInt(RepParam("oStep_1")));
   DefinirOrdenacao(main, Params(), ordering);
 
   Context context{.traits = traits_,
                   .options = options,
                   .selection = Selection(Params()),
-                  .month = month,
+                  .months = months,
                   .currency = Currency::CarregarCotacao(Params(), main),
                   .printer = printer_,
                   .main = main,

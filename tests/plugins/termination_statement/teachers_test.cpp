@@ -108,6 +108,29 @@ TEST_F(TeacherStatement, ASimulationHasOnlyItsOwnClassLines) {
               ElementsAre("91 - Piano|600,00"));
 }
 
+TEST_F(TeacherStatement, EachTerminationHasItsOwnClassLinesAndNotesWhateverTheMonthOfTheFirst) {
+  // Listed first, Beto left a month before the teacher.
+  AddWorker(9000, "Beto Reis");
+  Sql("UPDATE RESCISAO SET DATARESC = '2025-08-29', DATAPGTORESC = '2025-09-05' WHERE CODIGOFUNCCONTR = "
+      "9000");
+  Pay({{kInss, 30, 7.5, 400}}, 9000);
+  Sql(R"(INSERT INTO MEMORIACALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, SEQ, DESCFORMULA)
+         VALUES (1, 9000, 1, 900, 1, '400 x 7,5%'), (1, 9001, 1, 900, 1, '600 x 7,5%'))");
+  const Texts both{"pCodigoFuncContr=9000,9001", "pDetalharMemoriaCalcINSS=1"};
+
+  const Printout notes = Statement(both);
+  EXPECT_THAT(notes.Lines(10, {"C5"}),
+              ElementsAre("INSS", "1 - 400 x 7,5%", "Horas-Aula", "INSS", "1 - 600 x 7,5%"));
+
+  Texts byEvent = both;
+  byEvent.push_back("pDetalharEventosProfessores=1");
+  const Printout classes = Statement(byEvent);
+  EXPECT_THAT(classes.Lines(30, {"C0"}), ElementsAre("2", "900"));
+  EXPECT_THAT(classes.Lines(10, {"C5", "C2", "C3"}),
+              ElementsAre("INSS||30,00", "1 - 400 x 7,5%||", "91 - Piano|400,00|", "92 - Canto|200,00|",
+                          "91 - Piano||30,00", "92 - Canto||15,00"));
+}
+
 TEST_F(TeacherStatement, WhoeverIsNoTeacherGetsOrdinaryLinesInEveryMode) {
   AddWorker(9002, "Beto Reis");
   Pay({{kSaldoSalario, 1100, 15}}, 9002);
