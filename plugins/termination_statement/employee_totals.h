@@ -38,8 +38,6 @@ class EmployeeTotals {
   void AddFormFieldEarning(double value) { formFieldEarnings_ += value; }
   /// Notes an event that gets a line.
   void LerLinhaEvento(const EventRow& event);
-  /// A teacher's totals start again with each class type.
-  void StartClassType();
 
   /// The listed events that receive averages, in the order read.
   const std::vector<int>& AverageEvents() const { return averageEvents_; }

@@ -57,7 +57,7 @@ TEST_F(TeacherStatement, OnTheFormAnEventThatIsNotApportionedHasOneLine) {
   EXPECT_THAT(Totals(printout), ElementsAre("600,00|45,00|555,00"));
 }
 
-TEST_F(TeacherStatement, ByClassTypeGivesEachItsPageAndTheRunOneBlockOfTotals) {
+TEST_F(TeacherStatement, ByClassTypeGivesEachItsPageAndEndsWithTheWholeTermination) {
   for (const char* order : {"oStep_1=0", "oStep_1=2"}) {
     const Printout printout = Statement({"pDetalharEventosProfessores=2", order});
     EXPECT_THAT(printout.Lines(29, {"C0"}), ElementsAre("Piano", "Canto")) << order;
@@ -65,10 +65,12 @@ TEST_F(TeacherStatement, ByClassTypeGivesEachItsPageAndTheRunOneBlockOfTotals) {
                 ElementsAre("2|400,00|", "900||30,00", "2|200,00|", "900||15,00"))
         << order;
     EXPECT_EQ(printout.pages, 2) << order;
-    EXPECT_THAT(Totals(printout), IsEmpty()) << order;
+    // Each class type lists its share; the totals hold both.
+    EXPECT_THAT(Totals(printout), ElementsAre("600,00|45,00|555,00")) << order;
+    EXPECT_THAT(Totals(Statement({"pDetalharEventosProfessores=2", order, "pDemonstMed=1", "pCopias=2"})),
+                ElementsAre("600,00|45,00|555,00", "600,00|45,00|555,00"))
+        << order;
   }
-  EXPECT_THAT(Totals(Statement({"pDetalharEventosProfessores=2", "oStep_1=2", "pDemonstMed=1", "pCopias=2"})),
-              ElementsAre("600,00|45,00|555,00"));
 
   // With no lines under them, a summary's class types share a page.
   const Printout summary = Statement({"pDetalharEventosProfessores=2"}, "TerminationSummaryReport");
