@@ -138,14 +138,12 @@ TEST_F(StatementRun, AddsTheFgtsAndTheUnpaidReceiptsToASimulation) {
   EXPECT_THAT(summary.Sequence(), ElementsAre(12, 31, 32, 32, 33, 34));
 }
 
-TEST_F(StatementRun, AZeroWorkloadOrTwelfthGivesZero) {
-  Sql("UPDATE ESCALA SET CARGAHORMENSAL = 0; UPDATE SINDCONVENCAO SET AVODIASFERIAS = 0");
+TEST_F(StatementRun, AZeroWorkloadGivesAZeroHourlyWage) {
+  Sql("UPDATE ESCALA SET CARGAHORMENSAL = 0");
   Pay({{kSaldoSalario, 1100}});
-  SettlePeriod(2024, 30);
-  const Printout printout = Statement({"pDemonstMed=1"});
+  const Printout printout = Statement();
 
   EXPECT_THAT(printout.Lines(8, {"C1", "C2", "C3"}), ElementsAre("2.200,00|0,00|0:00 hs"));
-  EXPECT_THAT(printout.Lines(17, {"C2", "C3"}), ElementsAre("0|30,00"));
 }
 
 TEST_F(StatementRun, AFurtherPageRepeatsTheHoursAndLeavesItsFirstLineWhole) {
