@@ -21,7 +21,6 @@ constexpr AveragesTraits kRegularAverages{
     .paymentColumn = "CodigoPerCalculo",
     .headerColumn = "Compet",
     .request = PayrollOf,
-    .sumsClassTypesApart = true,
     .unusedMonthsOptional = true,
     .spacesBeforeMonths = true,
     .footers = FooterStyle::PerEvent};

@@ -22,7 +22,8 @@ AveragesRequest RequestFor(const Context& context, const Termination& terminatio
       .company = termination.company,
       .contract = termination.contract,
       .complement = termination.complement,
-      .simulated = context.traits.alwaysSimulatedAverages || source.simulated || source.reintegration};
+      .simulated = context.traits.alwaysSimulatedAverages || source.simulated || source.reintegration,
+      .hours = termination.hours};
 }
 
 }  // namespace

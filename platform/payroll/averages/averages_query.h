@@ -20,6 +20,8 @@ struct AveragesRequest {
   int complement = 0;
   /// Looks for the termination among the simulated and then the reintegrated ones, before the real ones.
   bool simulated = false;
+  /// How the texts and notes of the averages write hours: as the document that shows them does.
+  HourStyle hours;
 };
 
 /// The options behind each event of a payment that receives averages, by the key of TKeyMediaComparer. No
