@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/payroll/codes.h"
 #include "plugins/termination_statement/averages_block.h"
 #include "plugins/termination_statement/event_lines.h"
 #include "plugins/termination_statement/fgts_block.h"
@@ -81,6 +82,15 @@ void StatementRun::PrintByClassType(const Termination& termination, const Teache
     context_.printer.PrintText(Section::ClassTypeHeader, share.lines.front().classType.description);
     // The differences are not split by class type, so they are listed under the first one only.
     PrintEvents(termination, share, totals, std::exchange(first, false));
+  }
+  // An event that no class type has lines for would be lost under them, so it follows them, set apart.
+  Termination unsplit = termination;
+  std::erase_if(unsplit.events, [&](const EventRow& event) {
+    return event.code >= evento::kPrimeiroTotal || !teacher.LinesOf(event.code).empty();
+  });
+  if (!unsplit.events.empty()) {
+    if (!first) context_.printer.PrintText(Section::ClassTypeHeader, "");
+    PrintEvents(unsplit, TeacherDetail{}, totals, first);
   }
   // Each class type lists its share of the events, and the totals are those of the whole termination.
   const std::optional<Ordering> listing = ByHomologNet() ? std::nullopt : std::optional(ordering_);

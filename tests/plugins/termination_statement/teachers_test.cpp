@@ -78,6 +78,24 @@ TEST_F(TeacherStatement, ByClassTypeGivesEachItsPageAndEndsWithTheWholeTerminati
   EXPECT_EQ(summary.pages, 1);
 }
 
+TEST_F(TeacherStatement, ByClassTypeAnEventOfNoClassTypeFollowsThemOnce) {
+  Sql("DELETE FROM RESCISAOEVENTO WHERE CODIGOFUNCCONTR = 9001");
+  Pay({{kHorasAula, 600, 840}, {kInss, 45, 7.5, 600}, {kValeTransporte, 30}});
+  for (const char* order : {"oStep_1=0", "oStep_1=2"}) {
+    const Printout printout = Statement({"pDetalharEventosProfessores=2", order});
+    EXPECT_THAT(printout.Lines(29, {"C0"}), ElementsAre("Piano", "Canto", "")) << order;
+    EXPECT_THAT(printout.Lines(10, {"C4", "C2", "C3"}),
+                ElementsAre("2|400,00|", "900||30,00", "2|200,00|", "900||15,00", "502||30,00"))
+        << order;
+    EXPECT_THAT(Totals(printout), ElementsAre("600,00|75,00|525,00")) << order;
+  }
+
+  // Without any class lines, the teacher's events are listed as anyone's.
+  Sql("DELETE FROM CALCULOPROF");
+  EXPECT_THAT(Statement({"pDetalharEventosProfessores=2"}).Lines(10, {"C4", "C2", "C3"}),
+              ElementsAre("2|600,00|", "502||30,00", "900||45,00"));
+}
+
 TEST_F(TeacherStatement, NoPageEndsWithTheHeadingOfAnEventWhoseClassLinesFollowOnTheNext) {
   for (const char* order : {"oStep_1=0", "oStep_1=1", "oStep_1=2"}) {
     const Printout printout =
