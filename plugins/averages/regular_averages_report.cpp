@@ -19,7 +19,6 @@ constexpr AveragesTraits kRegularAverages{
     .paymentColumn = "CodigoPerCalculo",
     .headerColumn = "Compet",
     .request = PayrollOf,
-    .sumsClassTypesApart = true,
     .unusedMonthsOptional = true,
     .spacesBeforeMonths = true,
     .footers = FooterStyle::PerEvent};

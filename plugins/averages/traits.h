@@ -29,7 +29,6 @@ struct AveragesTraits {
   AveragesRequest (*request)(const TnClientDataSet& row) = nullptr;
 
   bool numbersPagesByCompany = false;
-  bool sumsClassTypesApart = false;
   bool boldClassTitle = false;
   /// Unused months are hidden together with the discarded averages.
   bool unusedMonthsOptional = false;

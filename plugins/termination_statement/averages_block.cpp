@@ -23,7 +23,8 @@ AveragesRequest RequestFor(const Context& context, const Termination& terminatio
       .contract = termination.contract,
       .complement = termination.complement,
       .simulated = context.traits.alwaysSimulatedAverages || source.simulated || source.reintegration,
-      .quotation = context.currency.Quotation()};
+      .quotation = context.currency.Quotation(),
+      .hours = termination.hours};
 }
 
 }  // namespace

@@ -31,8 +31,9 @@ struct Context {
   const StatementTraits& traits;
   const Options& options;
   Selection selection;
-  /// A day of the month of the run's first row. Teachers and calculation notes are read for that month only.
-  Date month;
+  /// From the first day of the month of the run's earliest termination to the last day of that of its latest:
+  /// what is loaded once for the whole run, such as teachers and calculation notes, covers every termination.
+  DateRange months;
   Currency currency;
   Printer& printer;
   TnClientDataSet& main;

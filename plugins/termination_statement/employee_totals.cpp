@@ -53,8 +53,6 @@ void EmployeeTotals::AdicionarEventoMedia(int event) {
   if (std::ranges::find(averageEvents_, event) == averageEvents_.end()) averageEvents_.push_back(event);
 }
 
-void EmployeeTotals::StartClassType() { earnings_ = deductions_ = net_ = remuneration_ = 0; }
-
 GrossAndNet EmployeeTotals::ImprimirTotaisPorClassificacao() { return Print(earnings_, deductions_); }
 
 GrossAndNet EmployeeTotals::ImprimirTotaisFuncionario() {

@@ -39,8 +39,6 @@ class EmployeeTotals {
   void AddPrinted(int eventType, double value);
   /// Notes an event that gets a line.
   void LerLinhaEvento(const EventRow& event);
-  /// A teacher's totals start again with each class type.
-  void StartClassType();
 
   /// The listed events that receive averages, in the order read.
   const std::vector<int>& AverageEvents() const { return averageEvents_; }

@@ -38,7 +38,7 @@ EventDetails::EventDetails(Context& context) : context_(context) {
 
 void EventDetails::CarregarMemoriaCalculo() {
   notes_ = ExecutarSQL(Format(sql::kCalculationNotes, {context_.selection.Employees("C")}),
-                       Values{context_.month.FirstOfMonth(), context_.month.LastOfMonth()});
+                       Values{context_.months.first, context_.months.last});
   notes_->SetIndexFieldNames("CodigoEmpresa;CodigoFuncContr;Complementar;CodigoEvento");
 }
 

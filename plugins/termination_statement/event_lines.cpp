@@ -86,25 +86,26 @@ std::vector<const EventRow*> EventLines::GroupEnds(std::optional<Ordering> order
   return ends;
 }
 
-bool EventLines::TotalsFollow() const {
-  // A run by class type has no totals at the end of an employee who is no teacher.
-  return context_.options.teachers != TeacherSplit::ByClassType;
+void EventLines::KeepWithEnding(int lines, bool end) {
+  statement::KeepWithEnding(context_.printer, {.header = !group_.Headed(),
+                                               .lines = lines,
+                                               .totals = end,
+                                               .rates = end ? CountBaseSalaryLines(context_, teacher_) : 0});
 }
 
-void EventLines::KeepWithEnding(int lines, bool end) {
-  const bool totals = end && TotalsFollow();
-  statement::KeepWithEnding(context_.printer,
-                            {.header = !group_.Headed(),
-                             .lines = lines,
-                             .totals = totals,
-                             .rates = totals ? CountBaseSalaryLines(context_, teacher_) : 0});
+void EventLines::AddStoredTotals(std::optional<Ordering> ordering) {
+  for (const EventRow& event : termination_.events) {
+    if (!ordering || EventoImprimivel(event, *ordering)) {
+      totals_.AddTotal(event.code, context_.currency.ConverterMoeda(event.value));
+    }
+  }
 }
 
 void EventLines::PrintUnlisted() {
   const std::vector<const EventRow*> ends = GroupEnds(std::nullopt);
   context_.printer.SetGroupCaption("Eventos Não Listados na Rescisão");
   for (const EventRow& event : termination_.events) {
-    totals_.AddTotal(event.code, context_.currency.ConverterMoeda(event.value));
+    if (CountsTotals()) totals_.AddTotal(event.code, context_.currency.ConverterMoeda(event.value));
     if (!ends.empty() && &event == ends.back()) KeepWithEnding(1, true);
     if (!teacher_.DetalhaProfessorPorTipoAula() || !IsSkippedForTeacher(event)) {
       ImprimirEventoNaoListado(event);
@@ -139,7 +140,7 @@ bool EventLines::GetsLine(const EventRow& event, Figures figures) const {
 
 void EventLines::ImprimirEvento(const EventRow& event, EventDetails& details) {
   const Figures figures = FiguresOf(event);
-  totals_.AddTotal(event.code, figures.value);
+  if (CountsTotals()) totals_.AddTotal(event.code, figures.value);
 
   if (GetsLine(event, figures)) {
     totals_.LerLinhaEvento(event);

@@ -25,6 +25,9 @@ class EventLines {
   void PrintUnlisted();
   /// Whether any of those gets a line, outside the teacher modes.
   bool ListsUnlisted() const { return !GroupEnds(std::nullopt).empty(); }
+  /// Takes the termination's stored totals of the events listed in that order (all, in the HomologNet
+  /// order), which a walk by class type leaves out since each class type holds only a share of them.
+  void AddStoredTotals(std::optional<Ordering> ordering);
 
  private:
   /// An event as this walk counts it: in the run's currency, and only the share of its class type.
@@ -40,8 +43,8 @@ class EventLines {
   /// The events whose own lines close their groups, in order, among those of no form field in the HomologNet
   /// order; the last closes the listing. None in the teacher modes, whose lines go by class type.
   std::vector<const EventRow*> GroupEnds(std::optional<Ordering> ordering) const;
-  /// Whether the employee's totals follow the listing at once.
-  bool TotalsFollow() const;
+  /// Whether this walk counts the stored totals as it goes: a walk by class type sees only its share.
+  bool CountsTotals() const { return !teacher_.DetalhaProfessorPorTipoAula(); }
   /// Takes the lines over to a new page, with the subtotal and, at the end, the totals that follow them,
   /// unless they all fit here.
   void KeepWithEnding(int lines, bool end);

@@ -20,9 +20,7 @@ struct TMapPerAquis : TnFieldMapper {
 };
 
 double CalcularAvosFeriasPeriodo(const Termination& termination, const TMapPerAquis& period) {
-  if (!termination.twelfthsRule) return 0;
-
-  ServedPeriod served = *termination.twelfthsRule;
+  ServedPeriod served = termination.twelfthsRule;
   served.first = period.dataInicial.AsDate();
   served.last = period.dataFinal.AsDate();
   served.militaryServiceDays = period.diasServMilit.AsInteger();

@@ -1,5 +1,6 @@
 #include "plugins/termination_statement/statement_report.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -10,6 +11,19 @@
 #include "plugins/termination_statement/statement_run.h"
 
 namespace folha::statement {
+namespace {
+
+DateRange TerminationMonths(TnClientDataSet& main) {
+  DateRange months{main["DataResc"].AsDate(), main["DataResc"].AsDate()};
+  for (const TnClientDataSet& row : main) {
+    const Date date = row["DataResc"].AsDate();
+    months = {std::min(months.first, date), std::max(months.last, date)};
+  }
+  main.First();
+  return {months.first.FirstOfMonth(), months.last.LastOfMonth()};
+}
+
+}  // namespace
 
 StatementReport::StatementReport(TnrwReport& report, const StatementTraits& traits)
     : TnrwBaseDll(report),
@@ -71,14 +85,14 @@ void StatementReport::Run(const Options& options, TnAviso& notices) {
   main.First();
   if (main.IsEmpty()) return;
 
-  const Date month = main["DataResc"].AsDate();
+  const DateRange months = TerminationMonths(main);
   const auto ordering = static_cast<Ordering>(StrToInt(RepParam("oStep_1")));
   DefinirOrdenacao(main, Params(), ordering);
 
   Context context{.traits = traits_,
                   .options = options,
                   .selection = Selection(Params()),
-                  .month = month,
+                  .months = months,
                   .currency = Currency::CarregarCotacao(Params(), main),
                   .printer = printer_,
                   .main = main,

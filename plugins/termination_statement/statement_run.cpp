@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/payroll/codes.h"
 #include "plugins/termination_statement/averages_block.h"
 #include "plugins/termination_statement/event_lines.h"
 #include "plugins/termination_statement/fgts_block.h"
@@ -57,7 +58,7 @@ void StatementRun::PrintTermination(const Termination& termination) {
   }
   hoursHeader_.EndEvents();
   ImprimirSalarioBaseProfessor(context_, teacher);
-  FinalizarTotaisFuncionario(termination, teacher, totals);
+  FinalizarTotaisFuncionario(termination, totals);
 
   if (ShowsDemonstrations()) PrintDemonstrations(termination, teacher.mode, totals);
   differences_.ImprimirDetalhamentoDiferenca(termination);
@@ -79,10 +80,21 @@ void StatementRun::PrintByClassType(const Termination& termination, const Teache
     // A summary has no lines under a class type, so a page of its own would hold its heading alone.
     if (!first && context_.traits.itemised) context_.printer.EndPage();
     context_.printer.PrintText(Section::ClassTypeHeader, share.lines.front().classType.description);
-    totals.StartClassType();
     // The differences are not split by class type, so they are listed under the first one only.
     PrintEvents(termination, share, totals, std::exchange(first, false));
   }
+  // An event that no class type has lines for would be lost under them, so it follows them, set apart.
+  Termination unsplit = termination;
+  std::erase_if(unsplit.events, [&](const EventRow& event) {
+    return event.code >= evento::kPrimeiroTotal || !teacher.LinesOf(event.code).empty();
+  });
+  if (!unsplit.events.empty()) {
+    if (!first) context_.printer.PrintText(Section::ClassTypeHeader, "");
+    PrintEvents(unsplit, TeacherDetail{}, totals, first);
+  }
+  // Each class type lists its share of the events, and the totals are those of the whole termination.
+  const std::optional<Ordering> listing = ByHomologNet() ? std::nullopt : std::optional(ordering_);
+  EventLines(context_, termination, teacher, totals).AddStoredTotals(listing);
 }
 
 void StatementRun::ImprimirPorHomologNet(const Termination& termination, const TeacherDetail& teacher,
@@ -98,8 +110,7 @@ void StatementRun::ImprimirPorHomologNet(const Termination& termination, const T
   EventLines unlisted(context_, termination, teacher, totals, &items);
   // The totals follow the last cell, unless events of no field come between them.
   const TSubItem* last = nullptr;
-  if (context_.traits.itemised && context_.options.teachers != TeacherSplit::ByClassType &&
-      teacher.mode == TeacherSplit::None && !unlisted.ListsUnlisted()) {
+  if (context_.traits.itemised && teacher.mode == TeacherSplit::None && !unlisted.ListsUnlisted()) {
     for (const auto& [item, mode] : cells) {
       if (item.Count() > 0) last = &item.SubItems().back();
     }
@@ -117,13 +128,7 @@ void StatementRun::ImprimirPorHomologNet(const Termination& termination, const T
   unlisted.PrintUnlisted();
 }
 
-void StatementRun::FinalizarTotaisFuncionario(const Termination& termination, const TeacherDetail& teacher,
-                                              EmployeeTotals& totals) {
-  // A run by class type has totals only once: ahead of its first teacher's demonstrations.
-  if (context_.options.teachers == TeacherSplit::ByClassType) {
-    if (!teacher.DetalhaProfessorPorTipoAula() || !ShowsDemonstrations()) return;
-    if (std::exchange(classTypeTotalsPrinted_, true)) return;
-  }
+void StatementRun::FinalizarTotaisFuncionario(const Termination& termination, EmployeeTotals& totals) {
   const GrossAndNet amounts =
       ByHomologNet() ? totals.ImprimirTotaisFuncionario() : totals.ImprimirTotaisPorClassificacao();
   ImprimirBlocoFGTS(context_, termination, amounts);

@@ -34,8 +34,7 @@ class StatementRun {
   void PrintByClassType(const Termination& termination, const TeacherDetail& teacher, EmployeeTotals& totals);
   void ImprimirPorHomologNet(const Termination& termination, const TeacherDetail& teacher,
                              EmployeeTotals& totals, bool withDifferences);
-  void FinalizarTotaisFuncionario(const Termination& termination, const TeacherDetail& teacher,
-                                  EmployeeTotals& totals);
+  void FinalizarTotaisFuncionario(const Termination& termination, EmployeeTotals& totals);
   void PrintDemonstrations(const Termination& termination, TeacherSplit mode, const EmployeeTotals& totals);
 
   Context& context_;
@@ -47,7 +46,6 @@ class StatementRun {
   OverdueVacations overdue_;
   TnPylEventoEmpUtil companyEvents_;
   std::vector<FormField> formFields_;
-  bool classTypeTotalsPrinted_ = false;
 };
 
 }  // namespace folha::statement

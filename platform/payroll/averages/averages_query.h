@@ -22,6 +22,8 @@ struct AveragesRequest {
   bool simulated = false;
   /// Of the currency in which the document shows money: every amount of the result is divided by it.
   double quotation = 1;
+  /// How the texts and notes of the averages write hours: as the document that shows them does.
+  HourStyle hours;
 };
 
 /// The options behind each event of a payment that receives averages, by the key of TKeyMediaComparer. No

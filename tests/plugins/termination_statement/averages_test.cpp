@@ -79,6 +79,17 @@ TEST_F(StatementAverages, ShowsAnAverageOfHoursMonthByMonth) {
   EXPECT_EQ(totals(Averages({}, "SimulatedTerminationSummaryReport")), "024:00 036:00");
 }
 
+TEST_F(StatementAverages, HoursInHundredthsHoldForTheMonthlyAverageAndTheNotesToo) {
+  Pay({{kHorasExtras50, 15, 60}, {kMediaHorasAviso, 33}});
+  Sql("UPDATE CFGEMPRESAPYL SET HORACENT = '1' WHERE CODIGOEMPRESA = 1");
+  const Printout printout = Averages();
+
+  EXPECT_THAT(printout.Lines(15, {"C0", "C14"}), Contains("Corr %|036,00"));
+  EXPECT_THAT(printout.Lines(14, {"C13"}), ElementsAre("3,00 h"));
+  EXPECT_THAT(printout.Lines(19, {"C4"}),
+              ElementsAre(StartsWith("Horas Extras 50%: 36,00 h / 12 x 10,00 = ")));
+}
+
 TEST_F(StatementAverages, MoreThanThirteenMonthsGoOnInAFurtherGridAndCountOnce) {
   Sql("UPDATE SINDCONVENCAO SET MESESMEDIA = 15 WHERE CODIGOSIND = 90");
   Pay({{kMediaValorAviso, 286}});

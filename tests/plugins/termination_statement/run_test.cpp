@@ -143,14 +143,12 @@ TEST_F(StatementRun, AddsTheFgtsAndTheUnpaidReceiptsToASimulation) {
   EXPECT_THAT(summary.Sequence(), ElementsAre(12, 31, 32, 32, 33, 34));
 }
 
-TEST_F(StatementRun, AZeroWorkloadOrTwelfthGivesZero) {
-  Sql("UPDATE ESCALA SET CARGAHORMENSAL = 0; UPDATE SINDCONVENCAO SET AVODIASFERIAS = 0");
+TEST_F(StatementRun, AZeroWorkloadGivesAZeroHourlyWage) {
+  Sql("UPDATE ESCALA SET CARGAHORMENSAL = 0");
   Pay({{kSaldoSalario, 1100}});
-  SettlePeriod(2024, 30);
-  const Printout printout = Statement({"pDemonstMed=1"});
+  const Printout printout = Statement();
 
   EXPECT_THAT(printout.Lines(8, {"C1", "C2", "C3"}), ElementsAre("2.200,00|0,00|0:00 hs"));
-  EXPECT_THAT(printout.Lines(17, {"C2", "C3"}), ElementsAre("0|30,00"));
 }
 
 TEST_F(StatementRun, AFurtherPageRepeatsTheHoursAndLeavesItsFirstLineWhole) {
@@ -172,8 +170,8 @@ TEST_F(StatementRun, TheTotalsGoOverToAFurtherPageWithTheLastLine) {
       {.name = "by classification"},
       {.name = "by form field, after the events of no field", .params = {"oStep_1=2"}},
       {.name = "by form field, after the last field", .params = {"oStep_1=2"}, .field = "30095"},
-      {.name = "by class type, where only the subtotal follows", .params = {"pDetalharEventosProfessores=2"}},
-      {.name = "by form field and class type, where only the subtotal follows",
+      {.name = "by class type, for whoever is no teacher", .params = {"pDetalharEventosProfessores=2"}},
+      {.name = "by form field and class type, for whoever is no teacher",
        .params = {"oStep_1=2", "pDetalharEventosProfessores=2"},
        .field = "30095"},
   };
@@ -187,28 +185,11 @@ TEST_F(StatementRun, TheTotalsGoOverToAFurtherPageWithTheLastLine) {
 
       const int lastLinePage = printout.Of(10).back().page;
       EXPECT_EQ(printout.Of(18).back().page, lastLinePage) << situation.name << ", " << count << " prizes";
-      for (const SectionRecord& totals : printout.Of(11)) {
-        EXPECT_EQ(totals.page, lastLinePage) << situation.name << ", " << count << " prizes";
-      }
+      ASSERT_EQ(printout.Of(11).size(), 1U) << situation.name << ", " << count << " prizes";
+      EXPECT_EQ(printout.Of(11).front().page, lastLinePage) << situation.name << ", " << count << " prizes";
       EXPECT_EQ(printout.Of(9).front().page, 1) << situation.name << ", " << count << " prizes";
     }
   }
-}
-
-TEST_F(StatementRun, ARunByClassTypeKeepsNoRoomForTotalsThatItDoesNotPrint) {
-  const std::vector<StoredEvent> prizes = AddPrizes(66);
-  for (int count = 36; count <= 66; ++count) {
-    Sql("DELETE FROM RESCISAOEVENTO");
-    Pay({prizes.begin(), prizes.begin() + count});
-    if (Statement().Of(10).back().page == 1) continue;
-
-    // The first count whose last line goes over with the totals: without them, it stays.
-    const Printout byClassType = Statement({"pDetalharEventosProfessores=2"});
-    EXPECT_THAT(byClassType.Of(11), IsEmpty());
-    EXPECT_EQ(byClassType.Of(10).back().page, 1) << count << " prizes";
-    return;
-  }
-  FAIL() << "the lines never reached a second page";
 }
 
 TEST_F(StatementRun, ASimulationsFgtsSumsStayWithTheirLastLine) {

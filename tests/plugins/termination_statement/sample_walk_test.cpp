@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
 #include <map>
 #include <optional>
 #include <regex>
@@ -374,23 +373,7 @@ std::vector<std::string> CheckOneCurrency(const Printout& inReais, const Printou
   return faults;
 }
 
-/// Faults that are being mended elsewhere. The walk leaves out the check of the totals where one applies, and
-/// counts the documents that still fail it, until the fault is taken off this list.
-struct PendingFault {
-  const char* reason;
-  std::function<bool(const SampleTermination&, const Combination&)> applies;
-};
-
-const std::vector<PendingFault>& PendingTotalsFaults() {
-  static const std::vector<PendingFault> kFaults{
-      {"teacher mode 2 gives no totals to whoever is no teacher, and a teacher's are not those of the lines "
-       "(issue 13, item 4)",
-       [](const SampleTermination&, const Combination& combination) { return combination.teachers == 2; }}};
-  return kFaults;
-}
-
 TEST_F(SampleWalk, EveryEventOnceInOneCurrencyAndTheTotalsAddUp) {
-  int pending = 0;
   for (const SampleTermination& termination : Terminations()) {
     const std::vector<PaidEvent> paid = PaidEvents(termination);
     const double quotation = termination.quotation;
@@ -402,12 +385,8 @@ TEST_F(SampleWalk, EveryEventOnceInOneCurrencyAndTheTotalsAddUp) {
           const Combination converted{report, order, teachers, true};
           const Printout reais = PrintOf(termination, inReais);
           const Printout currency = PrintOf(termination, converted);
-          const bool totalsPending = std::ranges::any_of(
-              PendingTotalsFaults(),
-              [&](const PendingFault& known) { return known.applies(termination, inReais); });
 
           std::vector<std::string> faults;
-          bool failsPending = false;
           for (const auto& [printout, q] : {std::pair{&reais, 1.0}, {&currency, quotation}}) {
             if (printout->exit != host::ExitCode::Done && printout->exit != host::ExitCode::Notices) {
               faults.push_back("exit " + std::to_string(static_cast<int>(printout->exit)) + " " +
@@ -417,15 +396,9 @@ TEST_F(SampleWalk, EveryEventOnceInOneCurrencyAndTheTotalsAddUp) {
             const ShownEvents shown = EventsShown(*printout, paid);
             for (std::string& fault : CheckEachEventOnce(paid, shown, q, itemised)) faults.push_back(fault);
             if (!itemised) continue;
-            std::vector<std::string> totals = CheckTotals(*printout, shown);
-            if (totalsPending) {
-              failsPending = failsPending || !totals.empty();
-            } else {
-              for (std::string& fault : totals) faults.push_back(fault);
-            }
+            for (std::string& fault : CheckTotals(*printout, shown)) faults.push_back(fault);
           }
           for (std::string& fault : CheckOneCurrency(reais, currency, quotation)) faults.push_back(fault);
-          pending += failsPending;
 
           EXPECT_THAT(faults, ::testing::IsEmpty())
               << Format("%s of %d/%d/%d (%s), oStep_1=%d, pDetalharEventosProfessores=%d",
@@ -435,7 +408,6 @@ TEST_F(SampleWalk, EveryEventOnceInOneCurrencyAndTheTotalsAddUp) {
       }
     }
   }
-  RecordProperty("pendingTotals", pending);
 }
 
 }  // namespace
