@@ -8,6 +8,7 @@ namespace folha::statement::sql {
 
 // The main query
 
+/// The definition's fragment `exception_join`, which the main query must hold.
 inline constexpr std::string_view kExceptionJoin =
     "ON s0_Evento.CODIGOEVENTO = s0_Sindexcecaomedia.CODIGOEVENTO";
 inline constexpr std::string_view kOwnUnionExceptionJoin =

@@ -25,6 +25,16 @@ DateRange TerminationMonths(TnClientDataSet& main) {
 
 }  // namespace
 
+std::string NarrowedToOwnUnion(std::string_view query) {
+  if (query.find(sql::kExceptionJoin) == std::string_view::npos) {
+    throw Exception(
+        Format("A consulta principal do relatório não tem a junção \"%s\", que o relatório restringe "
+               "ao sindicato do funcionário.",
+               {sql::kExceptionJoin}));
+  }
+  return ReplaceAll(query, sql::kExceptionJoin, sql::kOwnUnionExceptionJoin);
+}
+
 StatementReport::StatementReport(TnrwReport& report, const StatementTraits& traits)
     : TnrwBaseDll(report),
       traits_(traits),
@@ -51,9 +61,8 @@ void StatementReport::AntesConfigurar(TnpqPowerParam& form) {
 void StatementReport::DoBeforeOpenRescisao() {
   if (*previousBeforeOpen_) (*previousBeforeOpen_)();
 
-  // Without the union, an event would come once for each union that has an exception for its average.
   TnClientDataSet& main = MainDataSet();
-  main.SetCommandText(ReplaceAll(main.CommandText(), sql::kExceptionJoin, sql::kOwnUnionExceptionJoin));
+  main.SetCommandText(NarrowedToOwnUnion(main.CommandText()));
 }
 
 void StatementReport::DoAfterSection(int section) {

@@ -1,3 +1,4 @@
+#include "plugins/termination_statement/statement_report.h"
 #include "tests/plugins/termination_statement/statement_fixture.h"
 
 namespace folha::test {
@@ -249,6 +250,21 @@ TEST_F(StatementRun, TheSamplesTerminationsAddUpInEveryOrder) {
       EXPECT_EQ(Totals(other), Totals(byGroup)) << source << order;
     }
   }
+}
+
+TEST(StatementQuery, NarrowsTheUnionExceptionsToTheEmployeesUnionOrStops) {
+  const std::string narrowed = statement::NarrowedToOwnUnion(
+      "LEFT JOIN X s0_Sindexcecaomedia ON s0_Evento.CODIGOEVENTO = s0_Sindexcecaomedia.CODIGOEVENTO WHERE 1 "
+      "= 1");
+  EXPECT_THAT(
+      narrowed,
+      HasSubstr("CODIGOEVENTO and s0_Funcsindicato.CODIGOSIND = s0_Sindexcecaomedia.Codigosind WHERE"));
+
+  // A query whose join was rewritten would list an event once for each union: the run stops instead.
+  EXPECT_THROW(
+      statement::NarrowedToOwnUnion("LEFT JOIN X s0_Sindexcecaomedia\n  ON s0_Evento.CODIGOEVENTO =\n"
+                                    "     s0_Sindexcecaomedia.CODIGOEVENTO"),
+      Exception);
 }
 
 }  // namespace
