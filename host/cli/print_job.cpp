@@ -24,6 +24,7 @@ class Verdict : public ReportOutput, public UserInterface {
 
   void Show(DialogType type, std::string_view text) override {
     if (type != DialogType::Information) Worsen(ExitCode::Notices);
+    if (type == DialogType::Error) errorShown_ = true;
     user_.Show(type, text);
   }
   bool Ask(std::string_view question) override { return user_.Ask(question); }
@@ -47,6 +48,15 @@ class Verdict : public ReportOutput, public UserInterface {
   bool DocumentIsGood() const { return result_.exit == ExitCode::Done || result_.exit == ExitCode::Notices; }
   const PrintResult& Result() const { return result_; }
 
+  /// A run that has left nothing to read says so. An error shown on the way is then what it came to, and
+  /// the run has failed; what was printed before an error stays, with its notices to read.
+  void Conclude() {
+    if (result_.pages > 0 || result_.files > 0 || !DocumentIsGood()) return;
+    if (errorShown_) return Stop(ExitCode::Failed, "nothing was printed, because of the error above");
+    result_.remark = result_.exit == ExitCode::Done ? "nothing to print: the selection is empty"
+                                                    : "nothing was printed: the messages above say why";
+  }
+
  private:
   void Worsen(ExitCode exit) {
     if (DocumentIsGood()) result_.exit = exit;
@@ -54,6 +64,7 @@ class Verdict : public ReportOutput, public UserInterface {
 
   UserInterface& user_;
   PrintResult result_;
+  bool errorShown_ = false;
 };
 
 /// The company in which the user works: the first that the print selects, unless a global says otherwise.
@@ -87,6 +98,7 @@ class PrintJob {
     module->Report().GetDocument().Restart();
     for (const std::string& name : request_.split) MarkSeparator(module->GetParams(), name);
     CheckRequired(module->GetParams());
+    CheckPeriods(module->GetParams());
 
     OpenFiles(definition);
     try {
@@ -146,6 +158,7 @@ PrintResult RunPrint(Application& application, const PrintRequest& request, Envi
 
   PrintJob job(application, request, verdict, observer);
   Attempt(verdict, [&] { job.Run(); });
+  verdict.Conclude();
   Attempt(verdict, [&] { job.Publish(); });
   verdict.HideProgress();
   return verdict.Result();
