@@ -50,11 +50,14 @@ class Verdict : public ReportOutput, public UserInterface {
 
   /// A run that has left nothing to read says so. An error shown on the way is then what it came to, and
   /// the run has failed; what was printed before an error stays, with its notices to read.
-  void Conclude() {
+  void Conclude(bool writesFiles) {
     if (result_.pages > 0 || result_.files > 0 || !DocumentIsGood()) return;
-    if (errorShown_) return Stop(ExitCode::Failed, "nothing was printed, because of the error above");
-    result_.remark = result_.exit == ExitCode::Done ? "nothing to print: the selection is empty"
-                                                    : "nothing was printed: the messages above say why";
+    const std::string_view done = writesFiles ? "written" : "printed";
+    if (errorShown_)
+      return Stop(ExitCode::Failed, Format("nothing was %s, because of the error above", {done}));
+    result_.remark = result_.exit == ExitCode::Done
+                         ? Format("nothing to %s: the selection is empty", {writesFiles ? "write" : "print"})
+                         : Format("nothing was %s: the messages above say why", {done});
   }
 
  private:
@@ -108,6 +111,7 @@ class PrintJob {
     }
     // Some reports never ask whether the user has cancelled.
     verdict_.ShowProgress(definition.title, 0, 0);
+    verdict_.Conclude(definition.writesFolder);
   }
 
   /// The trace of a failed run is kept, since it tells how far the run came.
@@ -158,7 +162,6 @@ PrintResult RunPrint(Application& application, const PrintRequest& request, Envi
 
   PrintJob job(application, request, verdict, observer);
   Attempt(verdict, [&] { job.Run(); });
-  verdict.Conclude();
   Attempt(verdict, [&] { job.Publish(); });
   verdict.HideProgress();
   return verdict.Result();
