@@ -23,9 +23,10 @@ EnvelopeRun::EnvelopeRun(TnrwBaseDll& report, const Options& options, const Empl
       cursors_(cursors),
       events_(report.Report().GetQueries(kEventQuery), options),
       references_(report.Params(), options, employee, *cursors.leaves),
-      details_(options, employee, cursors),
+      details_(options, employee, cursors, quotation),
       lines_(options, employee, details_, references_, companyEvents, quotation),
       footer_(options, employee, quotation),
+      quotation_(quotation),
       printer_(report, options, employee) {
   if (options.logo) logo_.emplace(report.Report(), *cursors.logos);
   if (options.byTaker) {
@@ -94,7 +95,7 @@ Envelope EnvelopeRun::Compose(Events events, const std::optional<Taker>& taker) 
     events = apportionment_->PularEventosIgnorados(events);
     references_.LimitToMonth(events);
   }
-  const Teacher teacher(options_, employee_, cursors_);
+  const Teacher teacher(options_, employee_, cursors_, quotation_);
   return {.takerHeading = taker ? ImprimirCabTomador(*taker, options_) : Lines(),
           .blocks = lines_.Compose(events, teacher, taker.has_value()),
           .footer = footer_.Compose(events, taker, DetalharProfessor(options_, teacher, taker.has_value())),

@@ -37,6 +37,7 @@ class EnvelopeRun {
   DetailLines details_;
   EventLines lines_;
   FooterComposer footer_;
+  double quotation_;
   SheetPrinter printer_;
   std::optional<Logo> logo_;
   std::optional<Apportionment> apportionment_;

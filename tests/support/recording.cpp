@@ -50,6 +50,7 @@ std::string Printout::Said() const {
   if (!failure.empty()) lines.push_back(failure);
   for (const auto& [caption, text] : messages) lines.push_back(caption + ": " + text);
   lines.insert(lines.end(), dialogs.begin(), dialogs.end());
+  if (!remark.empty()) lines.push_back(remark);
   return Join(lines, "\n");
 }
 

@@ -44,6 +44,7 @@ struct MessageRecord {
 struct Printout : ReportOutput {
   host::ExitCode exit = host::ExitCode::Done;
   std::string failure;  ///< The message of the exception that reached the host.
+  std::string remark;   ///< What the host says of a run that left no document.
   std::vector<SectionRecord> sections;
   std::vector<MessageRecord> messages;
   std::map<std::string, std::string> files;

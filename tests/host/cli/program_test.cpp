@@ -51,6 +51,7 @@ TEST_F(ProgramTest, APrintWithoutADocumentSaysWhyAndLeavesAnEarlierFileAlone) {
     Texts arguments;
     int exit;
     const char* message;
+    int lines = 1;
   } cases[] = {
       {{"pCodigoEmpresa=99"}, 0, "nothing to print"},
       {{"pNada=1"}, 2, "pNada"},
@@ -62,15 +63,20 @@ TEST_F(ProgramTest, APrintWithoutADocumentSaysWhyAndLeavesAnEarlierFileAlone) {
       {{"--trace", folder / "none/trace"}, 1, "none/trace"},
       {{"--trace", folder / "./cards.pdf"}, 2, "same file"},
       {{"--trace", ""}, 2, "empty"},
-      {{"pTipoRel=1", "pDataInicial=02/09/2025", "pDataFinal=01/09/2025"}, 0, "nothing to print"},
-      {{"pTipoRel=1", "pDataInicial=01/01/2025", "pDataFinal=01/03/2025"}, 3, "maior que 32 dias"},
+      {{"pTipoRel=1", "pDataInicial=02/09/2025", "pDataFinal=01/09/2025"},
+       2,
+       "pDataFinal: o período termina em 01/09/2025, antes de começar em 02/09/2025"},
+      {{"pTipoRel=1", "pDataInicial=01/01/2025", "pDataFinal=01/03/2025"},
+       3,
+       "maior que 32 dias.\nfolha: nothing was printed: the messages above say why",
+       2},
   };
   WriteFile(pdf, "earlier");
-  for (const auto& [arguments, exit, message] : cases) {
+  for (const auto& [arguments, exit, message, lines] : cases) {
     const ProgramResult run = RunProgram(PrintCards(arguments));
     EXPECT_EQ(run.exit, exit) << message;
     EXPECT_THAT(run.err, HasSubstr(message));
-    EXPECT_EQ(std::ranges::count(run.err, '\n'), 1) << run.err;
+    EXPECT_EQ(std::ranges::count(run.err, '\n'), lines) << run.err;
   }
   EXPECT_EQ(ReadFile(pdf), "earlier");
   EXPECT_THAT(FilesIn(folder.Path()), ElementsAre("cards.pdf"));

@@ -105,6 +105,33 @@ TEST_F(EnvelopeFooter, ProfitSharingLineIsTheLastButOneOfItsOwnEnvelope) {
   EXPECT_THAT(EventLines(full).back(), HasSubstr("Base IRRF Lucro"));
 }
 
+TEST_F(EnvelopeFooter, ProfitSharingLineIsNeverDroppedWhateverTheSheetsLength) {
+  for (const std::string rows : {"1", "2", "3", "15"}) {
+    for (const std::string columns : {"0", "1"}) {
+      const Printout printout = PrintExample(
+          kReport, {"pCodigoPerCalculo=12202509", "pMaxEvent=" + rows, "pSepProvDesc=" + columns});
+      int envelopes = 0;
+      for (const SectionRecord& record : printout.Of(Section::Totals, kReport))
+        envelopes += !IsBlank(record["R0"]);
+      int lines = 0;
+      for (const SectionRecord& record : printout.Of(Section::EventLine, kReport)) {
+        lines += (record[columns == "1" ? "R1" : "R4"].starts_with("Base IRRF Lucro: "));
+      }
+      EXPECT_GT(envelopes, 0);
+      EXPECT_EQ(lines, envelopes) << "sheets of " << rows << " lines, two columns " << columns;
+    }
+  }
+}
+
+TEST_F(EnvelopeFooter, ProfitSharingBaseIsShownInTheChosenCurrency) {
+  Pay(1, {{evento::kParticipacaoLucros, 0, 12000}, {evento::kIrrfLucros, 0, 400, "", 12000}});
+  Sql("UPDATE COTACAO SET VALORCOTACAO = 4");
+
+  EXPECT_THAT(EventLines(PrintOctober({"pMoeda=1"})),
+              ::testing::Contains("|Base IRRF Lucro: 3.000,00   Alíquota: 15,00|||"))
+      << "the bracket is still the one of 12.000,00 in reais";
+}
+
 TEST_F(EnvelopeFooter, ObservationsBelongToOneEmployee) {
   Pay(1, Earnings(1));
   Pay(2, Earnings(1));
