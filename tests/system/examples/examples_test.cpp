@@ -2,6 +2,7 @@
 #include "host/database/sample/sample.h"
 #include "host/drivers/drivers.h"
 #include "tests/support/host_fixture.h"
+#include "tests/support/program.h"
 #include "tests/support/snapshot.h"
 
 namespace folha::test {
@@ -13,11 +14,12 @@ using ::testing::IsEmpty;
 
 class ExampleTest : public HostTest, public ::testing::WithParamInterface<std::string> {
  protected:
-  /// Prints the example, drawing it too, and looks for what no page may show.
+  /// Prints the example, drawing it too, and looks for what no page may show and for any flaw of a PDF.
   Printout PrintAndProofread() {
     host::PrintRequest request = ExampleRequest(GetParam());
     request.out = folder / "out";
     Printout out = Print(request);
+    ExpectSoundDocuments(request.out);
     for (const SectionRecord& record : out.sections) {
       for (const std::string& word : Split(record.text, ' ')) {
         EXPECT_FALSE(word.find("/1899") != std::string::npos || word.starts_with("[Step") ||
@@ -26,6 +28,22 @@ class ExampleTest : public HostTest, public ::testing::WithParamInterface<std::s
       }
     }
     return out;
+  }
+
+  /// Each PDF, alone or in a folder, passes qpdf's check without a warning.
+  static void ExpectSoundDocuments(const std::filesystem::path& out) {
+    std::vector<std::filesystem::path> documents;
+    if (std::filesystem::is_directory(out)) {
+      for (const auto& entry : std::filesystem::directory_iterator(out)) {
+        if (entry.path().extension() == ".pdf") documents.push_back(entry.path());
+      }
+    } else if (std::filesystem::exists(out)) {
+      documents.push_back(out);
+    }
+    for (const auto& document : documents) {
+      const ProgramResult check = RunProgram({"qpdf", "--check", document});
+      EXPECT_EQ(check.exit, 0) << document.filename() << "\n" << check.out << check.err;
+    }
   }
 };
 
