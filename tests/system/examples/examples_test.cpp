@@ -58,18 +58,44 @@ TEST_P(ExampleTest, PrintsItsDocumentAndChangesNothing) {
   EXPECT_THAT(before.ChangedTables(), IsEmpty());
 }
 
-TEST_P(ExampleTest, GivesTheSameTraceOnBothDatabases) {
+/// Gives the people names from several scripts, which both databases must file under their base letters:
+/// "Łukasz" among the L and not after "Yara", as a comparison of bytes would put it.
+void NameThePeopleFromAbroad(Connection& connection) {
+  constexpr std::string_view kFirstNames[] = {"Łukasz", "Lucas", "Şebnem", "Sandra", "Ørjan", "Olga",
+                                              "Đặng",   "Dalva", "Yara",   "Çağlar", "Zoé",   "Ívina"};
+  std::string cases;
+  for (std::size_t i = 0; i < std::size(kFirstNames); ++i) {
+    cases += Format(" WHEN %d THEN '%s'", {static_cast<int>(i), std::string(kFirstNames[i])});
+  }
+  connection.ExecuteScript(
+      Format("UPDATE FUNCPESSOA SET NOMEFUNC = CASE CODIGOFUNCPESSOA %% %d%s END || ' ' || NOMEFUNC",
+             {static_cast<int>(std::size(kFirstNames)), cases}));
+}
+
+/// The example, put in order of name wherever its form offers that order.
+host::PrintRequest ExampleByName(const std::string& report) {
+  Texts byName;
+  for (const ParamDefinition& param : Installed().Report(report).params) {
+    const auto name = std::ranges::find(param.choices, std::string("Nome"), &Choice::caption);
+    if (name != param.choices.end()) byName.push_back(param.name + "=" + name->value);
+  }
+  return ExampleRequest(report, byName);
+}
+
+TEST_P(ExampleTest, GivesTheSameTraceOnBothDatabasesForNamesOfEveryScript) {
   if (database.Get().Type() == DatabaseType::Sqlite) GTEST_SKIP() << "compared in the run on PostgreSQL";
-  const Printout onServer = PrintExample(GetParam());
+  NameThePeopleFromAbroad(database.Get());
+  const Printout onServer = Print(ExampleByName(GetParam()));
 
   static const TempFolder shared;
   const std::string file = shared / "sample.db";
   if (!std::filesystem::exists(file)) {
     host::CreateSampleDatabase(Installed(), file, host::kDefaultSampleEmployees);
+    NameThePeopleFromAbroad(*host::OpenDatabase(file));
   }
   const auto connection = host::OpenDatabase(file);
   host::Application embedded(Installed(), *connection);
-  const Printout inFile = RecordPrint(embedded, ExampleRequest(GetParam()), environment, user);
+  const Printout inFile = RecordPrint(embedded, ExampleByName(GetParam()), environment, user);
 
   const auto [first, other] = std::ranges::mismatch(onServer.sections, inFile.sections);
   ASSERT_EQ(onServer.sections.size(), inFile.sections.size());
