@@ -6,6 +6,7 @@
 namespace folha::test {
 namespace {
 
+using ::testing::AnyOf;
 using ::testing::HasSubstr;
 
 /// A payslip of each of these people: their names as an import may bring them.
@@ -45,8 +46,11 @@ TEST_F(GlyphTest, ANameInAnyScriptPrintsAsItIsWrittenAndComposed) {
   ASSERT_GT(out.pages, 0) << out.Said();
 
   const std::string text = PrintedText();
-  for (const std::string_view name : kNames) EXPECT_THAT(text, HasSubstr(Composed(name))) << name;
-  EXPECT_THAT(text, Not(HasSubstr("\u0301")));
+  for (const std::string_view name : kNames) {
+    // A zero-width space is not drawn: it only tells where a line may break.
+    EXPECT_THAT(text, HasSubstr(ReplaceAll(Composed(name), "\u200B", ""))) << name;
+  }
+  EXPECT_THAT(text, Not(AnyOf(HasSubstr("\u0301"), HasSubstr("\u200B"))));
   EXPECT_EQ(RunProgram({"qpdf", "--check", pdf}).exit, 0);
 }
 
