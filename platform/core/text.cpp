@@ -77,14 +77,23 @@ const icu::Normalizer2& Composition() {
   return *nfc;
 }
 
+/// A text that is not UTF-8 keeps its other bytes as they are.
+std::string InAsciiCase(std::string_view text, char (*change)(char)) {
+  std::string changed(text);
+  std::ranges::transform(changed, changed.begin(), change);
+  return changed;
+}
+
+icu::StringPiece Piece(std::string_view text) {
+  return {text.data(), static_cast<std::int32_t>(text.size())};
+}
+
 std::string ToUtf8(const icu::UnicodeString& text) {
   std::string bytes;
   return text.toUTF8String(bytes);
 }
 
-icu::UnicodeString FromUtf8(std::string_view text) {
-  return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())));
-}
+icu::UnicodeString FromUtf8(std::string_view text) { return icu::UnicodeString::fromUTF8(Piece(text)); }
 
 }  // namespace
 
@@ -118,28 +127,19 @@ std::string TrimRight(std::string_view text) { return std::string(WithoutTrailin
 bool IsBlank(std::string_view text) { return WithoutTrailingSpace(text).empty(); }
 
 std::string UpperCase(std::string_view text) {
-  if (IsAscii(text)) {
-    std::string changed(text);
-    std::ranges::transform(changed, changed.begin(), AsciiUpper);
-    return changed;
-  }
+  if (IsAscii(text) || !IsValidUtf8(text)) return InAsciiCase(text, AsciiUpper);
   return ToUtf8(FromUtf8(text).toUpper(Brazilian()));
 }
 
 std::string LowerCase(std::string_view text) {
-  if (IsAscii(text)) {
-    std::string changed(text);
-    std::ranges::transform(changed, changed.begin(), AsciiLower);
-    return changed;
-  }
+  if (IsAscii(text) || !IsValidUtf8(text)) return InAsciiCase(text, AsciiLower);
   return ToUtf8(FromUtf8(text).toLower(Brazilian()));
 }
 
 bool IsComposed(std::string_view text) {
   if (IsAscii(text)) return true;
   UErrorCode status = U_ZERO_ERROR;
-  const bool composed = Composition().isNormalizedUTF8(
-      icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())), status);
+  const bool composed = Composition().isNormalizedUTF8(Piece(text), status);
   return U_SUCCESS(status) && composed && IsValidUtf8(text);
 }
 
@@ -207,9 +207,7 @@ int CompareText(std::string_view a, std::string_view b) {
   if (a == b) return 0;
 
   UErrorCode status = U_ZERO_ERROR;
-  const UCollationResult order =
-      ReadingOrder().compareUTF8(icu::StringPiece(a.data(), static_cast<std::int32_t>(a.size())),
-                                 icu::StringPiece(b.data(), static_cast<std::int32_t>(b.size())), status);
+  const UCollationResult order = ReadingOrder().compareUTF8(Piece(a), Piece(b), status);
   // Texts that read alike, such as a composed and a decomposed "José", are told apart by their bytes, as
   // PostgreSQL tells them apart.
   if (U_SUCCESS(status) && order != UCOL_EQUAL) return order;
