@@ -72,31 +72,18 @@ void NameThePeopleFromAbroad(Connection& connection) {
              {static_cast<int>(std::size(kFirstNames)), cases}));
 }
 
-/// The example, put in order of name wherever its form offers that order.
-host::PrintRequest ExampleByName(const std::string& report) {
+/// The parameters that put the report in order of name, where its form offers that order.
+Texts OrderOfName(const std::string& report) {
   Texts byName;
   for (const ParamDefinition& param : Installed().Report(report).params) {
     const auto name = std::ranges::find(param.choices, std::string("Nome"), &Choice::caption);
     if (name != param.choices.end()) byName.push_back(param.name + "=" + name->value);
   }
-  return ExampleRequest(report, byName);
+  return byName;
 }
 
-TEST_P(ExampleTest, GivesTheSameTraceOnBothDatabasesForNamesOfEveryScript) {
-  if (database.Get().Type() == DatabaseType::Sqlite) GTEST_SKIP() << "compared in the run on PostgreSQL";
-  NameThePeopleFromAbroad(database.Get());
-  const Printout onServer = Print(ExampleByName(GetParam()));
-
-  static const TempFolder shared;
-  const std::string file = shared / "sample.db";
-  if (!std::filesystem::exists(file)) {
-    host::CreateSampleDatabase(Installed(), file, host::kDefaultSampleEmployees);
-    NameThePeopleFromAbroad(*host::OpenDatabase(file));
-  }
-  const auto connection = host::OpenDatabase(file);
-  host::Application embedded(Installed(), *connection);
-  const Printout inFile = RecordPrint(embedded, ExampleByName(GetParam()), environment, user);
-
+/// The same records in the same order, and the same generated files.
+void ExpectTheSamePrint(const Printout& onServer, const Printout& inFile) {
   const auto [first, other] = std::ranges::mismatch(onServer.sections, inFile.sections);
   ASSERT_EQ(onServer.sections.size(), inFile.sections.size());
   EXPECT_TRUE(first == onServer.sections.end()) << *first << "\n" << *other;
@@ -107,6 +94,30 @@ TEST_P(ExampleTest, GivesTheSameTraceOnBothDatabasesForNamesOfEveryScript) {
     return texts;
   };
   EXPECT_EQ(bases(onServer), bases(inFile));
+}
+
+TEST_P(ExampleTest, GivesTheSameTraceOnBothDatabasesForNamesOfEveryScript) {
+  if (database.Get().Type() == DatabaseType::Sqlite) GTEST_SKIP() << "compared in the run on PostgreSQL";
+  NameThePeopleFromAbroad(database.Get());
+
+  static const TempFolder shared;
+  const std::string file = shared / "sample.db";
+  std::vector<Texts> orders = {{}};
+  if (const Texts byName = OrderOfName(GetParam()); !byName.empty()) orders.push_back(byName);
+  for (const Texts& order : orders) {
+    SCOPED_TRACE(Join(order, " "));
+    const Printout onServer = PrintExample(GetParam(), order);
+
+    // Opened after the print on the server, whose connection it takes the place of.
+    if (!std::filesystem::exists(file)) {
+      host::CreateSampleDatabase(Installed(), file, host::kDefaultSampleEmployees);
+      NameThePeopleFromAbroad(*host::OpenDatabase(file));
+    }
+    const auto connection = host::OpenDatabase(file);
+    host::Application embedded(Installed(), *connection);
+    const Printout inFile = RecordPrint(embedded, ExampleRequest(GetParam(), order), environment, user);
+    ExpectTheSamePrint(onServer, inFile);
+  }
 }
 
 TEST_P(ExampleTest, PrintsWithZeroWorkloadsLongNamesAndACorruptLogo) {
