@@ -53,7 +53,7 @@ class PageDrawer {
   void Finish();
 
  private:
-  using Surface = std::unique_ptr<cairo_surface_t, CairoDeleter<cairo_surface_destroy>>;
+  using Surface = std::unique_ptr<cairo_surface_t, FreedBy<cairo_surface_destroy>>;
 
   void Work(std::stop_token stop);
   void Draw(PageContent& page);
@@ -68,7 +68,7 @@ class PageDrawer {
   // has a surface for each time that one page shows it, since a page names each surface once.
   std::map<std::shared_ptr<const Bitmap>, std::vector<Surface>> pictures_;
   Surface surface_;
-  std::unique_ptr<cairo_t, CairoDeleter<cairo_destroy>> cairo_;
+  std::unique_ptr<cairo_t, FreedBy<cairo_destroy>> cairo_;
 
   std::mutex mutex_;
   std::condition_variable_any changed_;

@@ -47,7 +47,7 @@ std::string VisualOrder(std::string_view line) {
   const icu::UnicodeString logical =
       icu::UnicodeString::fromUTF8(icu::StringPiece(line.data(), static_cast<std::int32_t>(line.size())));
   UErrorCode status = U_ZERO_ERROR;
-  const std::unique_ptr<UBiDi, CairoDeleter<ubidi_close>> bidi(ubidi_open());
+  const std::unique_ptr<UBiDi, FreedBy<ubidi_close>> bidi(ubidi_open());
   ubidi_setPara(bidi.get(), logical.getBuffer(), logical.length(), UBIDI_DEFAULT_LTR, nullptr, &status);
   icu::UnicodeString visual;
   const std::int32_t length =

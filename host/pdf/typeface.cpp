@@ -119,7 +119,7 @@ Typeface::Face& Typeface::Opened(std::size_t face) {
   if (opened) return *opened;
 
   // With the request's style: a face that has no bold of its own is made bold, or slanted, by Cairo.
-  const std::unique_ptr<FcPattern, CairoDeleter<FcPatternDestroy>> prepared(
+  const std::unique_ptr<FcPattern, FreedBy<FcPatternDestroy>> prepared(
       FcFontRenderPrepare(nullptr, request_.get(), installed_->fonts[face]));
   opened.emplace();
   opened->face.reset(cairo_ft_font_face_create_for_pattern(prepared.get()));
@@ -128,7 +128,7 @@ Typeface::Face& Typeface::Opened(std::size_t face) {
   cairo_matrix_init_scale(&size, kMeasuringSize, kMeasuringSize);
   cairo_matrix_t identity;
   cairo_matrix_init_identity(&identity);
-  const std::unique_ptr<cairo_font_options_t, CairoDeleter<cairo_font_options_destroy>> options(
+  const std::unique_ptr<cairo_font_options_t, FreedBy<cairo_font_options_destroy>> options(
       cairo_font_options_create());
   cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
   cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);

@@ -16,8 +16,9 @@
 
 namespace folha::host {
 
+/// The deleter of an object of Cairo, fontconfig or ICU, which each free by a function of their own.
 template <auto kDestroy>
-struct CairoDeleter {
+struct FreedBy {
   void operator()(auto* object) const { kDestroy(object); }
 };
 
@@ -52,8 +53,8 @@ class Typeface {
 
   /// An installed face, opened on first use.
   struct Face {
-    std::unique_ptr<cairo_font_face_t, CairoDeleter<cairo_font_face_destroy>> face;
-    std::unique_ptr<cairo_scaled_font_t, CairoDeleter<cairo_scaled_font_destroy>> metrics;
+    std::unique_ptr<cairo_font_face_t, FreedBy<cairo_font_face_destroy>> face;
+    std::unique_ptr<cairo_scaled_font_t, FreedBy<cairo_scaled_font_destroy>> metrics;
   };
 
   /// The glyph of the first character, which is taken off the text.
@@ -63,9 +64,9 @@ class Typeface {
   Face& Opened(std::size_t face);
 
   MissingCharacter missing_;
-  std::unique_ptr<FcPattern, CairoDeleter<FcPatternDestroy>> request_;
+  std::unique_ptr<FcPattern, FreedBy<FcPatternDestroy>> request_;
   /// The installed faces, the closest to the documents' font first.
-  std::unique_ptr<FcFontSet, CairoDeleter<FcFontSetDestroy>> installed_;
+  std::unique_ptr<FcFontSet, FreedBy<FcFontSetDestroy>> installed_;
   std::vector<std::optional<Face>> faces_;
   std::array<std::optional<Glyph>, 128> ascii_;
   std::unordered_map<char32_t, Glyph> others_;
