@@ -125,7 +125,8 @@ class PrintJob {
     if (!request_.out.empty()) {
       const bool folder = definition.writesFolder || !request_.split.empty();
       const auto target = folder ? PdfOutput::Target::Folder : PdfOutput::Target::File;
-      outputs_.push_back(&pdf_.emplace(request_.out, target, definition.DisplayName()));
+      outputs_.push_back(
+          &pdf_.emplace(request_.out, target, definition.DisplayName(), application_.Outputs()));
     }
     if (!request_.trace.empty()) outputs_.push_back(&trace_.emplace(request_.trace));
     application_.Outputs().Assign(outputs_);
