@@ -18,8 +18,8 @@ class Verdict : public ReportOutput, public UserInterface {
 
   void BeginPage(PageSize /*size*/) override { ++result_.pages; }
   void WriteFile(std::string_view /*name*/, std::string_view /*content*/) override { ++result_.files; }
-  void Post(std::string_view caption, MessageType /*type*/, std::string_view /*text*/) override {
-    Worsen(InStrArray(caption, {"Erro", "Erros"}) ? ExitCode::Failed : ExitCode::Notices);
+  void Post(Caption caption, MessageType /*type*/, std::string_view /*text*/) override {
+    Worsen(caption.error ? ExitCode::Failed : ExitCode::Notices);
   }
 
   void Show(DialogType type, std::string_view text) override {

@@ -14,8 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kCaption = "Impressão";
-
 std::string MissingCharacterNotice(char32_t character) {
   std::array<char, 16> code{};
   std::snprintf(code.data(), code.size(), "U+%04X", static_cast<unsigned>(character));
@@ -37,7 +35,7 @@ PdfOutput::PdfOutput(fs::path path, Target target, std::string stem, ReportOutpu
       target_(target),
       stem_(std::move(stem)),
       fonts_([&messages](char32_t character) {
-        messages.Post(kCaption, MessageType::Notice, MissingCharacterNotice(character));
+        messages.Post(legenda::kImpressao, MessageType::Notice, MissingCharacterNotice(character));
       }) {
   if (target == Target::File) {
     files_.emplace_back(path_);

@@ -98,7 +98,7 @@ class TnrwReport : public TObject, public ReportChannel {
   /// True when the user has cancelled.
   bool CSLShowProgress(int done, int total);
 
-  void MsgConfigurar(std::string_view caption) override { caption_ = caption; }
+  void MsgConfigurar(Caption caption) override { caption_ = caption; }
   void MsgMensagem(MessageType type, std::string_view text) override;
   using MessageArea::MsgMensagem;
   void WriteFile(std::string_view name, std::string_view content) override;
@@ -131,7 +131,7 @@ class TnrwReport : public TObject, public ReportChannel {
   TnpqPowerParam params_;
   std::vector<std::unique_ptr<TnClientDataSet>> queries_;
   Layout layout_;
-  std::string caption_ = "Mensagem";
+  Caption caption_ = legenda::kMensagem;
   PageSize paper_;
   Position position_;
   PrintedSection printed_;

@@ -13,7 +13,7 @@ AveragesRequest PayrollOf(const TnClientDataSet& row) {
 }
 
 constexpr AveragesTraits kRegularAverages{
-    .errorCaption = "Erro",
+    .errorCaption = legenda::kErro,
     .columns = "CodigoPerCalculo;CodigoTipoCalc;Compet;DataInicialFolha;DataFinalFolha;Datapgtodiret",
     .sortAfterCompany = "CodigoPerCalculo",
     .paymentColumn = "CodigoPerCalculo",

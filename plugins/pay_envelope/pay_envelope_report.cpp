@@ -124,7 +124,7 @@ void TPayEnvelopeReport::GuardarParametros() {
 }
 
 void TPayEnvelopeReport::ImprimirInterno() {
-  Report().MsgConfigurar("Mensagem");
+  Report().MsgConfigurar(legenda::kMensagem);
   Report().SetZebrado(false);
   Options options = LerParametros(Params());
   options.logo = ConfigurarLogotipo(*this, options.logo);

@@ -81,10 +81,10 @@ void StatementReport::ImprimirInterno() {
     failure = error.what();
   }
 
-  Report().MsgConfigurar("Problemas");
+  Report().MsgConfigurar(legenda::kProblemas);
   notices.Listar(Report());
   if (failure) {
-    Report().MsgConfigurar("Erro");
+    Report().MsgConfigurar(legenda::kErro);
     Report().MsgMensagem(": " + *failure);
   }
 }

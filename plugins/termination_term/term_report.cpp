@@ -41,7 +41,7 @@ void TermReport::ImprimirInterno() {
     nDMConexao()->CommitAll();
     transaction.emplace();
   }
-  Report().MsgConfigurar("Mensagem");
+  Report().MsgConfigurar(legenda::kMensagem);
 
   TnAviso notices;
   // The form commits what its log and terms wrote also when it fails part-way, as the application does.

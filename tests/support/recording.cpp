@@ -70,8 +70,8 @@ void Printout::Print(const PrintedSection& section) {
   record.text = Join(labels, " | ");
 }
 
-void Printout::Post(std::string_view caption, MessageType /*type*/, std::string_view text) {
-  messages.push_back({std::string(caption), std::string(text)});
+void Printout::Post(Caption caption, MessageType /*type*/, std::string_view text) {
+  messages.push_back({std::string(caption.text), std::string(text)});
 }
 
 void Printout::WriteFile(std::string_view name, std::string_view content) {

@@ -63,7 +63,7 @@ struct Printout : ReportOutput {
   void BeginDocument(std::string_view key) override { document_ = key; }
   void BeginPage(PageSize /*size*/) override { ++pages; }
   void Print(const PrintedSection& section) override;
-  void Post(std::string_view caption, MessageType type, std::string_view text) override;
+  void Post(Caption caption, MessageType type, std::string_view text) override;
   void WriteFile(std::string_view name, std::string_view content) override;
 
  private:

@@ -26,7 +26,7 @@ void ShowNotices(const TnAviso& notices) {
   struct Lines : MessageArea {
     std::vector<std::string> texts;
 
-    void MsgConfigurar(std::string_view caption) override { texts.emplace_back(caption); }
+    void MsgConfigurar(Caption caption) override { texts.emplace_back(caption.text); }
     void MsgMensagem(MessageType /*type*/, std::string_view text) override { texts.emplace_back(text); }
   } lines;
   notices.Listar(lines);

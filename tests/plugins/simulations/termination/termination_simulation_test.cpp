@@ -37,7 +37,7 @@ struct Onlooker : Printout {
 
 /// Dies as the run tells why it has stopped.
 struct KilledAtTheStop : Printout {
-  void Post(std::string_view caption, MessageType type, std::string_view text) override {
+  void Post(Caption caption, MessageType type, std::string_view text) override {
     if (type == MessageType::Stop) std::raise(SIGKILL);
     Printout::Post(caption, type, text);
   }
