@@ -166,6 +166,12 @@ TEST_F(ReceiptValidation, TheUserMayBackOffFromEachQuestionOrGoOn) {
        {{"DIASFERIAS", 31}},
        "superam os dias de direito",
        "DIASPREMIO"},
+      // Seven twelfths have earned 17,5 days, which may be taken as 18.
+      {"more days than a running period has earned, with the right",
+       "INSERT INTO USUARIODIREITO VALUES (1, 'DireitoPylDiasGozoSuperiorDiasDireito', 56);",
+       {{"DATAINICIAL", Day("01/03/2025")}, {"DIASFERIAS", 19}},
+       "superam os dias de direito",
+       "DIASPREMIO"},
       {"period still running",
        "",
        {{"DATAINICIAL", Day("01/03/2025")}, {"DIASFERIAS", 15}},

@@ -151,6 +151,21 @@ TEST_F(VacationSimulation, AVacationThatCannotBeGivenFailsTheRun) {
   }
 }
 
+TEST_F(VacationSimulation, ARunningPeriodWithoutAConventionGivesWhatTheLawGives) {
+  // The next period, from 01/03/2025, has earned seven twelfths by 06/10: 17,5 days.
+  Sql("UPDATE PERIODOAQUIS SET SITPERIODO = 2, DIASJAPAGOS = 30 WHERE DATAINICIAL = '2024-03-01';"
+      "UPDATE SINDCONVENCAO SET DATAINICIAL = '2026-01-01'");
+  const Printout eighteen = Simulate({"pDiasFerias=18"});
+  EXPECT_EQ(eighteen.exit, ExitCode::Notices);
+  EXPECT_THAT(eighteen.Said(), HasSubstr("Funcionário tem direito a 17,5 dias de férias"));
+  EXPECT_THAT(eighteen.Lines(kHeader, {"Step_1.DataInicial", "Step_1.DiasFerias"}),
+              ElementsAre("01/03/2025|18"));
+
+  const Printout thirty = Simulate();
+  EXPECT_EQ(thirty.exit, ExitCode::Failed);
+  EXPECT_THAT(thirty.failure, HasSubstr("superior aos dias de direito"));
+}
+
 TEST_F(VacationSimulation, AReceiptThatCannotBeStoredIsNotPrinted) {
   Sql("DROP TABLE RECIBOFERIASDIASDESCON;"
       "CREATE TABLE RECIBOFERIASDIASDESCON (CODIGOEMPRESA INTEGER, CODIGOFUNCCONTR INTEGER, DATAINICIAL DATE,"
