@@ -63,6 +63,11 @@ TEST_F(ReceiptValidation, AReceiptThatBreaksARuleIsRefusedOnTheFieldAtFault) {
        "",
        {{"DATARETORNOFERIAS", Day("03/11/2025")}},
        "DATARETORNOFERIAS: A data de retorno das férias deve ficar entre os dias 04/11/2025 e 06/11/2025"},
+      // Taken until 04/11, then two premium days: back on Friday 07/11.
+      {"back on the first premium day",
+       "",
+       {{"DIASPREMIO", 2}, {"DATARETORNOFERIAS", Day("05/11/2025")}},
+       "DATARETORNOFERIAS: A data de retorno das férias deve ficar entre os dias 06/11/2025 e 08/11/2025"},
       {"13th salary already paid",
        "UPDATE PERIODOCALCULO SET CODIGOTIPOCALC = 23 WHERE CODIGOPERCALCULO = 202508;",
        {{"PAGAADTO13", "1"}},

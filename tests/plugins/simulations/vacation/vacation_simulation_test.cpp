@@ -107,9 +107,10 @@ TEST_F(VacationSimulation, DatesFollowTheSoldDaysAndTheDatesToDisregard) {
   }
 }
 
-TEST_F(VacationSimulation, PremiumDaysFollowTheDaysTaken) {
-  EXPECT_THAT(Simulate({"pDiasFerias=20", "pDiasAbono=10", "pDiasPremio=3"}).Of(kHeader).at(0).text,
-              HasSubstr("3, de 26/10/2025 a 28/10/2025"));
+TEST_F(VacationSimulation, PremiumDaysFollowTheDaysTakenAndPutOffTheReturn) {
+  const Printout printout = Simulate({"pDiasFerias=20", "pDiasAbono=10", "pDiasPremio=3"});
+  EXPECT_THAT(printout.Of(kHeader).at(0).text, HasSubstr("3, de 26/10/2025 a 28/10/2025"));
+  EXPECT_THAT(printout.Lines(kHeader, {"Step_1.DataRetornoFerias"}), ElementsAre("29/10/2025"));
 }
 
 TEST_F(VacationSimulation, The13thSalaryIsNotAdvancedInDecember) {
