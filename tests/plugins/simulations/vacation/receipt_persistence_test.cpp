@@ -104,6 +104,18 @@ TEST_F(ReceiptStorage, APeriodIsSettledByItsLastDayDue) {
   });
 }
 
+TEST_F(ReceiptStorage, AStabilityThatTheDatabaseRefusesIsWarnedOfAndTheReceiptIsStoredWithout) {
+  Sql(kUnionStability);
+  RefuseNewRows(database, "FUNCESTABIL");
+  Enter();
+  EXPECT_EQ(StoreRefusal(), "");
+  EXPECT_THAT(user.dialogs, ElementsAre("Funconário já possui estabilidade cadastrada "));
+  EXPECT_THAT(OfEmployee("DATAINICIALFERIAS, DIASESTABILIDADE", "RECIBOFERIAS"),
+              ElementsAre("06/10/2025|30"));
+  EXPECT_THAT(Leaves(), ElementsAre("06/10/2025|04/11/2025|2"));
+  EXPECT_THAT(Stabilities(), IsEmpty());
+}
+
 TEST_F(ReceiptStorage, AnEditMovesAllThatTheReceiptWrote) {
   Sql(kUnionStability);
   Enter({{"DIASPREMIO", 1}});

@@ -4,6 +4,7 @@
 #include "host/cli/params_file.h"
 #include "host/drivers/drivers.h"
 #include "platform/data/data_module.h"
+#include "tests/plugins/simulations/vacation/receipt_fixture.h"
 #include "tests/support/host_fixture.h"
 #include "tests/support/snapshot.h"
 
@@ -165,6 +166,14 @@ TEST_F(VacationSimulation, ARunningPeriodWithoutAConventionGivesWhatTheLawGives)
   const Printout thirty = Simulate();
   EXPECT_EQ(thirty.exit, ExitCode::Failed);
   EXPECT_THAT(thirty.failure, HasSubstr("superior aos dias de direito"));
+}
+
+TEST_F(VacationSimulation, AStabilityThatTheDatabaseRefusesIsNoReasonToStop) {
+  Sql(kUnionStability);
+  RefuseNewRows(database, "FUNCESTABIL");
+  const Printout printout = Simulate();
+  EXPECT_EQ(printout.exit, ExitCode::Done) << printout.Said();
+  EXPECT_THAT(printout.Lines(kHeader, {"Step_1.DataRetornoFerias"}), ElementsAre("05/11/2025"));
 }
 
 TEST_F(VacationSimulation, AReceiptThatCannotBeStoredIsNotPrinted) {
