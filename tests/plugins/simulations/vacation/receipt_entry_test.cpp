@@ -113,6 +113,8 @@ TEST_F(ReceiptEntry, TheFormShowsWhatThePeriodHasEarned) {
       {"a running period without a convention in force, by law",
        "UPDATE SINDCONVENCAO SET DATAINICIAL = '2026-01-01';", "01/03/2025", "7|17,5|0|17,5",
        "Funcionário tem direito a 17,5 dias de férias"},
+      {"a convention that sets no days per twelfth, by law", "UPDATE SINDCONVENCAO SET AVODIASFERIAS = 0;",
+       "01/03/2025", "7|17,5|0|17,5", "Funcionário tem direito a 17,5 dias de férias"},
       {"a running period of a contract without a kind, by law", "DELETE FROM TIPOCONTRATO;", "01/03/2025",
        "7|17,5|0|17,5", "Funcionário tem direito a 17,5 dias de férias"},
       {"more taken than earned", "UPDATE PERIODOAQUIS SET DIASJAPAGOS = 20;", "01/03/2025", "7|17,5|0|-2,5",

@@ -114,6 +114,15 @@ TEST_F(VacationSimulation, PremiumDaysFollowTheDaysTakenAndPutOffTheReturn) {
   EXPECT_THAT(printout.Lines(kHeader, {"Step_1.DataRetornoFerias"}), ElementsAre("29/10/2025"));
 }
 
+TEST_F(VacationSimulation, TheAverageOfHoursShowsTheHoursThatItPays) {
+  // From 06/2024 to 10/2024 contract 3 worked 9.810 minutes at night: 1.962 a month, whose premium of 20% is
+  // 392,4 minutes, or 6,54 hours at 2.720,00 / 220.
+  const Printout printout =
+      Simulate({"pCodigoFuncContr=3", "pDataInicialFerias=04/08/2025", "pDataPgto=01/08/2025"});
+  EXPECT_THAT(printout.Lines(kEvent, {"Step_1.CodigoEvento", "Step_1.Referencia", "Step_1.Provento"}),
+              ::testing::Contains("101|6,54|80,86"));
+}
+
 TEST_F(VacationSimulation, The13thSalaryIsNotAdvancedInDecember) {
   EXPECT_THAT(Events(Simulate({"pPagaAdto13=1"})), ::testing::Contains("150|1.500,00|"));
   EXPECT_THAT(Events(Simulate({"pPagaAdto13=1", "pDataInicialFerias=01/12/2025", "pDataPgto=28/11/2025"})),
