@@ -259,6 +259,32 @@ TEST_F(VacationSimulation, BeingKilledWithTheReceiptStoredLeavesNoTrace) {
   EXPECT_FALSE(std::filesystem::exists(cloudFile));
 }
 
+TEST_F(VacationSimulation, TheUnionsDatesThatTheFormProposedAreSaid) {
+  Sql(kUnionDates);
+  const struct {
+    const char* name;
+    Texts params;
+    const char *message, *disregarded;
+  } kCases[] = {
+      {"both proposed", {}, "Datas a desconsiderar propostas pelo sindicato: 12/10/2025, 15/10/2025.", "2"},
+      {"the first typed over",
+       {"pDataDescon1=13/10/2025"},
+       "Data a desconsiderar proposta pelo sindicato: 15/10/2025.",
+       "2"},
+      {"none left", {"pDataDescon1=13/10/2025", "pDataDescon2=14/10/2025"}, "", "2"},
+  };
+  for (const auto& each : kCases) {
+    const Printout printout = Simulate(each.params);
+    const Texts said = *each.message ? Texts{each.message} : Texts{};
+    Texts messages;
+    for (const auto& message : printout.messages) messages.push_back(message.text);
+    EXPECT_EQ(messages, said) << each.name;
+    EXPECT_EQ(printout.exit, *each.message ? ExitCode::Notices : ExitCode::Done) << each.name;
+    EXPECT_THAT(printout.Lines(kHeader, {"Step_1.DiasDesconsiderados"}), ElementsAre(each.disregarded))
+        << each.name;
+  }
+}
+
 TEST_F(VacationSimulation, TheFormProposesTheFirstFourOfTheUnionsDates) {
   Sql("INSERT INTO SINDDIASDESCON VALUES (1, 10, 7), (1, 10, 17), (1, 10, 18), (1, 10, 19), (1, 10, 20)");
   const auto proposed = [&](const std::vector<ParamAssignment>& typed) {
