@@ -357,6 +357,13 @@ TEST_F(VacationSync, EachCompanyIsToldOfByItsHeadOfficeOnceAVacation) {
                                             R"("inscricao":"73.948.215/0001-02")")));
 }
 
+TEST_F(VacationSync, TheKeyLeavesOutEveryBlankOfTheName) {
+  ExecutarSQLDireto("UPDATE FUNCPESSOA SET NOMEFUNC = :Name WHERE CODIGOFUNCPESSOA = 1",
+                    {" Fulano\tde\u00A0T\u00E1l\r\n"});
+  PostNewReceipt();
+  EXPECT_THAT(Sent(), ElementsAre(HasSubstr(R"("chave":"1_FULANODETÁL")")));
+}
+
 TEST_F(VacationSync, TheHeadOfficeDecidesWhetherAnythingIsSent) {
   Sql("UPDATE ESTAB SET STATUSSINCTAVI = CASE WHEN CODIGOESTAB = 1 THEN 0 ELSE 1 END");
   PostNewReceipt();
