@@ -185,6 +185,18 @@ TEST_F(VacationSimulation, AStabilityThatTheDatabaseRefusesIsNoReasonToStop) {
   EXPECT_THAT(printout.Lines(kHeader, {"Step_1.DataRetornoFerias"}), ElementsAre("05/11/2025"));
 }
 
+TEST_F(VacationSimulation, AReceiptWithTheKeyOfAStoredOneIsNamed) {
+  Sql(R"(INSERT INTO RECIBOFERIAS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS,
+                                  DATAFINALFERIAS, DATAPGTO)
+         VALUES (1, 1, '2024-03-01', '2025-10-06', 1, '2025-10-20', '2025-10-03'))");
+  const Printout printout = Simulate();
+  EXPECT_EQ(printout.exit, ExitCode::Failed);
+  EXPECT_EQ(printout.failure,
+            "Recibo de Férias (Empresa 1, Contrato 1, Período Aquisitivo 01/03/2024, Data Inicial das Férias "
+            "06/10/2025, Seq. Recibo Férias 1): já existe um registro com essa chave.");
+  EXPECT_THAT(printout.sections, IsEmpty());
+}
+
 TEST_F(VacationSimulation, AReceiptThatCannotBeStoredIsNotPrinted) {
   Sql("DROP TABLE RECIBOFERIASDIASDESCON;"
       "CREATE TABLE RECIBOFERIASDIASDESCON (CODIGOEMPRESA INTEGER, CODIGOFUNCCONTR INTEGER, DATAINICIAL DATE,"
