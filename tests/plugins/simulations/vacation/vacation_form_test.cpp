@@ -141,6 +141,17 @@ TEST_F(VacationForm, TheWorkAreaCalculatesByItselfAndOffersTheMovementAsATool) {
   tool.finish(std::move(movement));
 }
 
+TEST_F(VacationForm, ANewReceiptThatIsProposedNoPaymentDateAsksForOne) {
+  receipts->Flags().workArea = true;
+  Show(1);
+  TypeVacation(Date(2025, 10, 6), 30);
+  EXPECT_TRUE(receipts->Fields().dataPgto.IsNull());
+  EXPECT_TRUE(Enabled("DATAPGTO"));
+  EXPECT_TRUE(receipts->Fields().dataPgto.Definition().required);
+  form->Type("DATAPGTO", Date(2025, 10, 3));
+  EXPECT_TRUE(Execute(form_action::kPost));
+}
+
 TEST_F(VacationForm, TheWebFormHasOnlyTheModulesOwnActions) {
   UseModes({.cloud = true});
   Show(12);
