@@ -41,8 +41,23 @@ void CheckResult(const PGresult* result) {
 
   const char* reason = PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY);
   const char* detail = PQresultErrorField(result, PG_DIAG_MESSAGE_DETAIL);
-  ThrowDatabaseError(std::string(reason ? reason : PQresultErrorMessage(result)) +
-                     (detail ? std::string(". ") + detail : ""));
+  const std::string text = std::string(reason ? reason : PQresultErrorMessage(result)) +
+                           (detail ? std::string(". ") + detail : "");
+  // Class 23 is a refusal by one of the table's constraints.
+  const auto field = [&](int code) {
+    const char* value = PQresultErrorField(result, code);
+    return std::string(value ? value : "");
+  };
+  using enum EConstraintError::Kind;
+  const std::string state = field(PG_DIAG_SQLSTATE);
+  if (state == "23505")
+    ThrowConstraintError(text, Key, field(PG_DIAG_TABLE_NAME), field(PG_DIAG_CONSTRAINT_NAME));
+  if (state == "23503") ThrowConstraintError(text, Reference, field(PG_DIAG_TABLE_NAME), {});
+  if (state == "23502")
+    ThrowConstraintError(text, Required, field(PG_DIAG_TABLE_NAME), field(PG_DIAG_COLUMN_NAME));
+  if (state == "23514")
+    ThrowConstraintError(text, Rule, field(PG_DIAG_TABLE_NAME), field(PG_DIAG_CONSTRAINT_NAME));
+  ThrowDatabaseError(text);
 }
 
 /// Reads all the results of one request, whatever goes wrong; the first failure is kept for later.

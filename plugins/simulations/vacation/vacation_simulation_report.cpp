@@ -35,6 +35,10 @@ class TVacationSimulationReport : public TnrwBaseDll {
   void ImprimirInterno() override {
     if (MainDataSet().IsEmpty()) return;
     const SimulatedVacation vacation = LerParametrosSimulacao(Params());
+    // The form fills the slots that the clerk leaves empty with the union's dates, so the clerk is told.
+    if (const std::string proposed = DatasDesconsiderarPropostas(Params()); !proposed.empty()) {
+      Report().MsgMensagem(MessageType::Notice, proposed);
+    }
     // A screen that was refreshed meanwhile shows the simulated rows, however the run ends.
     Finally([&] { Simulate(vacation); }, [this] { RefreshVacationScreens(); });
   }
