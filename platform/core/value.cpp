@@ -121,21 +121,33 @@ Value::~Value() {
 }
 
 int Value::AsInteger() const {
-  const std::int64_t number = AsInt64();
-  if (!std::in_range<int>(number)) ThrowNotA(*this, "um número inteiro válido");
-  return static_cast<int>(number);
+  if (const auto number = TryAsInteger()) return *number;
+  AsInt64();  // fails with the reason when the value is no number
+  ThrowNotA(*this, "um número inteiro válido");
+}
+
+std::optional<int> Value::TryAsInteger() const {
+  const std::optional<std::int64_t> number = TryAsInt64();
+  if (!number || !std::in_range<int>(*number)) return std::nullopt;
+  return static_cast<int>(*number);
 }
 
 std::int64_t Value::AsInt64() const {
+  if (const auto number = TryAsInt64()) return *number;
+  AsFloat();  // fails with the reason when the value is no number
+  ThrowNotA(*this, "um número inteiro válido");
+}
+
+std::optional<std::int64_t> Value::TryAsInt64() const {
   if (type_ == ValueType::Integer || type_ == ValueType::Boolean) return data_.integer;
   if (type_ == ValueType::Null) return 0;
 
   constexpr double kBeyondInt64 = 0x1p63;
-  const double number = AsFloat();
-  const double whole = RoundValor(number, 0);
-  if (!(std::abs(whole) < kBeyondInt64) || (type_ == ValueType::Text && whole != number)) {
-    ThrowNotA(*this, "um número inteiro válido");
-  }
+  const std::optional<double> number = TryAsFloat();
+  if (!number) return std::nullopt;
+  const double whole = RoundValor(*number, 0);
+  if (!(std::abs(whole) < kBeyondInt64) || (type_ == ValueType::Text && whole != *number))
+    return std::nullopt;
   return static_cast<std::int64_t>(whole);
 }
 

@@ -54,7 +54,10 @@ class Value {
 
   /// A real number is rounded.
   int AsInteger() const;
+  /// The number that `AsInteger` gives, or nothing where it would fail.
+  std::optional<int> TryAsInteger() const;
   std::int64_t AsInt64() const;
+  std::optional<std::int64_t> TryAsInt64() const;
   double AsFloat() const;
   /// The number that `AsFloat` gives, or nothing where it would fail.
   std::optional<double> TryAsFloat() const;

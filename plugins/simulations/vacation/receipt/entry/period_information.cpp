@@ -97,12 +97,11 @@ void PeriodInformation::CarregarSituacaoPeriodo() {
   TField& periodStart = module_.Fields().dataInicial;
   if (periodStart.IsNull()) return;
 
-  try {
-    DefinirSituacaoPeriodo(module_.EdFindValueDataSetLookup("DATAINICIAL", "SitPeriodo"));
-  } catch (const EDatabaseError&) {
-    throw;
-  } catch (const Exception&) {
-    // A period that cannot be read must be chosen again.
+  const Value situation = module_.EdFindValueDataSetLookup("DATAINICIAL", "SitPeriodo");
+  if (situation.TryAsInteger()) {
+    DefinirSituacaoPeriodo(situation);
+  } else {
+    // A period whose situation cannot be read must be chosen again.
     situation_ = 0;
     if (module_.DataSet().IsEditing()) periodStart.Clear();
   }
