@@ -7,6 +7,7 @@
 #include "platform/payroll/codes.h"
 #include "platform/payroll/hourly_wage.h"
 #include "platform/payroll/labour_law.h"
+#include "plugins/common/net_value.h"
 #include "plugins/termination_statement/hours_header.h"
 
 namespace folha::statement {
@@ -57,9 +58,8 @@ GrossAndNet EmployeeTotals::ImprimirTotaisPorClassificacao() { return Print(earn
 
 GrossAndNet EmployeeTotals::ImprimirTotaisFuncionario() {
   if (TruncateValor(NetValue()) != TruncateValor(printedEarnings_ - printedDeductions_)) {
-    context_.notices.AddInconsistencia(
-        "ATENÇÃO: O valor líquido da rescisão não está igual ao demonstrado na listagem dos eventos.",
-        termination_.company, termination_.contract);
+    context_.notices.AddInconsistencia(kAtencaoLiquidoDivergente, termination_.company,
+                                       termination_.contract);
   }
   return Print(printedEarnings_, printedDeductions_);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/number.h"
+#include "plugins/common/net_value.h"
 
 namespace folha::term {
 namespace {
@@ -106,7 +107,7 @@ void TermChecks::CheckNetValue(double printed, const Termination& termination, T
   const bool namesEvents = traits_.netCheck == NetCheck::NamesEvents;
   notices_.AddTituloMensagem(traits_.netCheckTitle);
   if (namesEvents) {
-    notices_.AddErro("O valor líquido da rescisão não está igual ao demonstrado na listagem dos eventos.");
+    notices_.AddErro(kLiquidoDivergente);
   }
   notices_.AddErro("", termination.company, termination.contract);
   if (!namesEvents) return;
