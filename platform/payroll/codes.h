@@ -390,6 +390,9 @@ inline constexpr int kLicencaRemunerada = 9;
 inline constexpr int kPremioFerias = 16;
 }  // namespace situacao
 
+/// The establishment (`CODIGOESTAB`) that is a company's head office.
+inline constexpr int kEstabMatriz = 1;
+
 /// Vacation receipts (`TIPORECIBO`).
 namespace tipo_recibo {
 inline constexpr int kNormal = 1;

@@ -25,7 +25,7 @@ struct TMapFGTSRescSimul : TnFieldMapper {
 Cursor CarregarFGTSRescSimul(const Termination& termination) {
   return ExecutarSQL(sql::kSimulatedFgts,
                      Values{termination.company, termination.contract, termination.complement,
-                            termination.date, termination.payment});
+                            termination.date, termination.payment, classif_rescisao::kFgts});
 }
 
 void ImprimirFGTSTitulo(Printer& printer, const TMapFGTSRescSimul& event) {
@@ -71,7 +71,8 @@ void ImprimirFGTSTotaisRescisao(Printer& printer, double fgts, GrossAndNet total
 
 /// The net value of the vacation receipts that are still to be paid; null when there are none.
 Value CarregarRecibosFeriasAteMomento(const Termination& termination) {
-  return QueryValue(sql::kLaterVacationReceipts, {Today(), termination.company, termination.contract});
+  return QueryValue(sql::kLaterVacationReceipts,
+                    {evento::kLiquido, Today(), termination.company, termination.contract});
 }
 
 void ImprimirFGTSRecibosFerias(Printer& printer, const Termination& termination) {

@@ -22,8 +22,8 @@ inline constexpr std::string_view kPeriodEnd = R"(
 inline constexpr std::string_view kOpenPeriodEnd = R"(
     SELECT DATAFINAL
       FROM PERIODOAQUIS
-     WHERE SITPERIODO = 1 AND CODIGOEMPRESA = :pCodigoEmpresa AND CODIGOFUNCCONTR = :pCodigoFuncContr
-       AND DATAINICIAL = :pDataInicial
+     WHERE CODIGOEMPRESA = :pCodigoEmpresa AND CODIGOFUNCCONTR = :pCodigoFuncContr
+       AND DATAINICIAL = :pDataInicial AND SITPERIODO = :pAberto
      ORDER BY DATAFINAL)";
 
 inline constexpr std::string_view kPeriodsBySituation = R"(

@@ -90,7 +90,9 @@ Settlement SettleAgainstPeriod(TnPylDMReciboFerias& module) {
   const PeriodFigures& period = module.Period().Figures();
   const VacationClaim whole = ClaimOf(receipt, period, period.totalDaysOfRight);
   const VacationClaim earned = ClaimOf(receipt, period, period.daysOfRight);
-  const Date openEnd = QueryValue(sql::kOpenPeriodEnd, receipt.Key().OfPeriod()).AsDate();
+  Values openPeriod = receipt.Key().OfPeriod();
+  openPeriod.push_back(sit_periodo::kAberto);
+  const Date openEnd = QueryValue(sql::kOpenPeriodEnd, openPeriod).AsDate();
 
   // A running period has given only the days of its twelfths so far; more than those is a claim on days not
   // yet earned.
