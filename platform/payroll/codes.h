@@ -390,6 +390,12 @@ inline constexpr int kLicencaRemunerada = 9;
 inline constexpr int kPremioFerias = 16;
 }  // namespace situacao
 
+/// The income that a bracket of the income-tax table taxes (`FAIXAIRRF.TIPOALIQUOTA`).
+namespace tipo_aliquota {
+inline constexpr int kRemuneracao = 1;
+inline constexpr int kParticipacaoLucros = 2;
+}  // namespace tipo_aliquota
+
 /// The establishment (`CODIGOESTAB`) that is a company's head office.
 inline constexpr int kEstabMatriz = 1;
 

@@ -23,7 +23,7 @@ inline constexpr std::string_view kProfitSharingBracket = R"(
     select fir.DataInicial, fir.LimiteDe, fir.LimiteAte, fir.Aliquota
       from faixairrf fir
      where fir.datainicial = (select max(f.datainicial) from faixairrf f where f.datainicial <= :pdata)
-       and fir.tipoaliquota = 2 and :pBaseIrrfLu >= fir.LimiteDe and :pBaseIrrfLu <= fir.LimiteAte)";
+       and fir.tipoaliquota = :pLucros and :pBaseIrrfLu >= fir.LimiteDe and :pBaseIrrfLu <= fir.LimiteAte)";
 
 // Below, %0:s takes the conditions that select the employees and %1:s takes kPeriodCondition.
 

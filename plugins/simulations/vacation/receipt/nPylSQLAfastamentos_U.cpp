@@ -143,7 +143,7 @@ std::string TnPylSQLAfastamentos::GetSQLPeriodoAquisitivoParaAlterar() {
     select *
       from PeriodoAquis
      where CodigoEmpresa = :pCodigoEmpresa and CodigoFuncContr = :pCodigoFuncContr
-       and SitPeriodo = 1 and DataFinal >= :pDataAfast
+       and SitPeriodo = :pAberto and DataFinal >= :pDataAfast
      order by DataInicial)";
 }
 

@@ -45,7 +45,7 @@ inline constexpr std::string_view kDaysGivenByPeriod = R"(
            CAST(sum(DiasAbono) AS NUMERIC(6, 2)) as DiasAbono
       from ReciboFerias
      where CodigoEmpresa = :CodigoEmpresa and CodigoFuncContr = :CodigoFuncContr
-       and DataInicial = :DataInicial and SeqReciboFerias = 1)";
+       and DataInicial = :DataInicial and SeqReciboFerias = :SeqReciboFerias)";
 
 // Other receipts
 
@@ -63,7 +63,7 @@ inline constexpr std::string_view kLaterReceipts = R"(
       join PeriodoAquis PA on PA.CodigoEmpresa = RF.CodigoEmpresa and PA.CodigoFuncContr = RF.CodigoFuncContr
                           and PA.DataInicial = RF.DataInicial
      where RF.CodigoEmpresa = :pCodigoEmpresa and RF.CodigoFuncContr = :pCodigoFuncContr
-       and RF.DataInicialFerias > :pDataInicialFerias and RF.TipoRecibo in (1, 2)
+       and RF.DataInicialFerias > :pDataInicialFerias and RF.TipoRecibo in (:pNormal, :pColetivas)
      order by PA.DataInicial, PA.DataFinal, RF.DataInicialFerias)";
 
 inline constexpr std::string_view kInstalments = R"(
