@@ -74,15 +74,18 @@ Value CarregarRecibosFeriasAteMomento(const Termination& termination) {
   return QueryValue(sql::kLaterVacationReceipts, {Today(), termination.company, termination.contract});
 }
 
-void ImprimirFGTSRecibosFerias(Printer& printer, const Termination& termination) {
+// The receipts are left out of a total in the document's currency, so they are counted in it too, and the
+// note names it.
+void ImprimirFGTSRecibosFerias(Context& context, const Termination& termination) {
   const Value unpaid = CarregarRecibosFeriasAteMomento(termination);
   if (unpaid.IsNull()) return;
 
-  printer.PrintText(
+  const Currency& currency = context.currency;
+  context.printer.PrintText(
       Section::LaterReceiptsNote,
-      "Recibos de 1/3 de Férias ou de Parcelamento, com Pgto. superior a data da simulação, não "
-      "incluídos no Total Bruto: R$: " +
-          FormatMoney(unpaid.AsFloat()));
+      Format("Recibos de 1/3 de Férias ou de Parcelamento, com Pgto. superior a data da simulação, não "
+             "incluídos no Total Bruto: %s: %s",
+             {currency.Symbol(), FormatMoney(currency.ConverterMoeda(unpaid.AsFloat()))}));
 }
 
 void ImprimirFGTS(Context& context, const Termination& termination, TnClientDataSet& rows,
@@ -92,7 +95,7 @@ void ImprimirFGTS(Context& context, const Termination& termination, TnClientData
   const double fgts = ImprimirFGTSEventos(context, rows);
   ImprimirFGTSTotal(printer, fgts);
   ImprimirFGTSTotaisRescisao(printer, fgts, totals);
-  if (context.traits.itemised) ImprimirFGTSRecibosFerias(printer, termination);
+  if (context.traits.itemised) ImprimirFGTSRecibosFerias(context, termination);
   printer.Set(kTitleVariable, "");
 }
 
