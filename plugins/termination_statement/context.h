@@ -27,7 +27,7 @@ class Currency {
   std::string ConverterValores(std::string_view text) const;
   /// What one unit of the currency is worth in reais.
   double Quotation() const { return quotation_; }
-  /// How a text that names the currency of an amount calls it: "R$" for reais.
+  /// How a text that names the currency of an amount calls it: "R$" for reais; empty when it has no name.
   const std::string& Symbol() const { return name_; }
 
  private:

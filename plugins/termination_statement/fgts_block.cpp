@@ -81,11 +81,12 @@ void ImprimirFGTSRecibosFerias(Context& context, const Termination& termination)
   if (unpaid.IsNull()) return;
 
   const Currency& currency = context.currency;
+  const std::string symbol = currency.Symbol().empty() ? "" : currency.Symbol() + ": ";
   context.printer.PrintText(
       Section::LaterReceiptsNote,
-      Format("Recibos de 1/3 de Férias ou de Parcelamento, com Pgto. superior a data da simulação, não "
-             "incluídos no Total Bruto: %s: %s",
-             {currency.Symbol(), FormatMoney(currency.ConverterMoeda(unpaid.AsFloat()))}));
+      "Recibos de 1/3 de Férias ou de Parcelamento, com Pgto. superior a data da simulação, não "
+      "incluídos no Total Bruto: " +
+          symbol + FormatMoney(currency.ConverterMoeda(unpaid.AsFloat())));
 }
 
 void ImprimirFGTS(Context& context, const Termination& termination, TnClientDataSet& rows,

@@ -120,7 +120,8 @@ const std::map<int, std::vector<std::string>>& MoneyVariables() {
   return kVariables;
 }
 const std::map<int, std::vector<std::string>>& TextVariables() {
-  static const std::map<int, std::vector<std::string>> kVariables{{10, {"C5"}}, {19, {"C4"}}, {29, {"C0"}}};
+  static const std::map<int, std::vector<std::string>> kVariables{
+      {10, {"C5"}}, {19, {"C4"}}, {24, {"C0"}}, {29, {"C0"}}};
   return kVariables;
 }
 
