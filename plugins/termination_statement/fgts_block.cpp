@@ -75,15 +75,19 @@ Value CarregarRecibosFeriasAteMomento(const Termination& termination) {
                     {evento::kLiquido, Today(), termination.company, termination.contract});
 }
 
-void ImprimirFGTSRecibosFerias(Printer& printer, const Termination& termination) {
+// The receipts are left out of a total in the document's currency, so they are counted in it too, and the
+// note names it.
+void ImprimirFGTSRecibosFerias(Context& context, const Termination& termination) {
   const Value unpaid = CarregarRecibosFeriasAteMomento(termination);
   if (unpaid.IsNull()) return;
 
-  printer.PrintText(
+  const Currency& currency = context.currency;
+  const std::string symbol = currency.Symbol().empty() ? "" : currency.Symbol() + ": ";
+  context.printer.PrintText(
       Section::LaterReceiptsNote,
       "Recibos de 1/3 de Férias ou de Parcelamento, com Pgto. superior a data da simulação, não "
-      "incluídos no Total Bruto: R$: " +
-          FormatMoney(unpaid.AsFloat()));
+      "incluídos no Total Bruto: " +
+          symbol + FormatMoney(currency.ConverterMoeda(unpaid.AsFloat())));
 }
 
 void ImprimirFGTS(Context& context, const Termination& termination, TnClientDataSet& rows,
@@ -93,7 +97,7 @@ void ImprimirFGTS(Context& context, const Termination& termination, TnClientData
   const double fgts = ImprimirFGTSEventos(context, rows);
   ImprimirFGTSTotal(printer, fgts);
   ImprimirFGTSTotaisRescisao(printer, fgts, totals);
-  if (context.traits.itemised) ImprimirFGTSRecibosFerias(printer, termination);
+  if (context.traits.itemised) ImprimirFGTSRecibosFerias(context, termination);
   printer.Set(kTitleVariable, "");
 }
 

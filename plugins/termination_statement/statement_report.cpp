@@ -102,7 +102,7 @@ void StatementReport::Run(const Options& options, TnAviso& notices) {
                   .options = options,
                   .selection = Selection(Params()),
                   .months = months,
-                  .currency = Currency::CarregarCotacao(Params(), main),
+                  .quotations = Quotations::CarregarCotacao(Params(), main),
                   .printer = printer_,
                   .main = main,
                   .notices = notices};

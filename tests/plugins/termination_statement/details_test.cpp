@@ -69,6 +69,20 @@ TEST_F(StatementDetails, TheInssBandsFollowTheirEventInLargerType) {
   EXPECT_THAT(sizes, ElementsAre(8, 10, 10, 8));
 }
 
+TEST_F(StatementDetails, InACurrencyTheInssBandsAreWorkedOutInItToo) {
+  AddCurrency();
+  Pay({{kInss, 276.68}});
+  Sql(R"(INSERT INTO MEMORIACALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, SEQ, DESCFORMULA)
+         VALUES (1, 9001, 1, 900, 1, '1.518,00 x 7,50% = 113,85'), (1, 9001, 1, 900, 2, '1.275,88 x 9,00% = 114,83'),
+                (1, 9001, 1, 900, 3, '400,00 x 12,00 % = 48,00'))");
+  // At 5 on the day of payment. The rates stay as they are.
+  const Printout printout = Statement({"pDetalharMemoriaCalcINSS=1", "pMoeda=90", "pDiaConversao=1"});
+
+  EXPECT_THAT(printout.Lines(10, {"C5", "C3"}),
+              ElementsAre("INSS|55,34", "1 - 303,60 x 7,50% = 22,77|", "2 - 255,18 x 9,00% = 22,97|",
+                          "3 - 80,00 x 12,00 % = 9,60|"));
+}
+
 TEST_F(StatementDetails, AgreementDifferencesAreListedByMonthAndEnterTheOtherFields) {
   Pay({{kSaldoSalario, 1000}});
   Sql(R"(INSERT INTO SINDDISSIDIO VALUES (90, 90, 4);

@@ -106,6 +106,32 @@ TEST_F(StatementRun, ConvertsByTheQuotationOfTheChosenDay) {
   }
 }
 
+TEST_F(StatementRun, EachTerminationOfARunTakesTheQuotationOfItsOwnDay) {
+  AddCurrency();
+  AddWorker(9002, "Bruno Reis");
+  Sql("UPDATE RESCISAO SET DATARESC = '2025-09-22', DATAPGTORESC = '2025-09-29' WHERE CODIGOFUNCCONTR = 9002;"
+      "INSERT INTO COTACAO VALUES (90, '2025-09-29', 4)");
+  for (const int contract : {kWorker, 9002}) Pay({{kSaldoSalario, 1000}, {kInss, 100}}, contract);
+  const Texts both{"pCodigoFuncContr=9001-9002", "pMoeda=90"};
+
+  // 2 on the 15th and 5 on the 22nd; paid on the 22nd and the 29th, at 5 and 4.
+  EXPECT_THAT(Totals(Statement(both)), ElementsAre("500,00|50,00|450,00", "200,00|20,00|180,00"));
+  Texts onPayment = both;
+  onPayment.push_back("pDiaConversao=1");
+  EXPECT_THAT(Totals(Statement(onPayment)), ElementsAre("200,00|20,00|180,00", "250,00|25,00|225,00"));
+  // A summary shows the salary in the hours that head each of its employees.
+  Texts summary = both;
+  summary.push_back("pDetalharFaltas=1");
+  EXPECT_THAT(Statement(summary, "TerminationSummaryReport").Lines(12, {"C1"}),
+              ElementsAre("1.100,00", "440,00"));
+
+  // A later termination without a quotation stops the run before anything is printed.
+  Sql("UPDATE RESCISAO SET DATARESC = '2025-09-10' WHERE CODIGOFUNCCONTR = 9002");
+  const Printout printout = Statement(both);
+  EXPECT_THAT(printout.messages, ElementsAre(MessageRecord{"Erro", ": Não existe cotação para 10/09/2025"}));
+  EXPECT_THAT(printout.sections, IsEmpty());
+}
+
 TEST_F(StatementRun, ReadsTheTablesThatTheParametersChoose) {
   Pay({{kSaldoSalario, 100}});
   MoveToSimulation();
@@ -142,6 +168,12 @@ TEST_F(StatementRun, AddsTheFgtsAndTheUnpaidReceiptsToASimulation) {
 
   const Printout summary = Statement({"pTipoEvento=4"}, "SimulatedTerminationSummaryReport");
   EXPECT_THAT(summary.Sequence(), ElementsAre(12, 31, 32, 32, 33, 34));
+
+  // In a currency the receipts are counted in it, as the gross value beside them is, and the note names it.
+  AddCurrency();
+  const Printout converted = Statement({"pSimulado=1", "pTipoEvento=4", "pMoeda=90", "pDiaConversao=1"});
+  EXPECT_THAT(converted.Lines(34, {"FGTS0", "FGTS1"}), ElementsAre("220,00|205,00"));
+  EXPECT_THAT(converted.Lines(35, {"C0"}), ElementsAre(HasSubstr("Total Bruto: Ducado: 146,67")));
 }
 
 TEST_F(StatementRun, AZeroWorkloadGivesAZeroHourlyWage) {

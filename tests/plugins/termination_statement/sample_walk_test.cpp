@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <regex>
@@ -83,13 +84,6 @@ std::optional<double> Money(const std::string& text) {
   return std::stod(plain);
 }
 
-/// A teacher's event that heads its class lines shows its amount as a plain number, such as "2" or "1234,5".
-std::optional<double> AmountOf(const SectionRecord& record, const std::string& text) {
-  static const std::regex kPlain(R"(^-?\d+(,\d{1,2})?$)");
-  if (record.section == 30 && std::regex_match(text, kPlain)) return Number(text);
-  return Money(text);
-}
-
 /// The amounts inside a text, such as the notes of an average or the rate of a lesson.
 std::vector<double> AmountsIn(const std::string& text) {
   static const std::regex kAmount(R"((\d{1,3}(?:\.\d{3})*,\d{2,4})(?![\d%]))");
@@ -126,7 +120,8 @@ const std::map<int, std::vector<std::string>>& MoneyVariables() {
   return kVariables;
 }
 const std::map<int, std::vector<std::string>>& TextVariables() {
-  static const std::map<int, std::vector<std::string>> kVariables{{10, {"C5"}}, {19, {"C4"}}, {29, {"C0"}}};
+  static const std::map<int, std::vector<std::string>> kVariables{
+      {10, {"C5"}}, {19, {"C4"}}, {24, {"C0"}}, {29, {"C0"}}};
   return kVariables;
 }
 
@@ -144,8 +139,8 @@ bool Converts(double inCurrency, double inReais, double quotation) {
 
 class SampleWalk : public HostTest {
  protected:
-  /// With the index's latest quotation on or before the day of each.
-  static std::vector<SampleTermination> Terminations() {
+  /// With the index's latest quotation on or before the day of each: that of its end, or of its payment.
+  static std::vector<SampleTermination> Terminations(std::string_view day = "DATARESC") {
     std::vector<SampleTermination> all;
     for (const Source& source : kSources) {
       for (const std::string& line : QueryLines(Format(
@@ -153,9 +148,9 @@ class SampleWalk : public HostTest {
                     FROM RESCISAO%s R
                     JOIN COTACAO Q ON Q.CODIGOMOEDA = %d
                      AND Q.DATACOTACAO = (SELECT MAX(X.DATACOTACAO) FROM COTACAO X
-                                           WHERE X.CODIGOMOEDA = Q.CODIGOMOEDA AND X.DATACOTACAO <= R.DATARESC)
+                                           WHERE X.CODIGOMOEDA = Q.CODIGOMOEDA AND X.DATACOTACAO <= R.%s)
                    ORDER BY 1, 2, 3)",
-               {source.suffix, kIndexCurrency}))) {
+               {source.suffix, kIndexCurrency, day}))) {
         const std::vector<std::string> cells = Split(line);
         all.push_back(
             {source, std::stoi(cells[0]), std::stoi(cells[1]), std::stoi(cells[2]), Number(cells[3])});
@@ -214,7 +209,7 @@ ShownEvents EventsShown(const Printout& printout, const std::vector<PaidEvent>& 
   const auto add = [&](const SectionRecord& record) {
     for (const auto& [column, sign] : {std::pair{"C2", 1}, {"C3", -1}}) {
       const std::optional<std::string> text = Shown(record, column);
-      const std::optional<double> amount = text ? AmountOf(record, *text) : std::nullopt;
+      const std::optional<double> amount = text ? Money(*text) : std::nullopt;
       if (!amount || !event || informative.contains(*event)) continue;
       shown.byCode[*event] += sign * *amount;
       (sign > 0 ? shown.earnings : shown.deductions) += *amount;
@@ -346,8 +341,8 @@ std::vector<std::string> CheckOneCurrency(const Printout& inReais, const Printou
       for (const std::string& name : money->second) {
         const std::optional<std::string> was = Shown(before, name);
         const std::optional<std::string> is = Shown(after, name);
-        const std::optional<double> inR = was ? AmountOf(before, *was) : std::nullopt;
-        const std::optional<double> inC = is ? AmountOf(after, *is) : std::nullopt;
+        const std::optional<double> inR = was ? Money(*was) : std::nullopt;
+        const std::optional<double> inC = is ? Money(*is) : std::nullopt;
         if (inR.has_value() != inC.has_value() || (inR && !Converts(*inC, *inR, quotation))) {
           faults.push_back(Format("section %d %s: %s in reais, %s converted",
                                   {before.section, name, was.value_or(""), is.value_or("")}));
@@ -359,8 +354,6 @@ std::vector<std::string> CheckOneCurrency(const Printout& inReais, const Printou
         const std::optional<std::string> was = Shown(before, name);
         const std::optional<std::string> is = Shown(after, name);
         if (!was || !is) continue;
-        // The stored notes of the INSS bands are the calculation's own words.
-        if (before.section == 10 && was->find(" x ") != std::string::npos) continue;
         const std::vector<double> inR = AmountsIn(*was);
         const std::vector<double> inC = AmountsIn(*is);
         bool same = inR.size() == inC.size();
@@ -405,6 +398,65 @@ TEST_F(SampleWalk, EveryEventOnceInOneCurrencyAndTheTotalsAddUp) {
                         {report, termination.company, termination.contract, termination.complement,
                          termination.source.param, order, teachers});
         }
+      }
+    }
+  }
+}
+
+/// What a record shows, apart from the page that holds it: its section and variables. The page's header and
+/// what a page end repeats or leaves out are none of it.
+std::multiset<std::string> Contents(const Printout& printout) {
+  std::multiset<std::string> contents;
+  for (const SectionRecord& record : printout.sections) {
+    if (record.section == 1 || record.section == 9 || record.section == 12 || record.section == 20 ||
+        record.section == 23) {
+      continue;
+    }
+    std::string content = std::to_string(record.section);
+    for (const auto& [name, value] : record.vars) content += "|" + name + "=" + value;
+    contents.insert(std::move(content));
+  }
+  return contents;
+}
+
+std::vector<std::string> OnlyIn(const std::multiset<std::string>& some,
+                                const std::multiset<std::string>& others) {
+  std::vector<std::string> only;
+  std::ranges::set_difference(some, others, std::back_inserter(only));
+  return only;
+}
+
+TEST_F(SampleWalk, EachTerminationOfARunIsConvertedByTheQuotationOfItsOwnDay) {
+  // Some terminations of company 1 are paid in October, when the index is quoted anew.
+  std::vector<SampleTermination> ofCompany = Terminations("DATAPGTORESC");
+  std::erase_if(ofCompany, [](const SampleTermination& termination) { return termination.company != 1; });
+  std::set<double> quotations;
+  for (const SampleTermination& termination : ofCompany) quotations.insert(termination.quotation);
+  ASSERT_GT(quotations.size(), 1U);
+
+  for (const Source& source : kSources) {
+    for (const char* report : kReports) {
+      for (const int order : {0, 2}) {
+        // A summary of the simulated process reads the simulations unless told otherwise.
+        const Texts params{"pSimulado=0",     source.param,
+                           "pDemonstMed=1",   Format("pMoeda=%d", {kIndexCurrency}),
+                           "pDiaConversao=1", Format("oStep_1=%d", {order})};
+        const Printout run = PrintExample(report, params);
+        ASSERT_EQ(run.failure, "") << report;
+
+        std::multiset<std::string> alone;
+        for (const SampleTermination& termination : ofCompany) {
+          if (termination.source.suffix != source.suffix) continue;
+          Texts one = params;
+          one.push_back(Format("pCodigoFuncContr=%d", {termination.contract}));
+          one.push_back(Format("pComplementarCheck=%d", {termination.complement}));
+          alone.merge(Contents(PrintExample(report, one)));
+        }
+        const std::multiset<std::string> inRun = Contents(run);
+        EXPECT_THAT(OnlyIn(inRun, alone), ::testing::IsEmpty())
+            << Format("%s (%s), oStep_1=%d: in the run only", {report, source.param, order});
+        EXPECT_THAT(OnlyIn(alone, inRun), ::testing::IsEmpty())
+            << Format("%s (%s), oStep_1=%d: alone only", {report, source.param, order});
       }
     }
   }

@@ -53,7 +53,7 @@ TEST_F(TeacherStatement, OnTheFormAnEventThatIsNotApportionedHasOneLine) {
   const Printout printout = Statement({"pDetalharEventosProfessores=1", "oStep_1=2"});
 
   EXPECT_THAT(printout.Sequence(), ElementsAre(8, 9, 30, 10, 10, 18, 9, 30, 11));
-  EXPECT_THAT(printout.Lines(30, {"C0", "C2", "C3"}), ElementsAre("2||", "900||45"));
+  EXPECT_THAT(printout.Lines(30, {"C0", "C2", "C3"}), ElementsAre("2||", "900||45,00"));
   EXPECT_THAT(Totals(printout), ElementsAre("600,00|45,00|555,00"));
 }
 
