@@ -18,7 +18,8 @@ std::vector<std::string> ConvertedParts(const std::vector<double>& reais, double
 /// as the event's own would be, and add up to it.
 class DetailLines {
  public:
-  DetailLines(const Options& options, const Employee& employee, const Cursors& cursors, double quotation)
+  DetailLines(const Options& options, const Employee& employee, const Cursors& cursors,
+              const double& quotation)
       : options_(options), employee_(employee), cursors_(cursors), quotation_(quotation) {}
 
   /// The lines to follow the event's `line`, which gives up what they show in its place. An event without
@@ -62,7 +63,7 @@ class DetailLines {
   const Options& options_;
   const Employee& employee_;
   const Cursors& cursors_;
-  double quotation_;
+  const double& quotation_;
 };
 
 }  // namespace folha::envelope

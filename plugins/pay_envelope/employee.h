@@ -2,6 +2,7 @@
 
 #include "platform/data/field_mapper.h"
 #include "platform/payroll/codes.h"
+#include "plugins/pay_envelope/options.h"
 
 namespace folha::envelope {
 
@@ -59,6 +60,12 @@ struct Employee : TnFieldMapper {
   int Company() const { return codigoEmpresa.AsInteger(); }
   int Contract() const { return codigoFuncContr.AsInteger(); }
   int CalculationType() const { return codigoTipoCalc.AsInteger(); }
+
+  /// The day whose quotation converts this payslip.
+  Date QuotationDate(QuotationDay day) const {
+    if (day == QuotationDay::PayrollStart) return dataInicialFolha.AsDate();
+    return (day == QuotationDay::PayrollEnd ? dataFinalFolha : dataPgto).AsDate();
+  }
 
   /// The values of a statement about this employee in this period.
   TParams StatementParams() const {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/core/number.h"
+#include "platform/core/scope_exit.h"
 #include "platform/payroll/codes.h"
 #include "platform/report/form_input.h"
 #include "plugins/common/mapping.h"
@@ -21,11 +22,6 @@ bool TipoCalculoNaoPermitido(const Employee& employee) {
   return type == tipo_calculo::kDiferencaDissidio ||
          ((type == tipo_calculo::kComplementar || type == tipo_calculo::kAgrupador) &&
           employee.codigoSindDissidioEmp.AsInteger() > 0);
-}
-
-Date QuotationDate(const Employee& employee, QuotationDay day) {
-  if (day == QuotationDay::PayrollStart) return employee.dataInicialFolha.AsDate();
-  return (day == QuotationDay::PayrollEnd ? employee.dataFinalFolha : employee.dataPgto).AsDate();
 }
 
 /// The code that the chosen payroll has in each company.
@@ -63,8 +59,9 @@ class TPayEnvelopeReport : public TnrwBaseDll {
   void GuardarParametros();
   void FilterByPeriod(TnClientDataSet& employees) const;
   TnPylEventoEmpUtil CarregarEventosEmpresa() const;
-  /// 1 without a currency; nothing, after a message, when the currency has no quotation.
-  std::optional<double> Quotation(const Options& options, const Employee& first);
+  /// The quotation of every day on which the run converts someone's pay; none in reais. Nothing, after a
+  /// message, when a day has no quotation: then no payslip is printed.
+  std::optional<QuotationsByDay> Quotations(const Options& options, const Employee& employee);
 
   Separators separators_;
   TnBackupParametro kept_;
@@ -147,8 +144,8 @@ void TPayEnvelopeReport::ImprimirInterno() {
   if (!employee.folhaHoraDia) options.days = DaysRule::Never;
   if (cursors_->lessons && cursors_->lessons->IsEmpty()) options.teacher = TeacherMode::None;
   const TnPylEventoEmpUtil companyEvents = CarregarEventosEmpresa();
-  if (const auto quotation = Quotation(options, employee)) {
-    EnvelopeRun(*this, options, employee, *cursors_, companyEvents, *quotation).Print();
+  if (const auto quotations = Quotations(options, employee)) {
+    EnvelopeRun(*this, options, employee, *cursors_, companyEvents, *quotations).Print();
   }
 }
 
@@ -167,14 +164,24 @@ TnPylEventoEmpUtil TPayEnvelopeReport::CarregarEventosEmpresa() const {
   return companyEvents;
 }
 
-std::optional<double> TPayEnvelopeReport::Quotation(const Options& options, const Employee& first) {
-  if (options.currency == 0) return 1;
+std::optional<QuotationsByDay> TPayEnvelopeReport::Quotations(const Options& options,
+                                                              const Employee& employee) {
+  QuotationsByDay quotations;
+  if (options.currency == 0) return quotations;
 
-  const Date date = QuotationDate(first, options.quotationDay);
-  const double quotation = QuotationOn(options.currency, date);
-  if (quotation != 0) return quotation;
-  Report().MsgMensagem(MessageType::Stop, NoQuotationMessage(date));
-  return {};
+  TnClientDataSet& employees = MainDataSet();
+  const ScopeExit backToFirst([&] { employees.First(); });
+  for (employees.First(); !employees.Eof(); employees.Next()) {
+    const Date date = employee.QuotationDate(options.quotationDay);
+    if (quotations.contains(date)) continue;
+    const double quotation = QuotationOn(options.currency, date);
+    if (quotation == 0) {
+      Report().MsgMensagem(MessageType::Stop, NoQuotationMessage(date));
+      return {};
+    }
+    quotations.emplace(date, quotation);
+  }
+  return quotations;
 }
 
 const Startup<TPayEnvelopeReport> startup;
