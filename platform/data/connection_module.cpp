@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "platform/core/error.h"
-#include "platform/data/statement_cache.h"
 
 namespace folha {
 namespace {
@@ -27,24 +26,28 @@ TnDMConexao::~TnDMConexao() {
 }
 
 QueryResult TnDMConexao::Query(std::string_view sql, const Values& values) {
-  return Prepared(sql).Query(values);
+  const auto [statement, written] = Prepared(sql);
+  return statement.Query(values, written);
 }
 
 QueryResult TnDMConexao::Query(std::string_view sql, const TParams& params) {
-  NamedStatement& statement = Prepared(sql);
-  return statement.Query(statement.Arrange(params));
+  const auto [statement, written] = Prepared(sql);
+  return statement.Query(statement.Arrange(params), written);
 }
 
 std::int64_t TnDMConexao::Execute(std::string_view sql, const Values& values) {
   written_ = true;
-  return Prepared(sql).Execute(values);
+  const auto [statement, written] = Prepared(sql);
+  return statement.Execute(values, written);
 }
 
 std::int64_t TnDMConexao::Execute(std::string_view sql, const TParams& params) {
-  return Execute(sql, Prepared(sql).Arrange(params));
+  written_ = true;
+  const auto [statement, written] = Prepared(sql);
+  return statement.Execute(statement.Arrange(params), written);
 }
 
-NamedStatement& TnDMConexao::Prepared(std::string_view sql) {
+StatementCache::Bound TnDMConexao::Prepared(std::string_view sql) {
   CheckUsable();
   const bool isName = sql.find_first_of(" \t\r\n") == std::string_view::npos;
   return statements_->Get(isName ? repository_.Text(sql) : sql);

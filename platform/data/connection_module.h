@@ -9,11 +9,9 @@
 #include "platform/data/connection.h"
 #include "platform/data/params.h"
 #include "platform/data/sql_repository.h"
+#include "platform/data/statement_cache.h"
 
 namespace folha {
-
-class NamedStatement;
-class StatementCache;
 
 /// The shared connection, with its prepared statements and its one transaction.
 ///
@@ -73,7 +71,7 @@ class TnDMConexao {
 
   static bool IsSimulation(const Level& level) { return level.simulation; }
 
-  NamedStatement& Prepared(std::string_view sql);
+  StatementCache::Bound Prepared(std::string_view sql);
   LevelId StartLevel(bool simulation);
   void CommitThrough(LevelId id);
   void RollBackThrough(LevelId id) noexcept;
