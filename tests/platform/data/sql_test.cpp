@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "platform/data/transaction.h"
 #include "plugins/common/mapping.h"
 #include "tests/platform/data/scratch_fixture.h"
 
@@ -80,6 +81,40 @@ TEST_F(SqlTest, AStatementInSteadyUseStaysPreparedWhileManyOthersComeAndGo) {
   }
   EXPECT_EQ(counted.prepared["SELECT COUNT(*) FROM ITEM WHERE CODIGO = $1"], 1);
   EXPECT_EQ(counted.prepared["SELECT 1999 FROM ITEM"], 1);
+}
+
+TEST_F(SqlTest, KeptRowsAreReadAgainUntilSomethingIsWrittenOrUndone) {
+  Insert(1);
+  KeptRows kept;
+  // Rows that reach the table behind the connection's back, as if the query had not run again.
+  const auto sneakIn = [&](int code) {
+    database.Get().ExecuteScript("INSERT INTO ITEM (CODIGO) VALUES (" + std::to_string(code) + ")");
+  };
+  const auto count = [](int from) {
+    return QueryValue("SELECT COUNT(*) FROM ITEM WHERE CODIGO >= :De", {from});
+  };
+  {
+    const KeepingRows keeping(kept);
+    EXPECT_EQ(count(1), 1);
+    sneakIn(2);
+    EXPECT_EQ(count(1), 1);
+    EXPECT_EQ(count(0), 2);
+  }
+  EXPECT_EQ(count(1), 2);
+  {
+    const KeepingRows keeping(kept);
+    EXPECT_EQ(count(1), 1);
+    Insert(3);
+    EXPECT_EQ(count(1), 3);
+    sneakIn(4);
+    {
+      Transaction transaction;
+      transaction.Commit();
+    }
+    EXPECT_EQ(count(1), 3);
+    { Transaction transaction; }
+    EXPECT_EQ(count(1), 4);
+  }
 }
 
 struct TMapItem : TnFieldMapper {
