@@ -75,6 +75,13 @@ std::optional<std::string> LiftWrittenValues(std::string_view sql, Values& writt
   const auto startsValue = [](std::string_view text) {
     return text.size() > 1 && text[0] == ':' && (text[1] == '\'' || IsDigit(text[1]));
   };
+  // Most texts hold none, and are run often: look for the signs before reading the text's grammar.
+  bool marked = false;
+  for (std::size_t at = sql.find(':'); at != std::string_view::npos && !marked; at = sql.find(':', at + 1)) {
+    marked = startsValue(sql.substr(at));
+  }
+  if (!marked) return std::nullopt;
+
   std::optional<std::string> lifted;
   std::size_t copied = 0;
   for (std::size_t at = 0; at < sql.size();) {
