@@ -80,6 +80,8 @@ std::string Sample(int employees, Database database) {
   if (!ServerHas(name)) {
     host::OpenDatabase("postgresql:///postgres")->ExecuteScript("CREATE DATABASE " + name);
     RunFolha({"sample", "--db", url, "--employees", std::to_string(employees)});
+    // So that the figures do not depend on when the server's own vacuum comes by.
+    host::OpenDatabase(url)->ExecuteScript("VACUUM ANALYZE");
   }
   return url;
 }
