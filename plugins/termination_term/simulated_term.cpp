@@ -10,6 +10,8 @@ void SimulatedTerm::DoParamChange(TnpqParamItem& param) { ApplyFormRules(Params(
 
 void SimulatedTerm::CriarRelatoriosAnexos() {
   summary_ = CriarDM<TnDMReport>(summaryName_, "TRCT");
+  // The summary of the whole selection follows every form: the queries behind it run for the first alone.
+  if (SummaryRepeats()) summary_->ReuseRows();
   try {
     summary_->GetParams().SetValues({
         {"pEmpresaAtiva", ExternalVar("gCodigoEmpresaAtiva")},
