@@ -271,6 +271,28 @@ TEST_F(VacationSimulation, BeingKilledWithTheReceiptStoredLeavesNoTrace) {
   EXPECT_FALSE(std::filesystem::exists(cloudFile));
 }
 
+// The union's stability after the vacation is written with the receipt, or tried and given up when the
+// database refuses it; either way it lives only inside the simulation.
+TEST_F(VacationSimulation, BeingKilledAfterTheStabilityWasWrittenOrRefusedLeavesNoTrace) {
+  struct Killer : Printout {
+    void Print(const PrintedSection& /*section*/) override { std::raise(SIGKILL); }
+  };
+  const auto printUntilKilled = [&] {
+    const auto connection = host::OpenDatabase(database.Location());
+    host::Application own(application.Installed(), *connection);
+    Killer killer;
+    host::RunPrint(own, {.report = kReport, .params = host::ParseAssignments(Params({}))}, environment,
+                   killer);
+  };
+  Sql(kUnionStability);
+  for (const bool refused : {false, true}) {
+    if (refused) RefuseNewRows(database, "FUNCESTABIL");
+    const test::Snapshot before(database.Get());
+    EXPECT_EXIT(printUntilKilled(), ::testing::KilledBySignal(SIGKILL), "") << "refused " << refused;
+    EXPECT_THAT(before.ChangedTables(), IsEmpty()) << "refused " << refused;
+  }
+}
+
 TEST_F(VacationSimulation, TheUnionsDatesThatTheFormProposedAreSaid) {
   Sql(kUnionDates);
   const struct {
