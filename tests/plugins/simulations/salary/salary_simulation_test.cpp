@@ -1,4 +1,8 @@
+#include <csignal>
 #include <deque>
+
+#include "host/cli/params_file.h"
+#include "host/drivers/drivers.h"
 
 #include "platform/data/data_module.h"
 #include "platform/data/process_module.h"
@@ -158,6 +162,26 @@ TEST_F(SalarySimulationTest, OpenScreensAreRefreshedOnlyAfterASuccess) {
   const Snapshot before(database.Get());
   EXPECT_EQ(Simulate({}).exit, host::ExitCode::Failed);
   EXPECT_EQ(refreshed, kScreens);
+  EXPECT_THAT(before.ChangedTables(), IsEmpty());
+}
+
+// The raises are written by the time the changed salaries print.
+TEST_F(SalarySimulationTest, BeingKilledWhileTheRaisesPrintLeavesNoTrace) {
+  struct Killer : Printout {
+    void Print(const PrintedSection& /*section*/) override { std::raise(SIGKILL); }
+  };
+  const auto printUntilKilled = [&] {
+    const auto connection = host::OpenDatabase(database.Location());
+    host::Application own(application.Installed(), *connection);
+    Killer killer;
+    host::RunPrint(own,
+                   {.report = "SalarySimulationReport",
+                    .params = host::ParseAssignments(
+                        {"pCodigoEmpresa=9", "pDataAlteracao=10/10/2025", "pPercSalario=10"})},
+                   environment, killer);
+  };
+  const Snapshot before(database.Get());
+  EXPECT_EXIT(printUntilKilled(), ::testing::KilledBySignal(SIGKILL), "");
   EXPECT_THAT(before.ChangedTables(), IsEmpty());
 }
 
