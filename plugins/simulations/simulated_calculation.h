@@ -11,7 +11,8 @@ namespace folha::simulations {
 inline constexpr std::string_view kSimulationInstance = "SimulTAVI";
 
 /// Runs the payroll calculation for a simulation of `subject` ("férias", "rescisão") and lists its notices.
-/// A failure is shown in a dialog and not passed on, so that the simulation goes on to print.
-void RunSimulatedCalculation(CalculationRequest request, std::string_view subject, MessageArea& messages);
+/// A failure is shown in a dialog and not passed on, so that the simulation goes on to print; returns
+/// whether the calculation went through.
+bool RunSimulatedCalculation(CalculationRequest request, std::string_view subject, MessageArea& messages);
 
 }  // namespace folha::simulations

@@ -19,15 +19,16 @@ void RefuseIfTerminated(int company, int contract) {
   }
 }
 
-/// Posts an employee's termination and its typed events, and calculates it.
-void Simulate(int company, int contract, const TerminationTerms& terms, TypedEvents& typedEvents,
+/// Posts an employee's termination and its typed events, and calculates it; returns whether the calculation
+/// went through.
+bool Simulate(int company, int contract, const TerminationTerms& terms, TypedEvents& typedEvents,
               MessageArea& messages) {
   RefuseIfTerminated(company, contract);
   SimulatedTermination termination(company, contract);
   termination.Post(terms);
   typedEvents.PostFor(termination.Record());
   termination.ExtendSalaryBalance();
-  RunSimulatedCalculation(termination.Calculation(), "rescisão", messages);
+  return RunSimulatedCalculation(termination.Calculation(), "rescisão", messages);
 }
 
 /// Shows what ending a contract would pay. Each employee's termination is really posted, calculated and
@@ -57,8 +58,9 @@ class TTerminationSimulationReport : public TnrwBaseDll {
       {
         SharedConnection().CommitAll();
         const SimulationTransaction transaction;
+        bool calculated = false;
         try {
-          Simulate(company, contract, terms, typedEvents, Report());
+          calculated = Simulate(company, contract, terms, typedEvents, Report());
         } catch (const Exception& refusal) {
           // The documents of those before are whole, and stay printed; with none, there is nothing to keep.
           if (!printedBefore) throw;
@@ -70,8 +72,9 @@ class TTerminationSimulationReport : public TnrwBaseDll {
           return;
         }
         const int lastPage = Report().GetDocument().PageSerial();
-        printer.Print(company, contract);
-        // A calculation that failed leaves the statement without events, and so without a page.
+        // A calculation that failed leaves no events: the statement would have no page, and the TRCT would
+        // show zeros as though nothing were owed.
+        if (calculated) printer.Print(company, contract);
         if (Report().GetDocument().PageSerial() == lastPage) {
           Report().MsgMensagem(
               Format("Nada foi impresso para a empresa %d, contrato %d: a rescisão simulada não tem eventos "

@@ -405,19 +405,29 @@ TEST_F(TerminationSimulationTest, ADatabaseErrorWhileApplyingIsReportedWithItsSt
               AllOf(Not(HasSubstr("banco de Dados: \r\n")), EndsWith("No campo: DataResc ao configuração")));
 }
 
-// The statement lists the events that were calculated, and so has no page without them.
+// Neither layout prints figures that were never calculated: a TRCT of zeros would tell the employee that
+// nothing is owed.
 TEST_F(TerminationSimulationTest, AFailedCalculationIsShownAndTheRunSaysThatItPrintedNothingForIt) {
   Sql("DELETE FROM FUNCSALARIO WHERE CODIGOFUNCCONTR = 1");
-  const Printout printout = Simulate({"pCodigoFuncContr=1,2"});
+  const auto name = [this](int contract) {
+    return HasSubstr(
+        QueryValue("SELECT NOMEFUNC FROM FUNCIONARIO WHERE CODIGOFUNCCONTR = :c", {contract}).AsString());
+  };
+  for (const char* layout : {"pImprimirLayoutTRCT=0", "pImprimirLayoutTRCT=1"}) {
+    const Printout printout = Simulate({"pCodigoFuncContr=1,2", layout});
 
-  EXPECT_EQ(printout.exit, ExitCode::Notices) << printout.Said();
-  EXPECT_THAT(printout.dialogs, ElementsAre(StartsWith("Erro decorrente a simulação de rescisão. ")));
-  EXPECT_THAT(
-      printout.messages,
-      Contains(MessageRecord{"Mensagem",
-                             "Nada foi impresso para a empresa 1, contrato 1: a rescisão simulada não "
-                             "tem eventos calculados."}));
-  EXPECT_GT(printout.pages, 0);
+    EXPECT_EQ(printout.exit, ExitCode::Notices) << layout << printout.Said();
+    EXPECT_THAT(printout.dialogs, ElementsAre(StartsWith("Erro decorrente a simulação de rescisão. ")))
+        << layout;
+    EXPECT_THAT(
+        printout.messages,
+        Contains(MessageRecord{"Mensagem",
+                               "Nada foi impresso para a empresa 1, contrato 1: a rescisão simulada não "
+                               "tem eventos calculados."}))
+        << layout;
+    EXPECT_GT(printout.pages, 0) << layout;
+    EXPECT_THAT(PageText(printout), AllOf(Not(name(1)), name(2))) << layout;
+  }
   EXPECT_THAT(before.ChangedTables(), ElementsAre("FUNCSALARIO"));
 }
 
