@@ -6,6 +6,7 @@
 
 #include "platform/core/number.h"
 #include "platform/core/report_channel.h"
+#include "platform/core/text.h"
 #include "platform/data/sql.h"
 #include "platform/payroll/codes.h"
 
@@ -137,9 +138,11 @@ std::string Line(const std::array<std::string, 6>& who,
   constexpr std::array<std::size_t, 6> kWidths{7, 6, 8, 44, 14, 4};
   constexpr std::size_t kAmountWidth = 15;
   // A name longer than its column is cut, so that the amounts of every line stand one under another.
+  // It is measured composed, as it is seen: an accent that an import brought apart takes no column.
   std::string line;
   for (std::size_t column = 0; column < who.size(); ++column) {
-    line += PreencherDireita(Substring(who[column], 0, kWidths[column]), kWidths[column], ' ') + " ";
+    line +=
+        PreencherDireita(Substring(Composed(who[column]), 0, kWidths[column]), kWidths[column], ' ') + " ";
   }
   for (const std::string& amount : amounts) line += " " + PreencherEsquerda(amount, kAmountWidth, ' ');
   return line + "\n";

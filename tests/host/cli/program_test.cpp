@@ -166,6 +166,27 @@ TEST_F(ProgramTest, AKilledPrintLeavesNothingInTheFolderWhereverItStops) {
   }
 }
 
+TEST_F(ProgramTest, AKilledSplitPrintLeavesNothingThoughItHoldsMoreDocumentsThanTheShellAllowsHandles) {
+  // Each document stays unnamed and open until the run is done. A shell's limit of 64 handles would
+  // hold 16 of them; the program takes the hard limit, which the shell leaves as it is.
+  const std::filesystem::path out = folder / "envelopes";
+  Texts command =
+      Folha({"print", "PayEnvelopeReport", "--db", database.Location(), "--out", out, "--split",
+             "pCodigoFuncContr", "pCodigoEmpresa=1", "pCodigoPerCalculo=202509", "pQuantCopia=99"});
+  command.insert(command.begin(), {"prlimit", "--nofile=64:"});
+  Program program(command);
+  constexpr std::size_t kDocuments = 24;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (program.HoldsOpenIn(out) + (std::filesystem::exists(out) ? FilesIn(out).size() : 0) < kDocuments) {
+    ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "fewer than " << kDocuments << " documents";
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  program.Signal(SIGKILL);
+
+  EXPECT_EQ(program.Wait().exit, -SIGKILL);
+  EXPECT_THAT(FilesIn(out), ElementsAre());
+}
+
 /// A copy of this build's program beside links to all else that it finds from its own location.
 class CopiedInstallation {
  public:

@@ -89,6 +89,17 @@ TEST_F(SefipTest, ALongNameKeepsTheAmountsInTheirColumns) {
   EXPECT_THAT(bases, HasSubstr(" Maria da Conceição Um de Albuquerque e Vasco 142."));
 }
 
+TEST_F(SefipTest, ANameWhoseAccentsArriveApartIsListedWithThemOnTheirLetters) {
+  // As some imports bring it: "José Conceição" as plain letters, each followed by its accent.
+  Sql("UPDATE FUNCPESSOA SET NOMEFUNC = 'Jose\u0301 Conceic\u0327a\u0303o' WHERE CODIGOFUNCPESSOA = 1");
+
+  const std::string file = PrintExample("SefipReport", {"pCodigoFuncContr=1"}).files.at("SEFIP_2025-09.txt");
+
+  // Padded as it is seen, the name leaves the PIS where the heading puts it.
+  EXPECT_THAT(file, HasSubstr(" José Conceição                               142."));
+  EXPECT_THAT(file, Not(HasSubstr("\u0301")));
+}
+
 TEST_F(SefipTest, ATerminationAddsItsBasesWhetherMutualOrNot) {
   Sql(R"(INSERT INTO RESILICAO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATARESILICAO) VALUES (1, 1, '2025-10-10');
          INSERT INTO RESILICAOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOEVENTO, BASEEVENTO, VALOREVENTO)
