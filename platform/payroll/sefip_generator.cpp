@@ -177,8 +177,9 @@ std::string FileName(const SefipRequest& request) {
 void TpylOSefip::GenSefip(const SefipRequest& request) const {
   ReportChannel& report = ReportChannel::FromHandle(request.reportHandle);
   const Cursor bases = OpenBases(request);
-  // A declaration of no one is not what was asked for: whoever chose the employees is told instead.
-  if (bases->IsEmpty()) {
+  // A declaration of no one is not what was asked for, unless the file says that there was no one: whoever
+  // chose the employees is told instead.
+  if (bases->IsEmpty() && request.fileType != kSefipSemMovimento) {
     return report.MsgMensagem(
         MessageType::Notice,
         Format("Nenhum empregado a declarar na competência %s: o arquivo %s não foi gerado.",

@@ -7,6 +7,9 @@
 
 namespace folha {
 
+/// The file type (`fileType`) by which a company declares that it had no one to pay in the competence.
+inline constexpr int kSefipSemMovimento = 3;
+
 /// The 35 values of a request for a SEFIP file, in the generator's order. Ranges are code lists, and a
 /// blank range or a code of 0 restricts nothing. Those marked "listed" select nothing: the file shows them.
 struct SefipRequest {

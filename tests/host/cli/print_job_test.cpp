@@ -100,12 +100,17 @@ TEST_F(PrintJobTest, AnErrorAfterSomePagesKeepsThemWithTheErrorToRead) {
   EXPECT_THAT(out.remark, IsEmpty());
 }
 
-TEST_F(PrintJobTest, ASefipRequestOfNoOneWritesNoFileAndSaysWhichOne) {
+TEST_F(PrintJobTest, ASefipRequestOfNoOneWritesNoFileAndSaysWhichUnlessItDeclaresNoMovement) {
   const Printout one = PrintExample("SefipReport", {"pCodigoFuncContr=999"});
   EXPECT_THAT(one.messages,
               Contains(MessageRecord{"Mensagem",
                                      "Nenhum empregado a declarar na competência 09/2025: o arquivo "
                                      "SEFIP_2025-09.txt não foi gerado."}));
+
+  // A declaration of no movement is the one that declares no one.
+  const Printout none = PrintExample("SefipReport", {"pCodigoFuncContr=999", "pTipoArqCombo=3"});
+  EXPECT_EQ(none.exit, ExitCode::Done) << none.Said();
+  EXPECT_THAT(none.files, Contains(::testing::Key("SEFIP_2025-09.txt")));
 
   // Company 1 declares under FPAS 515 and company 2 under 507, where contract 10 works.
   const Printout split =
