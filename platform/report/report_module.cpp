@@ -44,6 +44,7 @@ void TnDMReport::Print() {
     ForEachSeparatorKey(report_, [this] {
       report_.BeginRun();
       form_->ImprimirInterno();
+      report_.EndRun();
     });
     return;
   }
@@ -53,6 +54,7 @@ void TnDMReport::Print() {
   } else {
     PrintListing(report_);
   }
+  report_.EndRun();
 }
 
 void TnDMReport::BaixarAutomatico(const TFiltroBaixaAutomatica& duty, bool confirm) {
