@@ -40,15 +40,13 @@ void PrintListing(TnrwReport& report) {
       if (pagePerGroup) report.SetCSLIsPageEnd(true);
       const bool lastGroup = last == count && copy == copies - 1;
       // A header goes over with the group's first line, and the totals with its last one.
-      const KeepTogether group(report,
-                               {.head = static_cast<int>(listing.header.size()) + detail,
-                                .tail = detail + static_cast<int>(listing.footer.size() +
-                                                                  (lastGroup ? listing.summary.size() : 0))});
+      KeepTogether group(report, {.head = static_cast<int>(listing.header.size()) + detail, .tail = detail});
       for (int row = first; row <= last; ++row) {
         if (hasQuery) rows.SetRecNo(row);
         if (row == first) PrintSections(report, listing.header);
         PrintSections(report, listing.detail);
       }
+      group.Closing();
       PrintSections(report, listing.footer);
       if (lastGroup) PrintSections(report, listing.summary);
     }

@@ -190,6 +190,10 @@ bool TnrwReport::RepPrintSection(SectionNumber number) {
 
 void TnrwReport::BeginKeep(KeepRule rule) { keeps_.push_back({.rule = rule}); }
 
+void TnrwReport::BeginClosing() {
+  if (!keeps_.empty()) keeps_.back().closing = true;
+}
+
 void TnrwReport::EndKeep(bool place) {
   if (keeps_.empty()) return;
   keeps_.pop_back();
@@ -224,7 +228,9 @@ void TnrwReport::Hold(const Layout::Section& section) {
     if (keep.count++ == 0) keep.first = serial;
     if (keep.count < 2) continue;
     if (keep.count <= keep.rule.head) ++HeldAt(serial - 1).ties;
-    if (keep.rule.tail >= 2) {
+    if (keep.closing && keep.rule.tail > 0) {
+      ++HeldAt(serial - 1).ties;
+    } else if (keep.rule.tail >= 2) {
       ++HeldAt(serial - 1).ties;
       // The pair that this section pushes out of the last lines is free again.
       if (keep.count > keep.rule.tail) --HeldAt(serial - keep.rule.tail).ties;
@@ -241,7 +247,7 @@ void TnrwReport::Hold(const Layout::Section& section) {
 
 bool TnrwReport::LastIsOpen() const {
   return std::ranges::any_of(keeps_, [](const OpenKeep& keep) {
-    return keep.count > 0 && (keep.count < keep.rule.head || keep.rule.tail >= 2);
+    return keep.count > 0 && (keep.count < keep.rule.head || keep.rule.tail > 0);
   });
 }
 
@@ -330,7 +336,13 @@ KeepTogether::KeepTogether(TnrwReport& report, KeepRule rule)
   report.BeginKeep(rule);
 }
 
-KeepTogether::~KeepTogether() noexcept(false) { report_.EndKeep(std::uncaught_exceptions() == exceptions_); }
+KeepTogether::~KeepTogether() noexcept(false) {
+  if (open_) report_.EndKeep(std::uncaught_exceptions() == exceptions_);
+}
+
+void KeepTogether::End() {
+  if (std::exchange(open_, false)) report_.EndKeep();
+}
 
 ReportObject* TnrwReport::LabelByName(std::string_view name) {
   const auto named = layout_.Named(name);

@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <memory>
 #include <span>
 #include <string>
@@ -43,13 +44,16 @@ struct SectionCount {
   int count = 1;
 };
 
-/// What of a group of sections shares one page: its first `head` sections and its last `tail`, such as a
-/// heading with its first lines, or a total with the last lines above it. A group taller than a page
-/// runs over pages as it must.
+/// What of a group of sections shares one page: its first `head` sections, such as a heading with its
+/// first lines; and its closing, such as a total, with the last `tail` sections printed before it. A group
+/// taller than a page runs over pages as it must.
 struct KeepRule {
   int head = 0;
   int tail = 0;
 };
+
+/// A head that holds all of a group on one page, where it fits on one.
+inline constexpr int kWholeGroup = std::numeric_limits<int>::max();
 
 /// The handlers that a report class may install. Its base class takes them off again when it is freed.
 struct ReportEvents {
@@ -91,6 +95,8 @@ class TnrwReport : public TObject, public ReportChannel {
   /// go, and starts a page before those that must share one when they would not fit on the current page.
   /// Groups nest; each one closes with `EndKeep`, in the reverse order (see `KeepTogether`).
   void BeginKeep(KeepRule rule);
+  /// What the innermost group prints from here on is its closing, which keeps its last sections with it.
+  void BeginClosing();
   /// Closes the innermost group, and places what it no longer holds back; without `place`, as when a
   /// failure unwinds, what it held waits for the next section or the end of the run.
   void EndKeep(bool place = true);
@@ -153,7 +159,8 @@ class TnrwReport : public TObject, public ReportChannel {
   };
   struct OpenKeep {
     KeepRule rule;
-    int count = 0;        ///< Sections printed in the group so far.
+    int count = 0;  ///< Sections printed in the group so far.
+    bool closing = false;
     long long first = 0;  ///< The serial of its first section.
     std::shared_ptr<const HeldSection> continuation;
   };
@@ -209,9 +216,15 @@ class KeepTogether {
   KeepTogether(const KeepTogether&) = delete;
   KeepTogether& operator=(const KeepTogether&) = delete;
 
+  /// What is printed from here on closes the group.
+  void Closing() { report_.BeginClosing(); }
+  /// Closes the group now, rather than when it is freed.
+  void End();
+
  private:
   TnrwReport& report_;
   int exceptions_;
+  bool open_ = true;
 };
 
 }  // namespace folha

@@ -21,8 +21,6 @@ class EventLines {
   void ImprimirPorClassificacao(Ordering ordering, EventDetails& details);
   /// Closes the HomologNet order with the events that have no place on the form.
   void PrintUnlisted();
-  /// Whether any of those gets a line, outside the teacher modes.
-  bool ListsUnlisted() const { return !GroupEnds(std::nullopt).empty(); }
 
  private:
   /// An event as this walk counts it: in the run's currency, and only the share of its class type.
@@ -34,14 +32,9 @@ class EventLines {
   Figures FiguresOf(const EventRow& event) const;
   bool GetsLine(const EventRow& event, Figures figures) const;
   bool IsSkippedForTeacher(const EventRow& event) const;
-  /// The events whose own lines close their groups, in order, among those of no form field in the HomologNet
-  /// order; the last closes the listing. None in the teacher modes, whose lines go by class type.
-  std::vector<const EventRow*> GroupEnds(std::optional<Ordering> ordering) const;
-  /// Whether the employee's totals follow the listing at once.
-  bool TotalsFollow() const;
-  /// Takes the lines over to a new page, with the subtotal and, at the end, the totals that follow them,
-  /// unless they all fit here.
-  void KeepWithEnding(int lines, bool end);
+  void OpenGroup(std::optional<KeepTogether>& group);
+  /// Prints the group's subtotal, which keeps the last line with it.
+  void CloseGroup(std::optional<KeepTogether>& group);
 
   void ImprimirEvento(const EventRow& event, EventDetails& details);
   void ImprimirEventoNaoListado(const EventRow& event);

@@ -50,14 +50,21 @@ void StatementRun::PrintTermination(const Termination& termination) {
 
   const TeacherDetail teacher = teachers_.DetailOf(termination);
   EmployeeTotals totals(context_, termination);
-  if (teacher.DetalhaProfessorPorTipoAula()) {
-    PrintByClassType(termination, teacher, totals);
-  } else {
-    PrintEvents(termination, teacher, totals, /*withDifferences=*/true);
+  std::optional<GrossAndNet> amounts;
+  {
+    // The totals, and the teacher's rates before them, go with the last line of the listing.
+    KeepTogether listing = context_.printer.Keep({.tail = 1});
+    if (teacher.DetalhaProfessorPorTipoAula()) {
+      PrintByClassType(termination, teacher, totals);
+    } else {
+      PrintEvents(termination, teacher, totals, /*withDifferences=*/true);
+    }
+    listing.Closing();
+    ImprimirSalarioBaseProfessor(context_, teacher);
+    amounts = FinalizarTotaisFuncionario(teacher, totals);
   }
   hoursHeader_.EndEvents();
-  ImprimirSalarioBaseProfessor(context_, teacher);
-  FinalizarTotaisFuncionario(termination, teacher, totals);
+  if (amounts) ImprimirBlocoFGTS(context_, termination, *amounts);
 
   if (ShowsDemonstrations()) PrintDemonstrations(termination, teacher.mode, totals);
   differences_.ImprimirDetalhamentoDiferenca(termination);
@@ -78,6 +85,7 @@ void StatementRun::PrintByClassType(const Termination& termination, const Teache
   for (const TeacherDetail& share : teacher.SplitByClassType()) {
     // A summary has no lines under a class type, so a page of its own would hold its heading alone.
     if (!first && context_.traits.itemised) context_.printer.EndPage();
+    const KeepTogether withFirstLines = context_.printer.Keep({.head = 2});
     context_.printer.PrintText(Section::ClassTypeHeader, share.lines.front().classType.description);
     totals.StartClassType();
     // The differences are not split by class type, so they are listed under the first one only.
@@ -95,38 +103,24 @@ void StatementRun::ImprimirPorHomologNet(const Termination& termination, const T
     cells.emplace_back(items.MontarRubricaDiferencas(field), TeacherSplit::None);
   }
 
-  EventLines unlisted(context_, termination, teacher, totals);
-  // The totals follow the last cell, unless events of no field come between them.
-  const TSubItem* last = nullptr;
-  if (context_.traits.itemised && context_.options.teachers != TeacherSplit::ByClassType &&
-      teacher.mode == TeacherSplit::None && !unlisted.ListsUnlisted()) {
-    for (const auto& [item, mode] : cells) {
-      if (item.Count() > 0) last = &item.SubItems().back();
-    }
-  }
-
   FormFieldLines lines(context_, termination, companyEvents_, totals);
   for (const auto& [item, mode] : cells) {
     for (std::size_t index = 0; index < item.Count(); ++index) {
-      const TSubItem& cell = item.SubItems()[index];
-      lines.ImprimirRubrica(
-          cell, items.DescricaoSubItem(item, index), mode,
-          &cell == last ? std::optional(CountBaseSalaryLines(context_, teacher)) : std::nullopt);
+      lines.ImprimirRubrica(item.SubItems()[index], items.DescricaoSubItem(item, index), mode);
     }
   }
+  EventLines unlisted(context_, termination, teacher, totals);
   unlisted.PrintUnlisted();
 }
 
-void StatementRun::FinalizarTotaisFuncionario(const Termination& termination, const TeacherDetail& teacher,
-                                              EmployeeTotals& totals) {
+std::optional<GrossAndNet> StatementRun::FinalizarTotaisFuncionario(const TeacherDetail& teacher,
+                                                                    EmployeeTotals& totals) {
   // A run by class type has totals only once: ahead of its first teacher's demonstrations.
   if (context_.options.teachers == TeacherSplit::ByClassType) {
-    if (!teacher.DetalhaProfessorPorTipoAula() || !ShowsDemonstrations()) return;
-    if (std::exchange(classTypeTotalsPrinted_, true)) return;
+    if (!teacher.DetalhaProfessorPorTipoAula() || !ShowsDemonstrations()) return std::nullopt;
+    if (std::exchange(classTypeTotalsPrinted_, true)) return std::nullopt;
   }
-  const GrossAndNet amounts =
-      ByHomologNet() ? totals.ImprimirTotaisFuncionario() : totals.ImprimirTotaisPorClassificacao();
-  ImprimirBlocoFGTS(context_, termination, amounts);
+  return ByHomologNet() ? totals.ImprimirTotaisFuncionario() : totals.ImprimirTotaisPorClassificacao();
 }
 
 void StatementRun::PrintDemonstrations(const Termination& termination, TeacherSplit mode,

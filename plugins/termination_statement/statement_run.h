@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/payroll/company.h"
@@ -34,8 +35,8 @@ class StatementRun {
   void PrintByClassType(const Termination& termination, const TeacherDetail& teacher, EmployeeTotals& totals);
   void ImprimirPorHomologNet(const Termination& termination, const TeacherDetail& teacher,
                              EmployeeTotals& totals, bool withDifferences);
-  void FinalizarTotaisFuncionario(const Termination& termination, const TeacherDetail& teacher,
-                                  EmployeeTotals& totals);
+  /// Prints the totals, when the employee gets them here.
+  std::optional<GrossAndNet> FinalizarTotaisFuncionario(const TeacherDetail& teacher, EmployeeTotals& totals);
   void PrintDemonstrations(const Termination& termination, TeacherSplit mode, const EmployeeTotals& totals);
 
   Context& context_;

@@ -109,16 +109,18 @@ TEST_F(EngineTest, ATotalTakesItsLastLineAlongButNoMore) {
   TnrwReport& report = Define(kGroups).Report();
   report.BeginRun();
   {
-    const KeepTogether group(report, {.tail = 2});
+    KeepTogether group(report, {.tail = 1});
     PrintLines(report, 5);
+    group.Closing();
     report.RepPrintSection(Total);
   }
   {
     // A page end asked before a line moves that line alone, though the line before it was held back.
-    const KeepTogether group(report, {.tail = 2});
+    KeepTogether group(report, {.tail = 1});
     PrintLines(report, 1);
     report.SetCSLIsPageEnd(true);
     PrintLines(report, 1);
+    group.Closing();
     report.RepPrintSection(Total);
   }
   EXPECT_THAT(Pages(), ElementsAre("1 2 2 2 2 ", "1 2 4 2 ", "1 2 4 "));
@@ -148,16 +150,18 @@ TEST_F(EngineTest, AnEventKeepsItsFirstDetailInsideAListThatKeepsItsLastLineWith
   TnrwReport& report = Define(kGroups).Report();
   report.BeginRun();
   {
-    const KeepTogether list(report, {.tail = 2});
+    KeepTogether list(report, {.tail = 1});
     PrintLines(report, 4);
     {
       const KeepTogether event(report, {.head = 2});
       report.RepPrintSection(Heading);
       PrintLines(report, 2);
     }
+    list.Closing();
+    report.RepPrintSection(Total);
     report.RepPrintSection(Total);
   }
-  EXPECT_THAT(Pages(), ElementsAre("1 2 2 2 2 ", "1 3 2 2 4 "));
+  EXPECT_THAT(Pages(), ElementsAre("1 2 2 2 2 ", "1 3 2 2 4 4 "));
 }
 
 TEST_F(EngineTest, AListingGroupsCopiesAndFormatsItsRows) {
