@@ -123,6 +123,19 @@ TEST_F(SimulatedTerms, SummaryCoversTheTerminationJustPrinted) {
   EXPECT_THAT(contracts, ElementsAre("15", "30"));
 }
 
+TEST_F(SimulatedTerms, BothSummariesSayThatTheyAreASimulation) {
+  Simulate({2025, 10, 20});
+  const std::pair<std::string, std::string> kForms[] = {
+      {kSimulated, "TerminationSummaryReport"}, {kSimulatedProcess, "SimulatedTerminationSummaryReport"}};
+  for (const auto& [form, summary] : kForms) {
+    const Texts titles = Form(form).Lines(kPageHeaderSection, {"etqTitulo2"}, summary);
+    ASSERT_THAT(titles, Not(::testing::IsEmpty())) << form;
+    EXPECT_THAT(titles,
+                ::testing::Each(StartsWith("Simulação do Resumo Analítico dos Eventos da Rescisão em ")))
+        << form;
+  }
+}
+
 TEST_F(SimulatedTerms, OnlyTheSimulationsFormLeavesPendingWorkUncommitted) {
   const struct {
     std::string report;
