@@ -158,7 +158,11 @@ TEST_F(TermItems, AgreementDifferencesHaveItemsOfTheirOwnAndTheNetValueOfTheirPa
                                          "115 Diferença Convenção Coletiva - INSS=27,00"}));
   EXPECT_THAT(Totals(form), ElementsAre("400,00", "27,00", "373,00"));
   EXPECT_THAT(form.Lines(kLine, {"Step_1.Liquido"}, "nPylRRTermoQuitacao"), ElementsAre("373,00"));
-  EXPECT_THAT(Cells(Form(kTrct, {"pListarEmBranco=1"})), Not(Contains(::testing::HasSubstr("Coletiva"))));
+  // A blank form lists them too, for their amounts to be filled in by hand.
+  const Printout blank = Form(kTrct, {"pListarEmBranco=1"});
+  EXPECT_THAT(Cells(blank), IsSupersetOf({"95 Diferença Convenção Coletiva - Salário=",
+                                          "115 Diferença Convenção Coletiva - INSS="}));
+  EXPECT_THAT(Totals(blank), ElementsAre("", "", ""));
 }
 
 TEST_F(TermItems, BlankFormListsEveryFieldAndRunsOnToASecondPage) {
