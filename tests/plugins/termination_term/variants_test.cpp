@@ -65,6 +65,35 @@ TEST_F(MutualTerm, DeductionWithoutAFieldIsLeftOutAndNoticed) {
   EXPECT_THAT(form.messages[1].text, HasSubstr("empresa 1, contrato 1"));
 }
 
+TEST_F(MutualTerm, HasNoReferencesInFields95And115NorSeparatesOvertime) {
+  AddEvent(701, "Bônus", tipo_evento::kProvento, 30095);
+  Sql("UPDATE EVENTO SET REFEREVENTO = '4' WHERE CODIGOEVENTO = 701");
+  Pay({{kSaldoSalario, 2000}, {kHorasExtras50, 300, 600}, {701, 50, 5}, {kLiquido, 2350}});
+  MakeMutual();
+  // Even where a caller hands it those choices, the form takes none of them.
+  ReportDefinition definition = application.Installed().Report(kMutual);
+  definition.params.push_back({.name = "pSepararEvHorasExtras", .defaultText = "1"});
+  definition.params.push_back({.name = "pListarReferenciaEventos95And115", .defaultText = "1"});
+  const auto module =
+      application.OpenReport(definition, {{"pCodigoEmpresa", "1"}, {"pCodigoFuncContr", "1"}});
+  Texts captions;
+  module->Report().events.OnAfterSection = [&](int section) {
+    if (section != kLine) return;
+    for (const char* cell : {"C1", "C2", "C3"}) {
+      if (const std::string text = TrimRight(module->GetParams().GetValues(cell)); !text.empty()) {
+        captions.push_back(text);
+      }
+    }
+  };
+  module->Print();
+
+  EXPECT_THAT(captions, Contains("95 Outras Verbas - Bônus"));
+  Texts plain;
+  for (const std::string& cell : Cells(Form(kMutual), kMutual))
+    plain.push_back(cell.substr(0, cell.find('=')));
+  EXPECT_EQ(captions, plain);
+}
+
 using SimulatedTerms = TermTest;
 
 TEST_F(SimulatedTerms, ProcessCountsEachReceiptAndEachSimulationOnce) {
