@@ -280,6 +280,24 @@ TEST_F(StatementRun, TheVacationPeriodsCloseWithTheirRuleAndLeaveNoPageOfHeading
   }
 }
 
+TEST_F(StatementRun, AClassTypesAveragesTitleGoesOverWithTheBlockUnderIt) {
+  // Contract 19's second class type is reached just above the foot of a page.
+  const Printout printout =
+      PrintExample("TerminationStatementReport",
+                   {"pDetalharEventosProfessores=1", "pDemonstMed=1", "pCodigoFuncContr=19"});
+  ASSERT_EQ(printout.Said(), "");
+  int titles = 0;
+  for (const auto& [page, listed] : ListedOfPages(printout)) {
+    for (std::size_t index = 0; index < listed.size(); ++index) {
+      if (listed[index]->section != 22 || !(*listed[index])["C0"].starts_with("Detalhamento Tipo Aula"))
+        continue;
+      ++titles;
+      EXPECT_LT(index + 1, listed.size()) << (*listed[index])["C0"] << " ends page " << page;
+    }
+  }
+  EXPECT_GT(titles, 2);
+}
+
 TEST_F(StatementRun, ARunByClassTypeKeepsNoRoomForTotalsThatItDoesNotPrint) {
   const std::vector<StoredEvent> prizes = AddPrizes(66);
   for (int count = 36; count <= 66; ++count) {
