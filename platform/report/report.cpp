@@ -188,15 +188,19 @@ bool TnrwReport::RepPrintSection(SectionNumber number) {
   return true;
 }
 
-void TnrwReport::BeginKeep(KeepRule rule) { keeps_.push_back({.rule = rule}); }
-
-void TnrwReport::BeginClosing() {
-  if (!keeps_.empty()) keeps_.back().closing = true;
+int TnrwReport::BeginKeep(KeepRule rule) {
+  keeps_.push_back({.id = ++lastKeep_, .rule = rule});
+  return lastKeep_;
 }
 
-void TnrwReport::EndKeep(bool place) {
-  if (keeps_.empty()) return;
-  keeps_.pop_back();
+void TnrwReport::BeginClosing(int keep) {
+  for (OpenKeep& open : keeps_) {
+    if (open.id == keep) open.closing = true;
+  }
+}
+
+void TnrwReport::EndKeep(int keep, bool place) {
+  std::erase_if(keeps_, [keep](const OpenKeep& open) { return open.id == keep; });
   if (place) PlaceUntied();
 }
 
@@ -332,16 +336,14 @@ void TnrwReport::Place(const Layout::Section& section) {
 }
 
 KeepTogether::KeepTogether(TnrwReport& report, KeepRule rule)
-    : report_(report), exceptions_(std::uncaught_exceptions()) {
-  report.BeginKeep(rule);
-}
+    : report_(report), keep_(report.BeginKeep(rule)), exceptions_(std::uncaught_exceptions()) {}
 
 KeepTogether::~KeepTogether() noexcept(false) {
-  if (open_) report_.EndKeep(std::uncaught_exceptions() == exceptions_);
+  if (open_) report_.EndKeep(keep_, std::uncaught_exceptions() == exceptions_);
 }
 
 void KeepTogether::End() {
-  if (std::exchange(open_, false)) report_.EndKeep();
+  if (std::exchange(open_, false)) report_.EndKeep(keep_);
 }
 
 ReportObject* TnrwReport::LabelByName(std::string_view name) {

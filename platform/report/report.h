@@ -93,13 +93,13 @@ class TnrwReport : public TObject, public ReportChannel {
 
   /// Opens a group: from here the engine holds sections back until it knows where the group lets them
   /// go, and starts a page before those that must share one when they would not fit on the current page.
-  /// Groups nest; each one closes with `EndKeep`, in the reverse order (see `KeepTogether`).
-  void BeginKeep(KeepRule rule);
-  /// What the innermost group prints from here on is its closing, which keeps its last sections with it.
-  void BeginClosing();
-  /// Closes the innermost group, and places what it no longer holds back; without `place`, as when a
-  /// failure unwinds, what it held waits for the next section or the end of the run.
-  void EndKeep(bool place = true);
+  /// Groups may overlap; each one closes with `EndKeep` of the number returned (see `KeepTogether`).
+  int BeginKeep(KeepRule rule);
+  /// What the group prints from here on is its closing, which keeps its last sections with it.
+  void BeginClosing(int keep);
+  /// Closes the group, and places what no group holds back any longer; without `place`, as when a failure
+  /// unwinds, what it held waits for the next section or the end of the run.
+  void EndKeep(int keep, bool place = true);
   /// Renders the section now, with the variables as they stand, to head each further page onto which
   /// the rest of the innermost group runs, so that such a page says whose lines it continues.
   void SetContinuation(SectionNumber section);
@@ -158,6 +158,7 @@ class TnrwReport : public TObject, public ReportChannel {
     std::shared_ptr<const HeldSection> continuation;
   };
   struct OpenKeep {
+    int id = 0;
     KeepRule rule;
     int count = 0;  ///< Sections printed in the group so far.
     bool closing = false;
@@ -199,6 +200,7 @@ class TnrwReport : public TObject, public ReportChannel {
   std::deque<HeldSection> held_;
   long long heldFirst_ = 0;  ///< The serial of the first held section.
   std::vector<OpenKeep> keeps_;
+  int lastKeep_ = 0;
   bool startingPage_ = false;
   int pageSerial_ = 0;
   int pageNo_ = 0;
@@ -217,12 +219,13 @@ class KeepTogether {
   KeepTogether& operator=(const KeepTogether&) = delete;
 
   /// What is printed from here on closes the group.
-  void Closing() { report_.BeginClosing(); }
+  void Closing() { report_.BeginClosing(keep_); }
   /// Closes the group now, rather than when it is freed.
   void End();
 
  private:
   TnrwReport& report_;
+  int keep_;
   int exceptions_;
   bool open_ = true;
 };
