@@ -131,13 +131,15 @@ bool TnrwReport::Overflows(const Rect& room) const {
   return room.y + room.height > paper_.height - kMargin + kTolerance;
 }
 
-TnrwReport::Position TnrwReport::FreshPage(const HeldSection* continuation) const {
+TnrwReport::Position TnrwReport::FreshPage(const Continuation* continuation) const {
   Position fresh;
   if (const auto* header =
           layout_.HasSection(kPageHeaderSection) ? layout_.Find(kPageHeaderSection) : nullptr) {
     fresh.Take(*header->definition, paper_.width);
   }
-  if (continuation) fresh.Take(*continuation->definition, paper_.width);
+  if (continuation) {
+    for (const HeldSection& heading : *continuation) fresh.Take(*heading.definition, paper_.width);
+  }
   return fresh;
 }
 
@@ -207,13 +209,16 @@ void TnrwReport::EndKeep(int keep, bool place) {
 void TnrwReport::SetContinuation(SectionNumber number) {
   const Layout::Section* section = layout_.Find(number.value);
   if (!section || keeps_.empty()) return;
-  auto continuation = std::make_shared<HeldSection>();
-  continuation->definition = section->definition;
-  continuation->printed.report = definition_.DisplayName();
-  continuation->printed.number = number.value;
-  continuation->printed.stretch = Stretch(definition_, paper_);
-  layout_.Render(*section, continuation->printed);
-  keeps_.back().continuation = std::move(continuation);
+  OpenKeep& keep = keeps_.back();
+  auto continuation = keep.continuation ? std::make_shared<Continuation>(*keep.continuation)
+                                        : std::make_shared<Continuation>();
+  HeldSection& heading = continuation->emplace_back();
+  heading.definition = section->definition;
+  heading.printed.report = definition_.DisplayName();
+  heading.printed.number = number.value;
+  heading.printed.stretch = Stretch(definition_, paper_);
+  layout_.Render(*section, heading.printed);
+  keep.continuation = std::move(continuation);
 }
 
 void TnrwReport::EndRun() {
@@ -292,7 +297,7 @@ void TnrwReport::PlaceRun(std::size_t count) {
   }
 }
 
-void TnrwReport::StartPage(const HeldSection* continuation) {
+void TnrwReport::StartPage(const Continuation* continuation) {
   document_.BeginPage(paper_);
   pageSerial_ = document_.PageSerial();
   pageEnd_ = false;
@@ -306,8 +311,10 @@ void TnrwReport::StartPage(const HeldSection* continuation) {
     }
   }
   if (continuation) {
-    PrintedSection copy = continuation->printed;
-    Emit(*continuation->definition, copy);
+    for (const HeldSection& heading : *continuation) {
+      PrintedSection copy = heading.printed;
+      Emit(*heading.definition, copy);
+    }
   }
 }
 

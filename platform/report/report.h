@@ -101,7 +101,8 @@ class TnrwReport : public TObject, public ReportChannel {
   /// unwinds, what it held waits for the next section or the end of the run.
   void EndKeep(int keep, bool place = true);
   /// Renders the section now, with the variables as they stand, to head each further page onto which
-  /// the rest of the innermost group runs, so that such a page says whose lines it continues.
+  /// the rest of the innermost group runs, so that such a page says whose lines it continues. A further
+  /// call adds a section under those given before.
   void SetContinuation(SectionNumber section);
   /// Places whatever is still held back; a run ends with it.
   void EndRun();
@@ -149,13 +150,16 @@ class TnrwReport : public TObject, public ReportChannel {
   };
 
   /// A section rendered with the variables of the moment of its printing, waiting for its place.
+  struct HeldSection;
+  /// What heads the further pages of a group.
+  using Continuation = std::vector<HeldSection>;
   struct HeldSection {
     const SectionDefinition* definition = nullptr;
     PrintedSection printed;
     bool pageEndBefore = false;
     /// The groups that tie it to the section after it.
     int ties = 0;
-    std::shared_ptr<const HeldSection> continuation;
+    std::shared_ptr<const Continuation> continuation;
   };
   struct OpenKeep {
     int id = 0;
@@ -163,7 +167,7 @@ class TnrwReport : public TObject, public ReportChannel {
     int count = 0;  ///< Sections printed in the group so far.
     bool closing = false;
     long long first = 0;  ///< The serial of its first section.
-    std::shared_ptr<const HeldSection> continuation;
+    std::shared_ptr<const Continuation> continuation;
   };
 
   TextSource Bind(std::string_view name, std::string_view format);
@@ -174,9 +178,9 @@ class TnrwReport : public TObject, public ReportChannel {
   Position AfterHeld() const;
   bool Overflows(const Rect& room) const;
   /// Where a new page begins, under its header and, when given, the continuation of a group.
-  Position FreshPage(const HeldSection* continuation = nullptr) const;
+  Position FreshPage(const Continuation* continuation = nullptr) const;
   bool NeedsNewPage() const;
-  void StartPage(const HeldSection* continuation = nullptr);
+  void StartPage(const Continuation* continuation = nullptr);
   void Place(const Layout::Section& section);
   void Render(const Layout::Section& section, PrintedSection& printed);
   void Emit(const SectionDefinition& section, PrintedSection& printed);

@@ -76,16 +76,11 @@ TEST_F(MutualTerm, HasNoReferencesInFields95And115NorSeparatesOvertime) {
   definition.params.push_back({.name = "pListarReferenciaEventos95And115", .defaultText = "1"});
   const auto module =
       application.OpenReport(definition, {{"pCodigoEmpresa", "1"}, {"pCodigoFuncContr", "1"}});
-  Texts captions;
-  module->Report().events.OnAfterSection = [&](int section) {
-    if (section != kLine) return;
-    for (const char* cell : {"C1", "C2", "C3"}) {
-      if (const std::string text = TrimRight(module->GetParams().GetValues(cell)); !text.empty()) {
-        captions.push_back(text);
-      }
-    }
-  };
+  Printout handed;
+  application.Outputs().Assign({&handed});
   module->Print();
+  Texts captions;
+  for (const std::string& cell : Cells(handed, kMutual)) captions.push_back(cell.substr(0, cell.find('=')));
 
   EXPECT_THAT(captions, Contains("95 Outras Verbas - Bônus"));
   Texts plain;
