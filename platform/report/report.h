@@ -57,8 +57,10 @@ inline constexpr int kWholeGroup = std::numeric_limits<int>::max();
 
 /// The handlers that a report class may install. Its base class takes them off again when it is freed.
 struct ReportEvents {
+  /// Before the section is rendered with the variables as they stand.
   std::function<void(int section)> OnBeforeSection;
-  /// May print further sections.
+  /// Once the section is on its page, which for a section held back in a group comes later than its
+  /// printing. May print further sections.
   std::function<void(int section)> OnAfterSection;
   /// Asked once per separator, counted from 0, for the query that lists the values of `column`.
   std::function<void(std::string_view column, std::string& sql, int separator)> OnSQLSeparador;
