@@ -146,6 +146,23 @@ TEST_F(EngineTest, APageThatContinuesAGroupOpensWithItsContinuation) {
               ElementsAre("outside any group", "Evento (continuação)", "Evento (continuação)"));
 }
 
+TEST_F(EngineTest, AContinuationMayHoldSeveralSectionsAndGroupsMayEndInAnyOrder) {
+  TnrwReport& report = Define(kGroups).Report();
+  report.BeginRun();
+  auto heading = std::make_unique<KeepTogether>(report, KeepRule{.head = 2});
+  KeepTogether block(report, {.head = 2});
+  report.RepPrintSection(Heading);
+  report.SetContinuation(Continued);
+  report.SetContinuation(Total);
+  // The heading's group is let go first; the block still holds the rest.
+  PrintLines(report, 1);
+  heading.reset();
+  PrintLines(report, 5);
+  block.End();
+
+  EXPECT_THAT(Pages(), ElementsAre("1 3 2 2 2 2 ", "1 5 4 2 2 "));
+}
+
 TEST_F(EngineTest, AnEventKeepsItsFirstDetailInsideAListThatKeepsItsLastLineWithTheTotal) {
   TnrwReport& report = Define(kGroups).Report();
   report.BeginRun();
