@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
 #include "plugins/termination_statement/context.h"
 #include "plugins/termination_statement/employee_totals.h"
