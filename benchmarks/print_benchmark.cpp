@@ -1,9 +1,10 @@
 // Times the whole `folha print` process for each example, and reads its peak memory:
-//   <Report>/all/<employees>   the example as it is, drawn to a PDF
-//   <Report>/one/<employees>   one employee of it
-//   PayEnvelopeReport/undrawn/<employees>   everything but the drawing
-// On a shared machine, run it with --benchmark_repetitions=5 and read the "min" lines: other work only ever
-// adds time.
+//   <Report>/all/<employees>/<database>   the example as it is, drawn to a PDF
+//   <Report>/one/<employees>/<database>   one employee of it
+//   PayEnvelopeReport/undrawn/<employees>/<database>   everything but the drawing
+// The database is an SQLite file, and with --postgresql also the server that libpq's environment names
+// (PGHOST, PGPORT, PGUSER), on which the samples are made as databases of their own. On a shared machine,
+// run it with --benchmark_repetitions=3 or more and read the "min" lines: other work only ever adds time.
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -12,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "host/cli/installation.h"
 #include "host/database/sample/sample.h"
 #include "host/database/sample/staff.h"
+#include "host/drivers/drivers.h"
 #include "platform/core/error.h"
 #include "platform/core/value.h"
 
@@ -51,11 +54,36 @@ double RunFolha(Arguments arguments) {
 
 fs::path WorkFolder() { return host::Installation::ProgramRoot() / "samples"; }
 
-/// Made on first use and kept; remove the folder after a change to the schema or the sample.
-std::string Sample(int employees) {
-  const fs::path file = WorkFolder() / Format("%d.db", {employees});
-  if (!fs::exists(file)) RunFolha({"sample", "--db", file, "--employees", std::to_string(employees)});
-  return file;
+enum class Database { Sqlite, PostgreSql };
+
+std::string_view NameOf(Database database) { return database == Database::Sqlite ? "sqlite" : "postgresql"; }
+
+/// Whether the server has a database of that name.
+bool ServerHas(const std::string& name) {
+  const auto server = host::OpenDatabase("postgresql:///postgres");
+  return server->Prepare("SELECT COUNT(*) FROM pg_database WHERE datname = $1")
+             ->Query(Values{Value(name)})
+             .cells.at(0)
+             .AsInteger() > 0;
+}
+
+/// Made on first use and kept; remove the file, or drop the database, after a change to the schema or the
+/// sample.
+std::string Sample(int employees, Database database) {
+  if (database == Database::Sqlite) {
+    const fs::path file = WorkFolder() / Format("%d.db", {employees});
+    if (!fs::exists(file)) RunFolha({"sample", "--db", file, "--employees", std::to_string(employees)});
+    return file;
+  }
+  const std::string name = Format("folha_benchmark_%d", {employees});
+  const std::string url = "postgresql:///" + name;
+  if (!ServerHas(name)) {
+    host::OpenDatabase("postgresql:///postgres")->ExecuteScript("CREATE DATABASE " + name);
+    RunFolha({"sample", "--db", url, "--employees", std::to_string(employees)});
+    // So that the figures do not depend on when the server's own vacuum comes by.
+    host::OpenDatabase(url)->ExecuteScript("VACUUM ANALYZE");
+  }
+  return url;
 }
 
 /// Somebody whom the report's example prints.
@@ -70,17 +98,23 @@ Role SubjectOf(std::string_view report) {
   return ofTermination ? Role::DismissedOverdue : Role::Overtime;
 }
 
+std::vector<Database> databases{Database::Sqlite};
+
 void Register(const std::string& report, std::string_view variant, int employees, const Arguments& further) {
-  const auto measure = [=](benchmark::State& state) {
-    Arguments arguments{"print",           report,     "--db",
-                        Sample(employees), "--params", fs::path(FOLHA_EXAMPLES) / (report + ".params")};
-    arguments.insert(arguments.end(), further.begin(), further.end());
-    for ([[maybe_unused]] const auto iteration : state) state.counters["MiB"] = RunFolha(arguments);
-  };
-  benchmark::RegisterBenchmark(Format("%s/%s/%d", {report, variant, employees}).c_str(), measure)
-      ->UseRealTime()
-      ->Unit(benchmark::kMillisecond)
-      ->ComputeStatistics("min", [](const std::vector<double>& times) { return std::ranges::min(times); });
+  for (const Database database : databases) {
+    const auto measure = [=](benchmark::State& state) {
+      Arguments arguments{"print",    report,
+                          "--db",     Sample(employees, database),
+                          "--params", fs::path(FOLHA_EXAMPLES) / (report + ".params")};
+      arguments.insert(arguments.end(), further.begin(), further.end());
+      for ([[maybe_unused]] const auto iteration : state) state.counters["MiB"] = RunFolha(arguments);
+    };
+    const std::string name = Format("%s/%s/%d/%s", {report, variant, employees, NameOf(database)});
+    benchmark::RegisterBenchmark(name.c_str(), measure)
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond)
+        ->ComputeStatistics("min", [](const std::vector<double>& times) { return std::ranges::min(times); });
+  }
 }
 
 void RegisterReport(const std::string& report) {
@@ -104,6 +138,10 @@ void RegisterReport(const std::string& report) {
 }  // namespace folha
 
 int main(int argc, char** argv) {
+  const auto end = std::remove_if(argv + 1, argv + argc,
+                                  [](const char* each) { return std::strcmp(each, "--postgresql") == 0; });
+  if (end != argv + argc) folha::databases.push_back(folha::Database::PostgreSql);
+  argc = static_cast<int>(end - argv);
   benchmark::Initialize(&argc, argv);
   std::filesystem::create_directories(folha::WorkFolder());
   const folha::host::Installation installation(folha::host::Installation::ProgramRoot());

@@ -120,12 +120,11 @@ ExitCode PrintReport(const Installation& installation, const std::string& locati
   Terminal terminal(answer);
 
   const PrintResult result = RunPrint(application, request, {.user = &terminal}, terminal);
-  if (!result.failure.empty()) std::cerr << "folha: " << ReplaceAll(result.failure, "\r\n", "\n") << '\n';
-  if (result.exit != ExitCode::Done) return result.exit;
-
-  if (result.pages == 0 && result.files == 0) {
-    std::cerr << "folha: nothing to print: the selection is empty\n";
-  } else if (request.out.empty() && request.trace.empty()) {
+  for (const std::string& said : {result.failure, result.remark}) {
+    if (!said.empty()) std::cerr << "folha: " << ReplaceAll(said, "\r\n", "\n") << '\n';
+  }
+  const bool something = result.pages > 0 || result.files > 0;
+  if (result.exit == ExitCode::Done && something && request.out.empty() && request.trace.empty()) {
     std::cerr << "folha: the report ran, but nothing is written without --out\n";
   }
   return result.exit;

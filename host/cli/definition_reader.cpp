@@ -170,6 +170,7 @@ void ReadParam(const toml::node& node, std::vector<ParamDefinition>& params) {
   keys.Read("max", param.max);
   keys.Read("lookup", param.lookup);
   keys.Read("separator", param.separatorColumn);
+  keys.Read("period_start", param.periodStart);
   keys.Read("required", param.required);
   keys.Read("optional", param.optional);
   keys.Read("enabled", param.enabled);
@@ -240,11 +241,26 @@ class DefinitionReader {
     ReadFile(file);
     // Sections come last, so that a band overridden by the including file is the one that they stack.
     for (const toml::node* node : sections_) definition_.sections.push_back(ReadSection(*node));
+    CheckPeriods(file);
     return std::move(definition_);
   }
 
  private:
   static constexpr int kMaxBandDepth = 16;
+
+  /// A period runs from one date parameter to another of the same definition.
+  void CheckPeriods(const fs::path& file) const {
+    const auto isDate = [this](std::string_view name) {
+      return std::ranges::any_of(definition_.params, [name](const ParamDefinition& param) {
+        return SameText(param.name, name) && param.type == ParamType::Date;
+      });
+    };
+    for (const ParamDefinition& param : definition_.params) {
+      if (param.periodStart.empty() || (param.type == ParamType::Date && isDate(param.periodStart))) continue;
+      throw Exception(Format("%s: the period of %s does not start at a date parameter \"%s\"",
+                             {file.string(), param.name, param.periodStart}));
+    }
+  }
 
   void ReadFile(const fs::path& file) {
     const auto [entry, isNew] = files_.try_emplace(file.lexically_normal());

@@ -20,7 +20,7 @@ class OutputSet : public ReportOutput {
   void Print(const PrintedSection& section) override {
     for (ReportOutput* output : outputs_) output->Print(section);
   }
-  void Post(std::string_view caption, MessageType type, std::string_view text) override {
+  void Post(Caption caption, MessageType type, std::string_view text) override {
     for (ReportOutput* output : outputs_) output->Post(caption, type, text);
   }
   void WriteFile(std::string_view name, std::string_view content) override {

@@ -18,12 +18,13 @@ class Verdict : public ReportOutput, public UserInterface {
 
   void BeginPage(PageSize /*size*/) override { ++result_.pages; }
   void WriteFile(std::string_view /*name*/, std::string_view /*content*/) override { ++result_.files; }
-  void Post(std::string_view caption, MessageType /*type*/, std::string_view /*text*/) override {
-    Worsen(InStrArray(caption, {"Erro", "Erros"}) ? ExitCode::Failed : ExitCode::Notices);
+  void Post(Caption caption, MessageType /*type*/, std::string_view /*text*/) override {
+    Worsen(caption.error ? ExitCode::Failed : ExitCode::Notices);
   }
 
   void Show(DialogType type, std::string_view text) override {
     if (type != DialogType::Information) Worsen(ExitCode::Notices);
+    if (type == DialogType::Error) errorShown_ = true;
     user_.Show(type, text);
   }
   bool Ask(std::string_view question) override { return user_.Ask(question); }
@@ -47,6 +48,18 @@ class Verdict : public ReportOutput, public UserInterface {
   bool DocumentIsGood() const { return result_.exit == ExitCode::Done || result_.exit == ExitCode::Notices; }
   const PrintResult& Result() const { return result_; }
 
+  /// A run that has left nothing to read says so. An error shown on the way is then what it came to, and
+  /// the run has failed; what was printed before an error stays, with its notices to read.
+  void Conclude(bool writesFiles) {
+    if (result_.pages > 0 || result_.files > 0 || !DocumentIsGood()) return;
+    const std::string_view done = writesFiles ? "written" : "printed";
+    if (errorShown_)
+      return Stop(ExitCode::Failed, Format("nothing was %s, because of the error above", {done}));
+    result_.remark = result_.exit == ExitCode::Done
+                         ? Format("nothing to %s: the selection is empty", {writesFiles ? "write" : "print"})
+                         : Format("nothing was %s: the messages above say why", {done});
+  }
+
  private:
   void Worsen(ExitCode exit) {
     if (DocumentIsGood()) result_.exit = exit;
@@ -54,6 +67,7 @@ class Verdict : public ReportOutput, public UserInterface {
 
   UserInterface& user_;
   PrintResult result_;
+  bool errorShown_ = false;
 };
 
 /// The company in which the user works: the first that the print selects, unless a global says otherwise.
@@ -87,6 +101,7 @@ class PrintJob {
     module->Report().GetDocument().Restart();
     for (const std::string& name : request_.split) MarkSeparator(module->GetParams(), name);
     CheckRequired(module->GetParams());
+    CheckPeriods(module->GetParams());
 
     OpenFiles(definition);
     try {
@@ -96,6 +111,7 @@ class PrintJob {
     }
     // Some reports never ask whether the user has cancelled.
     verdict_.ShowProgress(definition.title, 0, 0);
+    verdict_.Conclude(definition.writesFolder);
   }
 
   /// The trace of a failed run is kept, since it tells how far the run came.
@@ -109,7 +125,8 @@ class PrintJob {
     if (!request_.out.empty()) {
       const bool folder = definition.writesFolder || !request_.split.empty();
       const auto target = folder ? PdfOutput::Target::Folder : PdfOutput::Target::File;
-      outputs_.push_back(&pdf_.emplace(request_.out, target, definition.DisplayName()));
+      outputs_.push_back(
+          &pdf_.emplace(request_.out, target, definition.DisplayName(), application_.Outputs()));
     }
     if (!request_.trace.empty()) outputs_.push_back(&trace_.emplace(request_.trace));
     application_.Outputs().Assign(outputs_);

@@ -65,9 +65,7 @@ void Terminal::Say(std::string_view heading, std::string_view text) {
 
 void Terminal::Show(DialogType type, std::string_view text) { Say(Heading(type), text); }
 
-void Terminal::Post(std::string_view caption, MessageType /*type*/, std::string_view text) {
-  Say(caption, text);
-}
+void Terminal::Post(Caption caption, MessageType /*type*/, std::string_view text) { Say(caption.text, text); }
 
 bool Terminal::Ask(std::string_view question) {
   Say("Pergunta", question);

@@ -24,7 +24,7 @@ class Terminal : public UserInterface, public ReportOutput {
   void HideProgress() override;
   void OpenFile(const std::filesystem::path& file) override;
 
-  void Post(std::string_view caption, MessageType type, std::string_view text) override;
+  void Post(Caption caption, MessageType type, std::string_view text) override;
 
  private:
   void Say(std::string_view heading, std::string_view text);

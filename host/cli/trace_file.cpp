@@ -20,8 +20,8 @@ void TraceFile::Print(const PrintedSection& section) {
       {{"report", section.report}, {"page", section.page}, {"section", section.number}, {"vars", vars}}));
 }
 
-void TraceFile::Post(std::string_view caption, MessageType /*type*/, std::string_view text) {
-  file_.Write(Line({{"caption", caption}, {"message", text}}));
+void TraceFile::Post(Caption caption, MessageType /*type*/, std::string_view text) {
+  file_.Write(Line({{"caption", caption.text}, {"message", text}}));
 }
 
 }  // namespace folha::host

@@ -13,7 +13,7 @@ class TraceFile : public ReportOutput {
   explicit TraceFile(std::filesystem::path path) : file_(std::move(path)) {}
 
   void Print(const PrintedSection& section) override;
-  void Post(std::string_view caption, MessageType type, std::string_view text) override;
+  void Post(Caption caption, MessageType type, std::string_view text) override;
 
   void Publish() { file_.Publish(); }
 

@@ -109,6 +109,12 @@ void ThrowDatabaseError(std::string_view reason) {
   throw EDatabaseError("Erro no banco de dados: " + Trim(reason));
 }
 
+void ThrowConstraintError(std::string_view reason, EConstraintError::Kind kind, std::string table,
+                          std::string object) {
+  throw EConstraintError("Erro no banco de dados: " + Trim(reason), kind, std::move(table),
+                         std::move(object));
+}
+
 Value TextPool::Share(std::string_view text) {
   Value& slot = recent_[std::hash<std::string_view>()(text) % recent_.size()];
   if (slot.IsNull() || slot.View() != text) slot = text;

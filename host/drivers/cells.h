@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/error.h"
 #include "platform/core/value.h"
 
 // How values travel to and from a database, whichever it is.
@@ -33,6 +34,9 @@ std::vector<std::string> TextsOf(std::span<const Value> cells);
 
 /// Throws an EDatabaseError that gives the database's own reason.
 [[noreturn]] void ThrowDatabaseError(std::string_view reason);
+/// The same for a row that a constraint of the table refused.
+[[noreturn]] void ThrowConstraintError(std::string_view reason, EConstraintError::Kind kind,
+                                       std::string table, std::string object);
 
 /// Hands out one shared value for a text that keeps coming back, such as an event's description.
 class TextPool {

@@ -51,7 +51,7 @@ class PostgresStatement final : public Statement {
       : connection_(connection), sql_(std::move(sql)), lastTypes_(sql_.slots.size(), kInferredType) {}
 
   ~PostgresStatement() override {
-    for (const auto& [types, plan] : plans_) connection_.Session().RunQuietly("DEALLOCATE " + plan.name);
+    for (const auto& [types, plan] : plans_) connection_.Session().Deallocate(plan.name);
   }
 
   QueryResult Query(std::span<const Value> values) override {
@@ -96,13 +96,14 @@ class PostgresStatement final : public Statement {
     const char* name = plan.name.c_str();
     const int count = static_cast<int>(plan.types.size());
 
-    PostgresSession& session = connection_.Session();
-    session.Run(
-        [&](PGconn* to) { return PQsendPrepare(to, name, sql_.text.c_str(), count, plan.types.data()); }, {});
-    session.Run([&](PGconn* to) { return PQsendDescribePrepared(to, name); },
-                [&](const PGresult* described) {
-                  for (int i = 0; i < count; ++i) plan.types[i] = PQparamtype(described, i);
-                });
+    connection_.Session().Run({
+        {[&](PGconn* to) { return PQsendPrepare(to, name, sql_.text.c_str(), count, plan.types.data()); },
+         {}},
+        {[&](PGconn* to) { return PQsendDescribePrepared(to, name); },
+         [&](const PGresult* described) {
+           for (int i = 0; i < count; ++i) plan.types[i] = PQparamtype(described, i);
+         }},
+    });
     return plan;
   }
 

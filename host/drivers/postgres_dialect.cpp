@@ -27,6 +27,15 @@ std::vector<Slot> RewriteParameters(SqlText& sql) {
   return slots;
 }
 
+/// A list that SQLite reads with json_each, PostgreSQL reads with this, as texts.
+void RewriteJsonLists(SqlText& sql) {
+  for (std::size_t at = 0; at < sql.Size(); ++at) {
+    if (!sql.Is(at, "json_each") || !sql.Is(at + 1, "(")) continue;
+    sql.Replace(at, "json_array_elements_text");
+    sql.Wrap(sql.Inside(at + 1), "CAST(", " AS JSON)");
+  }
+}
+
 void RewriteColumnTypes(SqlText& sql, bool collate) {
   for (const TokenRange column : sql.TableDefinitions()) {
     const std::size_t type = column.begin + 1;
@@ -49,6 +58,7 @@ PostgresSql ToPostgresDialect(std::string_view statement, bool collate) {
     RewriteColumnTypes(sql, collate);
   } else {
     rewritten.slots = RewriteParameters(sql);
+    RewriteJsonLists(sql);
     for (const TokenRange assignment : sql.Assignments()) DropTableOfTarget(sql, assignment);
   }
   rewritten.text = sql.Render();

@@ -1,6 +1,7 @@
 #include "host/drivers/postgres_session.h"
 
 #include <exception>
+#include <utility>
 
 #include "host/drivers/cells.h"
 #include "platform/core/error.h"
@@ -41,8 +42,23 @@ void CheckResult(const PGresult* result) {
 
   const char* reason = PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY);
   const char* detail = PQresultErrorField(result, PG_DIAG_MESSAGE_DETAIL);
-  ThrowDatabaseError(std::string(reason ? reason : PQresultErrorMessage(result)) +
-                     (detail ? std::string(". ") + detail : ""));
+  const std::string text = std::string(reason ? reason : PQresultErrorMessage(result)) +
+                           (detail ? std::string(". ") + detail : "");
+  // Class 23 is a refusal by one of the table's constraints.
+  const auto field = [&](int code) {
+    const char* value = PQresultErrorField(result, code);
+    return std::string(value ? value : "");
+  };
+  using enum EConstraintError::Kind;
+  const std::string state = field(PG_DIAG_SQLSTATE);
+  if (state == "23505")
+    ThrowConstraintError(text, Key, field(PG_DIAG_TABLE_NAME), field(PG_DIAG_CONSTRAINT_NAME));
+  if (state == "23503") ThrowConstraintError(text, Reference, field(PG_DIAG_TABLE_NAME), {});
+  if (state == "23502")
+    ThrowConstraintError(text, Required, field(PG_DIAG_TABLE_NAME), field(PG_DIAG_COLUMN_NAME));
+  if (state == "23514")
+    ThrowConstraintError(text, Rule, field(PG_DIAG_TABLE_NAME), field(PG_DIAG_CONSTRAINT_NAME));
+  ThrowDatabaseError(text);
 }
 
 /// Reads all the results of one request, whatever goes wrong; the first failure is kept for later.
@@ -69,34 +85,48 @@ PostgresSession::PostgresSession(const std::string& url) : connection_(Connect(u
   }
 }
 
-void PostgresSession::Run(const Request& request, const Reader& reader) {
-  Exchange(request, reader, PQtransactionStatus(connection_.get()) == PQTRANS_INTRANS);
-}
+void PostgresSession::Run(const Request& request, const Reader& reader) { Run({{request, reader}}); }
 
+void PostgresSession::Run(const std::vector<Step>& steps) { Exchange(steps, InTransaction(), true); }
+
+// Some statements of a script, such as CREATE DATABASE, must stand alone in their request.
 void PostgresSession::Run(const std::string& sql) {
-  Run([&](PGconn* to) { return Send(to, sql.c_str()); }, {});
+  Exchange({{[&](PGconn* to) { return Send(to, sql.c_str()); }, {}}}, InTransaction(), false);
 }
 
 void PostgresSession::ControlTransaction(const std::string& sql) {
-  Exchange([&](PGconn* to) { return Send(to, sql.c_str()); }, {}, false);
+  Exchange({{[&](PGconn* to) { return Send(to, sql.c_str()); }, {}}}, false, false);
+}
+
+bool PostgresSession::InTransaction() const {
+  return PQtransactionStatus(connection_.get()) == PQTRANS_INTRANS;
 }
 
 void PostgresSession::RunQuietly(const std::string& sql) noexcept {
   PQclear(PQexec(connection_.get(), sql.c_str()));
 }
 
-void PostgresSession::Exchange(const Request& request, const Reader& reader, bool inSavepoint) {
+void PostgresSession::Exchange(const std::vector<Step>& steps, bool inSavepoint, bool deallocate) {
   PGconn* connection = connection_.get();
-  const bool sent = PQenterPipelineMode(connection) &&
-                    (!inSavepoint || Send(connection, "SAVEPOINT folha_statement")) && request(connection) &&
-                    (!inSavepoint || Send(connection, "RELEASE folha_statement")) &&
-                    PQpipelineSync(connection);
+  std::vector<std::string> deallocations;
+  if (deallocate) {
+    for (const std::string& name : std::exchange(unused_, {})) deallocations.push_back("DEALLOCATE " + name);
+  }
+
+  bool sent =
+      PQenterPipelineMode(connection) && (!inSavepoint || Send(connection, "SAVEPOINT folha_statement"));
+  for (const std::string& sql : deallocations) sent = sent && Send(connection, sql.c_str());
+  for (const Step& step : steps) sent = sent && step.request(connection);
+  sent = sent && (!inSavepoint || Send(connection, "RELEASE folha_statement")) && PQpipelineSync(connection);
   if (!sent) ThrowDatabaseError(PQerrorMessage(connection));
 
   std::exception_ptr failure;
   if (inSavepoint) Drain(connection, {}, failure);
-  PQsetSingleRowMode(connection);
-  Drain(connection, reader, failure);
+  for (std::size_t i = 0; i < deallocations.size(); ++i) Drain(connection, {}, failure);
+  for (const Step& step : steps) {
+    PQsetSingleRowMode(connection);
+    Drain(connection, step.reader, failure);
+  }
   if (inSavepoint) Drain(connection, {}, failure);
   PQclear(PQgetResult(connection));
   PQexitPipelineMode(connection);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace folha::host {
 
@@ -19,20 +20,33 @@ class PostgresSession {
   /// Throws EDatabaseError with the bare reason.
   explicit PostgresSession(const std::string& url);
 
+  /// One command of a request, and what takes its answer.
+  struct Step {
+    Request request;
+    Reader reader;
+  };
+
   /// Makes a request. Inside a transaction it stands in a savepoint of its own, sent in the same round
   /// trip, because the server would refuse everything after a failure. Throws EDatabaseError.
   void Run(const Request& request, const Reader& reader);
+  /// Makes the steps one request, in one round trip; a failure of one skips the rest.
+  void Run(const std::vector<Step>& steps);
   /// The same for a statement that takes no values and gives no rows.
   void Run(const std::string& sql);
   /// Runs a statement that starts or ends a transaction or a savepoint.
   void ControlTransaction(const std::string& sql);
   /// Runs statements whose failure would change nothing for the caller.
   void RunQuietly(const std::string& sql) noexcept;
+  /// Forgets a prepared statement with the next request, saving it a round trip of its own.
+  void Deallocate(std::string name) { unused_.push_back(std::move(name)); }
 
  private:
-  void Exchange(const Request& request, const Reader& reader, bool inSavepoint);
+  bool InTransaction() const;
+  /// With `deallocate`, the statements to forget go first.
+  void Exchange(const std::vector<Step>& steps, bool inSavepoint, bool deallocate);
 
   std::unique_ptr<PGconn, void (*)(PGconn*)> connection_;
+  std::vector<std::string> unused_;  ///< Prepared statements to deallocate.
 };
 
 }  // namespace folha::host

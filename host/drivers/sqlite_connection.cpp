@@ -46,6 +46,27 @@ std::string ReasonOf(sqlite3* database) {
   }
 }
 
+/// Throws for a failed statement, telling a refusal by one of the table's constraints from the rest. SQLite
+/// names the table and the column as "T.C", or a check by its name, after the colon.
+[[noreturn]] void ThrowStepError(sqlite3* database) {
+  using enum EConstraintError::Kind;
+  const std::string reason = ReasonOf(database);
+  const std::size_t colon = reason.find(':');
+  const std::string named = colon == std::string::npos ? "" : Trim(reason.substr(colon + 1));
+  const std::string first = Split(named, ',').empty() ? "" : Split(named, ',').front();
+  const std::size_t dot = first.find('.');
+  const std::string table = dot == std::string::npos ? "" : Trim(first.substr(0, dot));
+  const std::string column = dot == std::string::npos ? "" : Trim(first.substr(dot + 1));
+  switch (sqlite3_extended_errcode(database)) {
+    case SQLITE_CONSTRAINT_PRIMARYKEY:
+    case SQLITE_CONSTRAINT_UNIQUE: ThrowConstraintError(reason, Key, table, column);
+    case SQLITE_CONSTRAINT_NOTNULL: ThrowConstraintError(reason, Required, table, column);
+    case SQLITE_CONSTRAINT_FOREIGNKEY: ThrowConstraintError(reason, Reference, {}, {});
+    case SQLITE_CONSTRAINT_CHECK: ThrowConstraintError(reason, Rule, {}, named);
+    default: ThrowDatabaseError(reason);
+  }
+}
+
 class SqliteConnection final : public Connection {
  public:
   explicit SqliteConnection(DatabaseHandle database) : database_(std::move(database)) {}
@@ -74,7 +95,7 @@ class SqliteConnection final : public Connection {
     if (status == SQLITE_ROW || status == SQLITE_DONE) return status == SQLITE_ROW;
 
     transactionLost_ = wasInTransaction && !InTransaction();
-    ThrowDatabaseError(ReasonOf(database_.get()));
+    ThrowStepError(database_.get());
   }
 
   std::int64_t ChangedRows() const { return sqlite3_changes64(database_.get()); }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/number.h"
+#include "platform/data/data_module.h"
 #include "platform/data/insert_rows.h"
 #include "platform/data/sql.h"
 #include "platform/data/transaction.h"
@@ -55,6 +56,34 @@ constexpr std::string_view kStoreClassValueSql = R"(
   VALUES (:CodigoEmpresa, :CodigoFuncContr, :CodigoProfTipoAula, :DataInicial, :ValorAula)
   ON CONFLICT (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPROFTIPOAULA, DATAINICIAL)
   DO UPDATE SET VALORAULA = EXCLUDED.VALORAULA)";
+
+constexpr std::string_view kSalaryColumns =
+    "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, VALORSAL, CODIGOMOTIVO";
+
+std::string SalaryRecord(const Values& row) {
+  return Format("Histórico de Salários (Empresa %s, Contrato %s, Data Inicial %s, Seq. %s)",
+                {row[0], row[1], row[2], row[3]});
+}
+
+/// Inserts the raised salaries, many to a statement. When the database refuses one, each is tried alone
+/// so that the clerk is told which.
+void StoreSalaries(const Rows& raised) {
+  try {
+    Transaction attempt;
+    InsertRows("FUNCSALARIO", kSalaryColumns, raised);
+    attempt.Commit();
+  } catch (const EConstraintError& refusal) {
+    for (const Values& row : raised) {
+      const Transaction alone;  // Only a test: rolled back whatever it gives.
+      try {
+        InsertRows("FUNCSALARIO", kSalaryColumns, {row});
+      } catch (const EConstraintError& itsOwn) {
+        throw EDatabaseError(RefusalMessage(SalaryRecord(row), itsOwn, false, itsOwn.object()));
+      }
+    }
+    throw EDatabaseError(RefusalMessage("Histórico de Salários", refusal, false, refusal.object()));
+  }
+}
 
 TableDef Intervals() {
   using enum ValueType;
@@ -124,16 +153,23 @@ void TnPylDPTabSalPerc::AdjustSalaries(const TParams& dates) {
     raised.push_back({row["CodigoEmpresa"], row["CodigoFuncContr"], dates["Data"], sequence,
                       row["TipoSalario"], *salary, Param("CodigoMotivo").AsInteger()});
   }
-  InsertRows("FUNCSALARIO",
-             "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, VALORSAL, CODIGOMOTIVO", raised);
+  StoreSalaries(raised);
 }
 
 void TnPylDPTabSalPerc::AdjustClassValues(const TParams& dates) {
   const Cursor classValues = ExecutarSQL(Format(kClassValuesSql, {SelectedContracts()}), dates);
   for (const auto& row : *classValues) {
-    if (const auto value = Raised(row["ValorAula"].AsFloat())) {
-      ExecutarSQLDireto(kStoreClassValueSql, {row["CodigoEmpresa"], row["CodigoFuncContr"],
-                                              row["CodigoProfTipoAula"], dates["Data"], *value});
+    const auto value = Raised(row["ValorAula"].AsFloat());
+    if (!value) continue;
+    const Values stored{row["CodigoEmpresa"], row["CodigoFuncContr"], row["CodigoProfTipoAula"],
+                        dates["Data"], *value};
+    try {
+      ExecutarSQLDireto(kStoreClassValueSql, stored);
+    } catch (const EConstraintError& refusal) {
+      const std::string record =
+          Format("Valores de Aula (Empresa %s, Contrato %s, Tipo de Aula %s, Data Inicial %s)",
+                 {stored[0], stored[1], stored[2], stored[3]});
+      throw EDatabaseError(RefusalMessage(record, refusal, false, refusal.object()));
     }
   }
 }

@@ -3,6 +3,7 @@
 #include "platform/data/sql.h"
 #include "platform/payroll/codes.h"
 #include "platform/payroll/labour_law.h"
+#include "platform/payroll/notice_rules.h"
 
 namespace folha::host {
 namespace {
@@ -113,6 +114,23 @@ void TnPylDMRescisao::SettleDates() {
   const Date end = record["DataResc"].AsDate();
   record.Set("DataPgtoResc", end + kDaysToPay);
   record.Set("DiasSaldoSalario", end.Day());
+  ProposeUnworkedNotice();
+}
+
+// Days left at 0 are those that the notice calls for, by the same rule as the payroll calculation's. A
+// complement pays no notice of its own.
+void TnPylDMRescisao::ProposeUnworkedNotice() {
+  TnClientDataSet& record = DataSet();
+  if (record["Complementar"] != kRescisaoOriginal || record["DiasAvInden"].AsInteger() != 0 ||
+      record["DataAvPrevio"].IsNull()) {
+    return;
+  }
+  const Value initiative = EdFindValueDataSetLookup("CodigoCausa", "Iniciativa");
+  if (initiative.IsNull()) return;
+  record.Set("DiasAvInden",
+             UnworkedNoticeDays(record["CodigoEmpresa"].AsInteger(), record["CodigoFuncContr"].AsInteger(),
+                                initiative.AsInteger(), record["AvisoPrevio"].AsInteger(),
+                                record["DataAvPrevio"].AsDate(), record["DiasAvisoTrab"].AsInteger()));
 }
 
 void TnPylDMRescisao::AfterUpdateRecord(const RowUpdate& row) {

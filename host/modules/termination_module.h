@@ -4,8 +4,9 @@
 
 namespace folha::host {
 
-/// Enters terminations. From the notice it settles the termination date, the payment date and the days of
-/// salary due; storing a termination ends the contract.
+/// Enters terminations. From the notice it settles the termination date, the payment date, the days of
+/// salary due and, unless they were given, the days of notice not worked; storing a termination ends the
+/// contract.
 ///
 /// A field is configured when the user leaves it, so whoever fills a record calls ConfigurarCampo.
 class TnPylDMRescisao : public TnDMClientDataSet {
@@ -24,6 +25,7 @@ class TnPylDMRescisao : public TnDMClientDataSet {
   void CheckContract(const TField& contract) const;
   void CheckNotBeforeAdmission(const TField& date) const;
   void SettleDates();
+  void ProposeUnworkedNotice();
 };
 
 }  // namespace folha::host

@@ -87,9 +87,10 @@ void PageDrawer::Work(std::stop_token stop) {
 void PageDrawer::Draw(PageContent& page) {
   cairo_t* cairo = cairo_.get();
   cairo_pdf_surface_set_size(surface_.get(), page.size.width, page.size.height);
+  std::map<const Bitmap*, std::size_t> shown;
   for (const auto& [rect, grey, picture] : page.paints) {
     if (picture) {
-      DrawPicture(picture, rect);
+      DrawPicture(picture, rect, shown[picture.get()]++);
       continue;
     }
     cairo_set_source_rgb(cairo, grey, grey, grey);
@@ -100,7 +101,7 @@ void PageDrawer::Draw(PageContent& page) {
   Stroke(page.rules, {});
   Stroke(page.dashedRules, kDashes);
   for (const auto& [font, glyphs] : page.text) {
-    cairo_set_font_face(cairo, font.first->Face());
+    cairo_set_font_face(cairo, font.first);
     cairo_set_font_size(cairo, font.second);
     cairo_show_glyphs(cairo, glyphs.data(), static_cast<int>(glyphs.size()));
   }
@@ -108,9 +109,13 @@ void PageDrawer::Draw(PageContent& page) {
   Check();
 }
 
-void PageDrawer::DrawPicture(const std::shared_ptr<const Bitmap>& picture, const Rect& rect) {
-  // One surface for each picture, so that the file holds it once. Cairo only reads the pixels.
-  Surface& surface = pictures_[picture];
+void PageDrawer::DrawPicture(const std::shared_ptr<const Bitmap>& picture, const Rect& rect,
+                             std::size_t use) {
+  // The surfaces are kept from page to page, so that the file holds a picture once for each of them, and
+  // not once a page. Cairo only reads the pixels.
+  std::vector<Surface>& surfaces = pictures_[picture];
+  if (surfaces.size() <= use) surfaces.resize(use + 1);
+  Surface& surface = surfaces[use];
   if (!surface) {
     auto* pixels = reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(picture->pixels.data()));
     const int stride = picture->width * static_cast<int>(sizeof(std::uint32_t));

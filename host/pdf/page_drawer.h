@@ -33,7 +33,7 @@ struct PageContent {
   std::vector<Paint> paints;
   Rules rules;
   Rules dashedRules;
-  std::map<std::pair<Typeface*, double>, std::vector<cairo_glyph_t>> text;
+  PlacedGlyphs text;
 };
 
 /// Draws pages into one PDF on a thread of its own, so that the print lays out the next pages meanwhile.
@@ -53,21 +53,22 @@ class PageDrawer {
   void Finish();
 
  private:
-  using Surface = std::unique_ptr<cairo_surface_t, CairoDeleter<cairo_surface_destroy>>;
+  using Surface = std::unique_ptr<cairo_surface_t, FreedBy<cairo_surface_destroy>>;
 
   void Work(std::stop_token stop);
   void Draw(PageContent& page);
-  void DrawPicture(const std::shared_ptr<const Bitmap>& picture, const Rect& rect);
+  void DrawPicture(const std::shared_ptr<const Bitmap>& picture, const Rect& rect, std::size_t use);
   void Stroke(Rules& rules, std::span<const double> dashes);
   void Check();
   void RethrowFailure();
 
   PendingFile& file_;
   std::exception_ptr writeFailure_;
-  // Before the document, which may still read their pixels when it is destroyed unfinished.
-  std::map<std::shared_ptr<const Bitmap>, Surface> pictures_;
+  // Before the document, which may still read their pixels when it is destroyed unfinished. A picture
+  // has a surface for each time that one page shows it, since a page names each surface once.
+  std::map<std::shared_ptr<const Bitmap>, std::vector<Surface>> pictures_;
   Surface surface_;
-  std::unique_ptr<cairo_t, CairoDeleter<cairo_destroy>> cairo_;
+  std::unique_ptr<cairo_t, FreedBy<cairo_destroy>> cairo_;
 
   std::mutex mutex_;
   std::condition_variable_any changed_;

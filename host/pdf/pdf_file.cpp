@@ -1,9 +1,14 @@
 #include "host/pdf/pdf_file.h"
 
+#include <unicode/ubidi.h>
+#include <unicode/unistr.h>
+
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "host/pdf/text_fit.h"
+#include "platform/core/text.h"
 
 namespace folha::host {
 namespace {
@@ -20,6 +25,38 @@ constexpr double kBaselineDrop = 0.35;
 Rect InPoints(const Rect& rect, double left = 0, double top = 0) {
   return {(left + rect.x) * kPointsPerMm, (top + rect.y) * kPointsPerMm, rect.width * kPointsPerMm,
           rect.height * kPointsPerMm};
+}
+
+/// Whether the line may hold Hebrew, Arabic or a mark that turns the direction: the first bytes of their
+/// characters in UTF-8.
+bool MayRunRightToLeft(std::string_view line) {
+  constexpr std::string_view kRightToLeftMarks[] = {"\u200F", "\u202B", "\u202E", "\u2067"};
+  for (std::size_t at = 0; at < line.size(); ++at) {
+    const auto lead = static_cast<unsigned char>(line[at]);
+    const bool hebrewOrArabic = lead >= 0xD6 && lead <= 0xDF;
+    const bool presentationForm =
+        lead == 0xEF && at + 1 < line.size() && static_cast<unsigned char>(line[at + 1]) >= 0xAC;
+    if (hebrewOrArabic || presentationForm) return true;
+  }
+  return std::ranges::any_of(
+      kRightToLeftMarks, [line](std::string_view mark) { return line.find(mark) != std::string_view::npos; });
+}
+
+/// The line in the order in which it is seen, from left to right: a run of Hebrew or Arabic is reversed.
+std::string VisualOrder(std::string_view line) {
+  const icu::UnicodeString logical =
+      icu::UnicodeString::fromUTF8(icu::StringPiece(line.data(), static_cast<std::int32_t>(line.size())));
+  UErrorCode status = U_ZERO_ERROR;
+  const std::unique_ptr<UBiDi, FreedBy<ubidi_close>> bidi(ubidi_open());
+  ubidi_setPara(bidi.get(), logical.getBuffer(), logical.length(), UBIDI_DEFAULT_LTR, nullptr, &status);
+  icu::UnicodeString visual;
+  const std::int32_t length =
+      ubidi_writeReordered(bidi.get(), visual.getBuffer(logical.length() * 2), logical.length() * 2,
+                           UBIDI_DO_MIRRORING | UBIDI_REMOVE_BIDI_CONTROLS, &status);
+  visual.releaseBuffer(U_SUCCESS(status) ? length : 0);
+  if (U_FAILURE(status)) return std::string(line);
+  std::string bytes;
+  return visual.toUTF8String(bytes);
 }
 
 double Indent(Alignment alignment, double spare) {
@@ -73,6 +110,10 @@ void PdfFile::DrawText(std::string_view text, const TextStyle& style, const Rect
   const double width = rect.width - 2 * kPadding;
   if (text.find_first_not_of(' ') == std::string_view::npos || width <= 0 || style.size <= 0) return;
 
+  // A name that arrives with its accents apart is printed, and measured, with them on their letters.
+  std::string composed;
+  if (!IsComposed(text)) text = composed = Composed(text);
+
   Typeface& face = fonts_.Get(style.bold, style.italic);
   const auto measure = [&face](std::string_view line) { return face.Width(line); };
   const auto [lines, size] =
@@ -81,10 +122,15 @@ void PdfFile::DrawText(std::string_view text, const TextStyle& style, const Rect
   const double spare = rect.height - lineHeight * static_cast<double>(lines.size());
   double middle = rect.y + (wrap ? std::min(spare / 2, kPadding / 2) : spare / 2) + lineHeight / 2;
 
-  auto& glyphs = page_->text[{&face, size}];
   for (const std::string_view line : lines) {
     const double indent = Indent(style.alignment, width - measure(line) * size);
-    face.Place(line, rect.x + kPadding + indent, middle + size * kBaselineDrop, size, glyphs);
+    const double x = rect.x + kPadding + indent;
+    const double baseline = middle + size * kBaselineDrop;
+    if (MayRunRightToLeft(line)) {
+      face.Place(VisualOrder(line), x, baseline, size, page_->text);
+    } else {
+      face.Place(line, x, baseline, size, page_->text);
+    }
     middle += lineHeight;
   }
 }

@@ -1,7 +1,9 @@
 #include "host/pdf/pdf_output.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <cstdio>
 
 #include "platform/core/error.h"
 #include "platform/core/value.h"
@@ -10,6 +12,17 @@ namespace folha::host {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+std::string MissingCharacterNotice(char32_t character) {
+  std::array<char, 16> code{};
+  std::snprintf(code.data(), code.size(), "U+%04X", static_cast<unsigned>(character));
+  return Format("Nenhuma fonte instalada tem o caractere %s, que foi impresso como \"\uFFFD\".",
+                {std::string(code.data())});
+}
+
+}  // namespace
+
 std::string SafeFileName(std::string_view text) {
   std::string name(text);
   const auto unsafe = [](unsigned char c) { return c > 'z' || (!std::isalnum(c) && c != '-' && c != '.'); };
@@ -17,8 +30,13 @@ std::string SafeFileName(std::string_view text) {
   return name;
 }
 
-PdfOutput::PdfOutput(fs::path path, Target target, std::string stem)
-    : path_(std::move(path)), target_(target), stem_(std::move(stem)) {
+PdfOutput::PdfOutput(fs::path path, Target target, std::string stem, ReportOutput& messages)
+    : path_(std::move(path)),
+      target_(target),
+      stem_(std::move(stem)),
+      fonts_([&messages](char32_t character) {
+        messages.Post(legenda::kImpressao, MessageType::Notice, MissingCharacterNotice(character));
+      }) {
   if (target == Target::File) {
     files_.emplace_back(path_);
     return;

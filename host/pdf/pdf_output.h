@@ -17,7 +17,8 @@ class PdfOutput : public ReportOutput {
   enum class Target { File, Folder };
 
   /// Throws at once when the place cannot be written. In a folder, each PDF's name starts with `stem`.
-  PdfOutput(std::filesystem::path path, Target target, std::string stem);
+  /// A character that no installed face can draw is named once in `messages`.
+  PdfOutput(std::filesystem::path path, Target target, std::string stem, ReportOutput& messages);
   /// Removes the folder, if it made one that stayed empty.
   ~PdfOutput() override;
 

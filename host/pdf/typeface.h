@@ -1,57 +1,88 @@
 #pragma once
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <array>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
-#include <string>
+#include <set>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace folha::host {
 
+/// The deleter of an object of Cairo, fontconfig or ICU, which each free by a function of their own.
 template <auto kDestroy>
-struct CairoDeleter {
+struct FreedBy {
   void operator()(auto* object) const { kDestroy(object); }
 };
 
-/// One style of the documents' font, which remembers the glyph and the width of each character.
+/// The glyphs of a page by face and size, so that each run of them is drawn in one call.
+using PlacedGlyphs = std::map<std::pair<cairo_font_face_t*, double>, std::vector<cairo_glyph_t>>;
+
+/// Told of each character that no installed face can draw, which is printed as U+FFFD instead.
+using MissingCharacter = std::function<void(char32_t)>;
+
+/// One style of the documents' font, which remembers the glyph and the width of each character. A
+/// character that the main face lacks is drawn from the first installed face that has it. Texts are
+/// taken in their composed form (IsComposed).
 class Typeface {
  public:
-  Typeface(bool bold, bool italic);
-
-  cairo_font_face_t* Face() const { return face_.get(); }
+  Typeface(bool bold, bool italic, MissingCharacter missing);
+  ~Typeface();
+  Typeface(const Typeface&) = delete;
+  Typeface& operator=(const Typeface&) = delete;
 
   /// The width of a line at font size 1.
   double Width(std::string_view text);
   /// Adds the glyphs of a line whose baseline starts at (x, y).
-  void Place(std::string_view text, double x, double y, double size, std::vector<cairo_glyph_t>& glyphs);
+  void Place(std::string_view text, double x, double y, double size, PlacedGlyphs& glyphs);
 
  private:
+  /// Nothing is drawn for a glyph without a face, such as that of a zero-width space.
   struct Glyph {
+    cairo_font_face_t* face = nullptr;
     unsigned long index = 0;
     double advance = 0;
   };
 
+  /// An installed face, opened on first use.
+  struct Face {
+    std::unique_ptr<cairo_font_face_t, FreedBy<cairo_font_face_destroy>> face;
+    std::unique_ptr<cairo_scaled_font_t, FreedBy<cairo_scaled_font_destroy>> metrics;
+  };
+
   /// The glyph of the first character, which is taken off the text.
   const Glyph& Next(std::string_view& text);
-  Glyph Measure(std::string_view character) const;
+  Glyph Find(char32_t character);
+  Glyph Measure(std::size_t face, char32_t character);
+  Face& Opened(std::size_t face);
 
-  std::unique_ptr<cairo_font_face_t, CairoDeleter<cairo_font_face_destroy>> face_;
-  std::unique_ptr<cairo_scaled_font_t, CairoDeleter<cairo_scaled_font_destroy>> metrics_;
+  MissingCharacter missing_;
+  std::unique_ptr<FcPattern, FreedBy<FcPatternDestroy>> request_;
+  /// The installed faces, the closest to the documents' font first.
+  std::unique_ptr<FcFontSet, FreedBy<FcFontSetDestroy>> installed_;
+  std::vector<std::optional<Face>> faces_;
   std::array<std::optional<Glyph>, 128> ascii_;
-  std::unordered_map<std::string, Glyph> others_;
+  std::unordered_map<char32_t, Glyph> others_;
 };
 
-/// The four styles, shared by all the documents of a print.
+/// The four styles, shared by all the documents of a print. Each missing character is told once.
 class FontFamily {
  public:
+  explicit FontFamily(MissingCharacter missing = {});
+
   Typeface& Get(bool bold, bool italic);
 
  private:
-  std::array<std::optional<Typeface>, 4> styles_;
+  MissingCharacter missing_;
+  std::set<char32_t> told_;
+  std::array<std::unique_ptr<Typeface>, 4> styles_;
 };
 
 }  // namespace folha::host

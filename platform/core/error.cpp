@@ -6,6 +6,7 @@ namespace folha {
 Exception::~Exception() = default;
 EConvertError::~EConvertError() = default;
 EDatabaseError::~EDatabaseError() = default;
+EConstraintError::~EConstraintError() = default;
 EAbort::~EAbort() = default;
 
 EAbort::EAbort() : Exception("Operação abortada.") {}

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 namespace folha {
 
@@ -24,6 +26,32 @@ class EDatabaseError : public Exception {
  public:
   using Exception::Exception;
   ~EDatabaseError() override;
+};
+
+/// A row that the database refused for one of the table's own constraints. Its message is the database's;
+/// whoever knows which record the row is can say so in the user's words.
+class EConstraintError : public EDatabaseError {
+ public:
+  enum class Kind {
+    Key,        ///< Another row has the same primary key or unique values.
+    Reference,  ///< A reference to a row that does not exist, or a deleted row that others refer to.
+    Required,   ///< A column that may not be null.
+    Rule,       ///< A check of the values.
+  };
+
+  /// `table` and `object` (the column, or the constraint's name) are empty where the database does not say.
+  EConstraintError(const std::string& message, Kind kind, std::string table, std::string object)
+      : EDatabaseError(message), kind_(kind), table_(std::move(table)), object_(std::move(object)) {}
+  ~EConstraintError() override;
+
+  Kind kind() const { return kind_; }
+  const std::string& table() const { return table_; }
+  const std::string& object() const { return object_; }
+
+ private:
+  Kind kind_;
+  std::string table_;
+  std::string object_;
 };
 
 /// Ends the work in hand without a message of its own: whoever throws it has already said why.

@@ -4,7 +4,8 @@
 
 namespace folha {
 
-/// Runs an action, which must not throw, when its scope ends.
+/// Runs an action, which must not throw, when its scope ends. For a clean-up that may itself fail, such as a
+/// commit, use `Finally`.
 template <typename Action>
 class ScopeExit {
  public:
@@ -16,5 +17,18 @@ class ScopeExit {
  private:
   Action action_;
 };
+
+/// Runs `body` and then `cleanup`, also when `body` throws; `body`'s failure is then passed on. `cleanup` may
+/// throw: after a successful body its failure is the run's; after a failed one it takes that one's place.
+template <typename Body, typename Cleanup>
+void Finally(Body&& body, Cleanup&& cleanup) {
+  try {
+    std::forward<Body>(body)();
+  } catch (...) {
+    cleanup();
+    throw;
+  }
+  std::forward<Cleanup>(cleanup)();
+}
 
 }  // namespace folha

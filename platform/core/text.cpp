@@ -1,14 +1,18 @@
 #include "platform/core/text.h"
 
+#include <unicode/coll.h>
+#include <unicode/normalizer2.h>
+#include <unicode/ucol.h>
+#include <unicode/unistr.h>
+
 #include <algorithm>
-#include <array>
 #include <cstdint>
+#include <memory>
+#include <stdexcept>
 
 namespace folha {
 namespace {
 
-// The accented letters of Latin-1 are this byte followed by one whose bit 0x20 tells the case.
-constexpr unsigned char kAccentedLead = 0xC3;
 constexpr unsigned char kCaseBit = 0x20;
 
 constexpr bool IsContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
@@ -43,66 +47,53 @@ std::string_view WithoutTrailingSpace(std::string_view text) {
   return text;
 }
 
-std::string ChangeCase(std::string_view text, bool upper) {
-  constexpr unsigned char kMultiplySign = 0x97;
-  constexpr unsigned char kSharpS = 0x9F;
+bool IsAscii(std::string_view text) {
+  return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
 
+/// Brazilian Portuguese, as PostgreSQL's "pt-BR-x-icu" has it, so that both databases file a name alike.
+const icu::Locale& Brazilian() {
+  static const icu::Locale locale("pt", "BR");
+  return locale;
+}
+
+/// Letters first, then accents, then small before capital; a decomposed "José" files as the composed one.
+/// Comparing with a shared collator is safe from several threads.
+const icu::Collator& ReadingOrder() {
+  static const std::unique_ptr<icu::Collator> collator = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::Collator> made(icu::Collator::createInstance(Brazilian(), status));
+    if (U_FAILURE(status)) throw std::runtime_error("ICU has no collation for pt-BR");
+    made->setAttribute(UCOL_NORMALIZATION_MODE, UCOL_ON, status);
+    return made;
+  }();
+  return *collator;
+}
+
+const icu::Normalizer2& Composition() {
+  UErrorCode status = U_ZERO_ERROR;
+  static const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
+  if (nfc == nullptr) throw std::runtime_error("ICU has no NFC data");
+  return *nfc;
+}
+
+/// A text that is not UTF-8 keeps its other bytes as they are.
+std::string InAsciiCase(std::string_view text, char (*change)(char)) {
   std::string changed(text);
-  bool accented = false;
-  for (char& c : changed) {
-    const auto capital = static_cast<unsigned char>(c & ~kCaseBit);
-    if (accented && IsContinuation(c) && capital != kMultiplySign && capital != kSharpS) {
-      c = static_cast<char>(upper ? capital : capital | kCaseBit);
-    } else {
-      c = upper ? AsciiUpper(c) : AsciiLower(c);
-    }
-    accented = static_cast<unsigned char>(c) == kAccentedLead;
-  }
+  std::ranges::transform(changed, changed.begin(), change);
   return changed;
 }
 
-/// Where a character stands in the reading order: by letter, then by accent, then small before capital.
-struct Weight {
-  std::uint32_t letter;
-  char accent = '0';
-  bool capital = false;
-};
-
-constexpr std::array<std::uint8_t, 128> kAsciiOrder = [] {
-  constexpr std::string_view kOrder =
-      "\t\n\r _-,;:!?.'\"()[]{}@*/\\&#%`^+<=>|~$0123456789abcdefghijklmnopqrstuvwxyz";
-  std::array<std::uint8_t, 128> order{};
-  for (std::size_t c = 0; c < order.size(); ++c) {
-    order[c] = static_cast<std::uint8_t>(kOrder.find(AsciiLower(static_cast<char>(c))) + 1);
-  }
-  return order;
-}();
-
-/// The weight of the character at `at`, which then moves past it.
-Weight NextWeight(std::string_view text, std::size_t& at) {
-  // From À to ß: the plain letter, and the rank of the accent (acute, grave, circumflex and so on).
-  constexpr std::string_view kLetters = "aaaaaa-ceeeeiiii-nooooo-ouuuuy--";
-  constexpr std::string_view kAccents = "213654-821352135-621365-721351--";
-
-  const char first = text[at];
-  const auto lead = static_cast<unsigned char>(first);
-  if (lead < kAsciiOrder.size()) {
-    ++at;
-    return {.letter = kAsciiOrder[lead], .capital = first != AsciiLower(first)};
-  }
-
-  const std::string_view bytes = text.substr(at, CharacterSize(text, at));
-  at += bytes.size();
-  if (lead == kAccentedLead && bytes.size() == 2) {
-    const std::size_t index = static_cast<unsigned char>(bytes[1]) % kLetters.size();
-    if (kLetters[index] != '-') {
-      return {kAsciiOrder[kLetters[index]], kAccents[index], (bytes[1] & kCaseBit) == 0};
-    }
-  }
-  std::uint32_t code = 0;
-  for (const char byte : bytes) code = code << 8 | static_cast<unsigned char>(byte);
-  return {.letter = code};
+icu::StringPiece Piece(std::string_view text) {
+  return {text.data(), static_cast<std::int32_t>(text.size())};
 }
+
+std::string ToUtf8(const icu::UnicodeString& text) {
+  std::string bytes;
+  return text.toUTF8String(bytes);
+}
+
+icu::UnicodeString FromUtf8(std::string_view text) { return icu::UnicodeString::fromUTF8(Piece(text)); }
 
 }  // namespace
 
@@ -135,9 +126,28 @@ std::string TrimRight(std::string_view text) { return std::string(WithoutTrailin
 
 bool IsBlank(std::string_view text) { return WithoutTrailingSpace(text).empty(); }
 
-std::string UpperCase(std::string_view text) { return ChangeCase(text, true); }
+std::string UpperCase(std::string_view text) {
+  if (IsAscii(text) || !IsValidUtf8(text)) return InAsciiCase(text, AsciiUpper);
+  return ToUtf8(FromUtf8(text).toUpper(Brazilian()));
+}
 
-std::string LowerCase(std::string_view text) { return ChangeCase(text, false); }
+std::string LowerCase(std::string_view text) {
+  if (IsAscii(text) || !IsValidUtf8(text)) return InAsciiCase(text, AsciiLower);
+  return ToUtf8(FromUtf8(text).toLower(Brazilian()));
+}
+
+bool IsComposed(std::string_view text) {
+  if (IsAscii(text)) return true;
+  UErrorCode status = U_ZERO_ERROR;
+  const bool composed = Composition().isNormalizedUTF8(Piece(text), status);
+  return U_SUCCESS(status) && composed && IsValidUtf8(text);
+}
+
+std::string Composed(std::string_view text) {
+  if (IsComposed(text)) return std::string(text);
+  UErrorCode status = U_ZERO_ERROR;
+  return ToUtf8(Composition().normalize(FromUtf8(text), status));
+}
 
 std::string PreencherEsquerda(std::string_view text, std::size_t width, char fill) {
   return std::string(width - std::min(width, Length(text)), fill).append(text);
@@ -196,24 +206,12 @@ std::string Join(const std::vector<std::string>& pieces, std::string_view separa
 int CompareText(std::string_view a, std::string_view b) {
   if (a == b) return 0;
 
-  auto start = static_cast<std::size_t>(std::ranges::mismatch(a, b).in1 - a.begin());
-  while (start > 0 && static_cast<unsigned char>(a[start - 1]) >= kAsciiOrder.size()) --start;
-
-  int byAccent = 0;
-  int byCase = 0;
-  std::size_t atA = start;
-  std::size_t atB = start;
-  while (atA < a.size() && atB < b.size()) {
-    const Weight left = NextWeight(a, atA);
-    const Weight right = NextWeight(b, atB);
-    if (left.letter != right.letter) return left.letter < right.letter ? -1 : 1;
-    if (byAccent == 0) byAccent = left.accent - right.accent;
-    if (byCase == 0) byCase = left.capital - right.capital;
-  }
-  if (atA < a.size()) return 1;
-  if (atB < b.size()) return -1;
-  if (byAccent != 0) return byAccent;
-  return byCase != 0 ? byCase : a.compare(b);
+  UErrorCode status = U_ZERO_ERROR;
+  const UCollationResult order = ReadingOrder().compareUTF8(Piece(a), Piece(b), status);
+  // Texts that read alike, such as a composed and a decomposed "José", are told apart by their bytes, as
+  // PostgreSQL tells them apart.
+  if (U_SUCCESS(status) && order != UCOL_EQUAL) return order;
+  return a.compare(b) < 0 ? -1 : 1;
 }
 
 bool SameText(std::string_view a, std::string_view b) {

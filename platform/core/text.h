@@ -22,9 +22,15 @@ std::string TrimRight(std::string_view text);
 /// True when nothing is left after trimming.
 bool IsBlank(std::string_view text);
 
-/// Accented letters change case too.
+/// Every letter that has a case changes it, by Unicode's full mapping: "ß" becomes "SS".
 std::string UpperCase(std::string_view text);
 std::string LowerCase(std::string_view text);
+
+/// True when the text is valid UTF-8 in its composed form (NFC), as names are printed: "é" as one
+/// character rather than "e" and a combining accent.
+bool IsComposed(std::string_view text);
+/// The text in its composed form; a stray byte becomes U+FFFD.
+std::string Composed(std::string_view text);
 
 /// Pads on the left, or on the right, to `width` characters; a longer text stays whole.
 std::string PreencherEsquerda(std::string_view text, std::size_t width, char fill);
@@ -38,8 +44,9 @@ std::string ReplaceText(std::string_view text, std::string_view from, std::strin
 std::vector<std::string> Split(std::string_view text, char separator);
 std::string Join(const std::vector<std::string>& pieces, std::string_view separator);
 
-/// Orders texts as a Brazilian reads them: Álvaro before Bruno. Accents and then case only break ties,
-/// so the result is 0 for identical texts alone.
+/// Orders texts as a Brazilian reads them, and as PostgreSQL's "pt-BR-x-icu" does: Álvaro before Bruno,
+/// Łukasz among the L. Accents and then case only break ties, a decomposed accent weighs as a composed
+/// one, and the result is 0 for identical texts alone.
 int CompareText(std::string_view a, std::string_view b);
 
 /// Equality of identifiers, without regard to ASCII case.

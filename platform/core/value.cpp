@@ -121,37 +121,55 @@ Value::~Value() {
 }
 
 int Value::AsInteger() const {
-  const std::int64_t number = AsInt64();
-  if (!std::in_range<int>(number)) ThrowNotA(*this, "um número inteiro válido");
-  return static_cast<int>(number);
+  if (const auto number = TryAsInteger()) return *number;
+  AsInt64();  // fails with the reason when the value is no number
+  ThrowNotA(*this, "um número inteiro válido");
+}
+
+std::optional<int> Value::TryAsInteger() const {
+  const std::optional<std::int64_t> number = TryAsInt64();
+  if (!number || !std::in_range<int>(*number)) return std::nullopt;
+  return static_cast<int>(*number);
 }
 
 std::int64_t Value::AsInt64() const {
+  if (const auto number = TryAsInt64()) return *number;
+  AsFloat();  // fails with the reason when the value is no number
+  ThrowNotA(*this, "um número inteiro válido");
+}
+
+std::optional<std::int64_t> Value::TryAsInt64() const {
   if (type_ == ValueType::Integer || type_ == ValueType::Boolean) return data_.integer;
   if (type_ == ValueType::Null) return 0;
 
   constexpr double kBeyondInt64 = 0x1p63;
-  const double number = AsFloat();
-  const double whole = RoundValor(number, 0);
-  if (!(std::abs(whole) < kBeyondInt64) || (type_ == ValueType::Text && whole != number)) {
-    ThrowNotA(*this, "um número inteiro válido");
-  }
+  const std::optional<double> number = TryAsFloat();
+  if (!number) return std::nullopt;
+  const double whole = RoundValor(*number, 0);
+  if (!(std::abs(whole) < kBeyondInt64) || (type_ == ValueType::Text && whole != *number))
+    return std::nullopt;
   return static_cast<std::int64_t>(whole);
 }
 
 double Value::AsFloat() const {
+  if (const auto number = TryAsFloat()) return *number;
+  if (type_ == ValueType::Text) return StrToFloat(View());
+  ThrowNotA(*this, "um número válido");
+}
+
+std::optional<double> Value::TryAsFloat() const {
   switch (type_) {
     case ValueType::Real: return data_.real;
     case ValueType::Integer:
     case ValueType::Boolean: return static_cast<double>(data_.integer);
-    case ValueType::Null: return 0;
-    case ValueType::Text: return IsBlank(View()) ? 0 : StrToFloat(View());
-    default: ThrowNotA(*this, "um número válido");
+    case ValueType::Null: return 0.0;
+    case ValueType::Text: return IsBlank(View()) ? 0.0 : TryStrToFloat(View());
+    default: return std::nullopt;
   }
 }
 
 bool Value::AsBoolean() const {
-  if (type_ == ValueType::Text) return View() == "1" || SameText(View(), "True");
+  if (type_ == ValueType::Text) return View() == sim_nao::kSim || SameText(View(), "True");
   return FamilyOf(type_) == Family::Number && AsFloat() != 0;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,12 @@
 #include "platform/core/date.h"
 
 namespace folha {
+
+/// The texts of a yes/no parameter or column.
+namespace sim_nao {
+inline constexpr std::string_view kSim = "1";
+inline constexpr std::string_view kNao = "0";
+}  // namespace sim_nao
 
 enum class ValueType : std::uint8_t { Null, Boolean, Integer, Real, Text, Date, DateTime, Blob };
 
@@ -47,8 +54,13 @@ class Value {
 
   /// A real number is rounded.
   int AsInteger() const;
+  /// The number that `AsInteger` gives, or nothing where it would fail.
+  std::optional<int> TryAsInteger() const;
   std::int64_t AsInt64() const;
+  std::optional<std::int64_t> TryAsInt64() const;
   double AsFloat() const;
+  /// The number that `AsFloat` gives, or nothing where it would fail.
+  std::optional<double> TryAsFloat() const;
   /// True for a number other than 0 and for the texts "1" and "True"; never throws.
   bool AsBoolean() const;
   Date AsDate() const;

@@ -44,21 +44,48 @@ std::vector<Interval<Code>> Parse(std::string_view text,
   return intervals;
 }
 
+/// A code list changes with every employee of a report printed once a termination, so its codes are
+/// written as values that the statement binds: whatever they are, the text stays the same.
+std::string Written(int code) { return WrittenValue(code); }
+std::string Written(const std::string& code) { return WrittenValue(code); }
+
+/// The codes as a JSON array, which both databases read as rows.
+std::string JsonArray(const std::vector<int>& codes) {
+  std::vector<std::string> items;
+  for (const int code : codes) items.push_back(std::to_string(code));
+  return "[" + Join(items, ",") + "]";
+}
+
+/// Text codes hold letters, digits and dots alone, which JSON takes as they stand.
+std::string JsonArray(const std::vector<std::string>& codes) {
+  std::vector<std::string> items;
+  for (const std::string& code : codes) items.push_back('"' + code + '"');
+  return "[" + Join(items, ",") + "]";
+}
+
+std::string_view ElementOf(int) { return "CAST(value AS INTEGER)"; }
+std::string_view ElementOf(const std::string&) { return "value"; }
+
 template <typename Code>
 std::string ConditionOf(std::string_view column, const std::vector<Interval<Code>>& intervals,
                         FilterForm form) {
   if (intervals.empty()) return {};
 
-  std::vector<std::string> codes;
+  std::vector<Code> codes;
   std::vector<std::string> terms;
   for (const auto& [from, to] : intervals) {
     if (from == to) {
-      codes.push_back(ValorParaSQL(from));
+      codes.push_back(from);
     } else {
-      terms.push_back(Format("%s BETWEEN %s AND %s", {column, ValorParaSQL(from), ValorParaSQL(to)}));
+      terms.push_back(Format("%s BETWEEN %s AND %s", {column, Written(from), Written(to)}));
     }
   }
-  if (!codes.empty()) terms.insert(terms.begin(), Format("%s IN (%s)", {column, Join(codes, ", ")}));
+  if (codes.size() == 1) {
+    terms.insert(terms.begin(), Format("%s = %s", {column, Written(codes.front())}));
+  } else if (!codes.empty()) {
+    terms.insert(terms.begin(), Format("%s IN (SELECT %s FROM json_each(%s))",
+                                       {column, ElementOf(codes.front()), WrittenValue(JsonArray(codes))}));
+  }
   return (form == FilterForm::LeadingAnd ? " AND (" : "(") + Join(terms, " OR ") + ")";
 }
 

@@ -1,10 +1,10 @@
 #include "platform/data/connection_module.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 #include "platform/core/error.h"
-#include "platform/data/statement_cache.h"
 
 namespace folha {
 namespace {
@@ -12,6 +12,18 @@ namespace {
 TnDMConexao* currentModule = nullptr;
 
 std::string SavepointAt(std::size_t depth) { return "SAVEPOINT level_" + std::to_string(depth); }
+
+/// Tells apart every two statements that could give other rows.
+std::string KeyOf(std::string_view sql, const Values& values) {
+  std::string key(sql);
+  for (const Value& value : values) {
+    key += '\x1f';
+    key += static_cast<char>(value.Type());
+    key += value.Type() == ValueType::Real ? std::to_string(std::bit_cast<std::uint64_t>(value.AsFloat()))
+                                           : value.AsString();
+  }
+  return key;
+}
 
 }  // namespace
 
@@ -27,24 +39,41 @@ TnDMConexao::~TnDMConexao() {
 }
 
 QueryResult TnDMConexao::Query(std::string_view sql, const Values& values) {
-  return Prepared(sql).Query(values);
+  return Run(sql, Prepared(sql), values);
 }
 
 QueryResult TnDMConexao::Query(std::string_view sql, const TParams& params) {
-  NamedStatement& statement = Prepared(sql);
-  return statement.Query(statement.Arrange(params));
+  const StatementCache::Bound bound = Prepared(sql);
+  return Run(sql, bound, bound.statement.Arrange(params));
+}
+
+QueryResult TnDMConexao::Run(std::string_view sql, const StatementCache::Bound& bound, const Values& values) {
+  if (!kept_) return bound.statement.Query(values, bound.written);
+
+  if (kept_->changes_ != changes_) {
+    kept_->rows_.clear();
+    kept_->changes_ = changes_;
+  }
+  std::string key = KeyOf(sql, values);
+  if (const auto found = kept_->rows_.find(key); found != kept_->rows_.end()) return found->second;
+  QueryResult rows = bound.statement.Query(values, bound.written);
+  kept_->rows_.emplace(std::move(key), rows);
+  return rows;
 }
 
 std::int64_t TnDMConexao::Execute(std::string_view sql, const Values& values) {
   written_ = true;
-  return Prepared(sql).Execute(values);
+  ++changes_;
+  const auto [statement, written] = Prepared(sql);
+  return statement.Execute(values, written);
 }
 
 std::int64_t TnDMConexao::Execute(std::string_view sql, const TParams& params) {
-  return Execute(sql, Prepared(sql).Arrange(params));
+  const StatementCache::Bound bound = Prepared(sql);
+  return Execute(sql, bound.statement.Arrange(params));
 }
 
-NamedStatement& TnDMConexao::Prepared(std::string_view sql) {
+StatementCache::Bound TnDMConexao::Prepared(std::string_view sql) {
   CheckUsable();
   const bool isName = sql.find_first_of(" \t\r\n") == std::string_view::npos;
   return statements_->Get(isName ? repository_.Text(sql) : sql);
@@ -98,6 +127,7 @@ void TnDMConexao::CommitThrough(LevelId id) {
 void TnDMConexao::RollBackThrough(LevelId id) noexcept {
   const auto level = std::ranges::find(levels_, id, &Level::id);
   if (level == levels_.end()) return;
+  ++changes_;
   const std::size_t depth = level - levels_.begin();
   levels_.erase(level, levels_.end());
 
@@ -123,6 +153,11 @@ bool TnDMConexao::TryScript(const std::string& sql) noexcept {
 void TnDMConexao::CheckUsable() const {
   if (rollBackFailed_) throw EDatabaseError("A transação não pôde ser desfeita e foi abandonada.");
 }
+
+KeepingRows::KeepingRows(KeptRows& rows)
+    : connection_(SharedConnection()), previous_(std::exchange(connection_.kept_, &rows)) {}
+
+KeepingRows::~KeepingRows() { connection_.kept_ = previous_; }
 
 TnDMConexao* nDMConexao() { return currentModule; }
 

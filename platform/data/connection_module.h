@@ -4,16 +4,26 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/data/connection.h"
 #include "platform/data/params.h"
 #include "platform/data/sql_repository.h"
+#include "platform/data/statement_cache.h"
 
 namespace folha {
 
-class NamedStatement;
-class StatementCache;
+/// The rows of the queries that ran while it was kept (see `KeepingRows`), for a print that is repeated
+/// unchanged: the same text with the same values gives the rows of the first time. Anything written or
+/// undone through the connection makes it forget them.
+class KeptRows {
+ private:
+  friend class TnDMConexao;
+
+  std::unordered_map<std::string, QueryResult> rows_;
+  std::uint64_t changes_ = 0;  ///< The connection's count of changes when they were read.
+};
 
 /// The shared connection, with its prepared statements and its one transaction.
 ///
@@ -60,6 +70,7 @@ class TnDMConexao {
 
  private:
   friend class Transaction;
+  friend class KeepingRows;
   friend class SimulationTransaction;
 
   /// There is no login: everything is done in the name of the first user.
@@ -73,7 +84,8 @@ class TnDMConexao {
 
   static bool IsSimulation(const Level& level) { return level.simulation; }
 
-  NamedStatement& Prepared(std::string_view sql);
+  StatementCache::Bound Prepared(std::string_view sql);
+  QueryResult Run(std::string_view sql, const StatementCache::Bound& bound, const Values& values);
   LevelId StartLevel(bool simulation);
   void CommitThrough(LevelId id);
   void RollBackThrough(LevelId id) noexcept;
@@ -85,10 +97,25 @@ class TnDMConexao {
   std::unique_ptr<StatementCache> statements_;
   std::vector<Level> levels_;
   LevelId lastLevel_ = 0;
+  KeptRows* kept_ = nullptr;
+  std::uint64_t changes_ = 0;  ///< Writes and rollbacks, which kept rows may no longer show.
   bool written_ = false;
   bool rollBackFailed_ = false;
   bool controlled_ = true;
   TnDMConexao* previous_;
+};
+
+/// While it lives, the shared connection's queries read from and into `rows`.
+class KeepingRows {
+ public:
+  explicit KeepingRows(KeptRows& rows);
+  ~KeepingRows();
+  KeepingRows(const KeepingRows&) = delete;
+  KeepingRows& operator=(const KeepingRows&) = delete;
+
+ private:
+  TnDMConexao& connection_;
+  KeptRows* previous_;
 };
 
 /// The shared connection module; nullptr in a host that has none.

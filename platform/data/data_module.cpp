@@ -28,6 +28,29 @@ std::string SelectionTerm(const std::string& table, const std::string& name) {
 
 }  // namespace
 
+std::string RefusalMessage(std::string_view record, const EConstraintError& refusal, bool deleting,
+                           std::string_view column, bool ownTable) {
+  using enum EConstraintError::Kind;
+  // A hook may write other tables for the record; a refusal there names the table.
+  const std::string other = ownTable ? "" : " em " + UpperCase(refusal.table());
+  switch (refusal.kind()) {
+    case Key:
+      return ownTable ? Format("%s: já existe um registro com essa chave.", {record})
+                      : Format("%s: já existe%s um registro com a mesma chave.", {record, other});
+    case Reference:
+      return deleting ? Format("%s: não pode ser excluído, pois há registros que dependem dele.", {record})
+                      : Format("%s: refere-se a um cadastro que não existe.", {record});
+    case Required:
+      return column.empty() ? Format("%s: falta um valor obrigatório%s.", {record, other})
+                            : Format("%s: o campo %s%s é obrigatório.", {record, column, other});
+    case Rule:
+      return refusal.object().empty()
+                 ? Format("%s: o banco de dados recusou os valores%s.", {record, other})
+                 : Format("%s: os valores não atendem à regra %s%s.", {record, refusal.object(), other});
+  }
+  return refusal.what();
+}
+
 TnDMClientDataSet::TnDMClientDataSet(TableDef table) : table_(std::move(table)), dataSet_(table_.fields) {
   dataSet_.Close();
   InstallHooks();
@@ -129,12 +152,32 @@ void TnDMClientDataSet::WritePending() {
   // A copy, since a hook may post further rows; they wait for the next ApplyUpdates.
   const std::vector<RowUpdate> rows = pending_;
   for (const RowUpdate& row : rows) {
-    BeforeUpdateRecord(row);
-    row.WriteTo(table_.table, ChavePrimaria());
-    AfterUpdateRecord(row);
+    try {
+      BeforeUpdateRecord(row);
+      row.WriteTo(table_.table, ChavePrimaria());
+      AfterUpdateRecord(row);
+    } catch (const EConstraintError& refusal) {
+      throw EDatabaseError(RefusalOf(row, refusal));
+    }
   }
   transaction.Commit();
   pending_.erase(pending_.begin(), pending_.begin() + std::min(std::ssize(rows), std::ssize(pending_)));
+}
+
+std::string TnDMClientDataSet::RefusalOf(const RowUpdate& row, const EConstraintError& refusal) const {
+  const auto labelOf = [this](std::string_view column) {
+    const TField* field = dataSet_.FindField(column);
+    return field ? field->DisplayLabel() : std::string(column);
+  };
+  std::vector<std::string> key;
+  for (const std::string& column : Split(ChavePrimaria(), ';')) {
+    key.push_back(labelOf(column) + " " + row[column].AsString());
+  }
+  const std::string record =
+      Format("%s (%s)", {table_.caption.empty() ? table_.table : table_.caption, Join(key, ", ")});
+  const bool ownTable = refusal.table().empty() || SameText(refusal.table(), table_.table);
+  return RefusalMessage(record, refusal, row.Kind() == UpdateKind::Delete,
+                        ownTable ? labelOf(refusal.object()) : refusal.object(), ownTable);
 }
 
 Value TnDMClientDataSet::EdFindValueDataSetLookup(std::string_view field, std::string_view column) const {

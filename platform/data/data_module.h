@@ -28,6 +28,12 @@ struct ModuleFlags {
   bool logging = false;           ///< Its calculations are logged.
 };
 
+/// What the user is told when the database refuses a row of `record`, such as "Recibo de Férias (Empresa 1,
+/// ...)": a repeated key, a missing reference, a required `column` or a rule. `ownTable` is false when the
+/// row belongs to another table that the record writes.
+std::string RefusalMessage(std::string_view record, const EConstraintError& refusal, bool deleting,
+                           std::string_view column, bool ownTable = true);
+
 /// Edits the rows of one table. They are appended, edited, posted and deleted in `DataSet()`, where the
 /// derived class completes and validates them; ApplyUpdates then writes them to the database.
 ///
@@ -103,6 +109,8 @@ class TnDMClientDataSet : public TnDM {
   void InstallHooks();
   void FieldChanged(TField& field);
   void WritePending();
+  /// What the user is told when the database refuses `row`: which record, and why.
+  std::string RefusalOf(const RowUpdate& row, const EConstraintError& refusal) const;
 
   TableDef table_;
   ModuleFlags flags_;

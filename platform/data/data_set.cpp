@@ -1,4 +1,5 @@
 #include "platform/data/data_set.h"
+#include "platform/core/scope_exit.h"
 
 #include <algorithm>
 
@@ -261,12 +262,13 @@ void TnClientDataSet::Append() {
   editedRow_.clear();
   for (const auto& field : fields_) editedRow_.push_back(field->Definition().defaultValue);
   state_ = DataSetState::Insert;
-  try {
-    Call(AfterInsert);
-  } catch (...) {
-    state_ = DataSetState::Browse;
-    throw;
-  }
+  // A row whose insertion handler failed is not being inserted.
+  bool inserted = false;
+  const ScopeExit undo([&] {
+    if (!inserted) state_ = DataSetState::Browse;
+  });
+  Call(AfterInsert);
+  inserted = true;
 }
 
 void TnClientDataSet::Edit() {

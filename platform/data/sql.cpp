@@ -86,6 +86,13 @@ std::string EmpresasGrupoCalculo(int group, std::string_view companies) {
   return codes.empty() ? std::string(kNoCompany) : Join(codes, ",");
 }
 
+std::string WrittenValue(int number) {
+  if (number < 0) throw EConvertError("Um valor escrito no comando SQL não pode ser negativo.");
+  return ':' + std::to_string(number);
+}
+
+std::string WrittenValue(std::string_view text) { return ":'" + ReplaceAll(text, "'", "''") + "'"; }
+
 DatabaseType PegarTipoCon() { return SharedConnection().Type(); }
 
 std::string ValorParaSQL(const Value& value) {

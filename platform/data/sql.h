@@ -50,6 +50,12 @@ std::string EmpresasGrupoCalculo(int group, std::string_view companies);
 
 DatabaseType PegarTipoCon();
 
+/// `:123`, a whole number, and `:'text'`, a text quoted as an SQL literal is, are values written in
+/// place. The statement binds them, so that texts that differ in such values alone are one statement,
+/// prepared once. A code list is written so, for it may change with every employee.
+std::string WrittenValue(int number);
+std::string WrittenValue(std::string_view text);
+
 /// The value as an SQL literal, escaped. Prefer a bound value.
 std::string ValorParaSQL(const Value& value);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string_view>
 
 /// The coded values of the payroll database that more than one report or rule has to know.
@@ -151,17 +152,19 @@ inline constexpr int kMediaValorAviso = 49;
 inline constexpr int kMediaHorasFeriasIndenizadas = 89;
 inline constexpr int kMediaValorFeriasIndenizadas = 92;
 
+/// The procedures whose events receive an average of variable pay.
+inline constexpr std::array kComMedia{kMediaHorasFerias,
+                                      kMediaHoras13,
+                                      kMediaValorFerias,
+                                      kMediaValor13,
+                                      kMediaHorasAviso,
+                                      kMediaValorAviso,
+                                      kMediaHorasFeriasIndenizadas,
+                                      kMediaValorFeriasIndenizadas};
+
 /// Whether events of this procedure receive an average of variable pay.
 constexpr bool BearsAverage(int procedure) {
-  constexpr std::array kAverages{kMediaHorasFerias,
-                                 kMediaHoras13,
-                                 kMediaValorFerias,
-                                 kMediaValor13,
-                                 kMediaHorasAviso,
-                                 kMediaValorAviso,
-                                 kMediaHorasFeriasIndenizadas,
-                                 kMediaValorFeriasIndenizadas};
-  return std::ranges::find(kAverages, procedure) != kAverages.end();
+  return std::ranges::find(kComMedia, procedure) != kComMedia.end();
 }
 }  // namespace proced
 
@@ -201,6 +204,92 @@ inline constexpr std::string_view kDeducaoSimplificadaFerias = "98.06.03";
 constexpr bool IsIrrfFerias(std::string_view structure) {
   return structure == kIrrfFerias || structure == "98.03.04" || structure == "98.03.05";
 }
+
+// Groups of structures that begin alike.
+inline constexpr std::string_view kPrefixoPlanoSaude = "97.09.";  ///< The health plan: 97.09.01 to 97.09.14.
+inline constexpr std::string_view kPrefixoAuxilioDoenca =
+    "02.01";                                                  ///< Sickness aid, paid by social security.
+inline constexpr std::string_view kPrefixoFaltas = "96.01.";  ///< Absences.
+inline constexpr std::string_view kPrefixoDiferencasPagas =
+    "01.01.16";                                              ///< Agreement differences already paid.
+inline constexpr std::string_view kPrefixoIrrf = "98.03";    ///< The income taxes.
+inline constexpr std::string_view kPrefixoPensao = "97.02";  ///< Alimony.
+
+template <typename... Codes>
+constexpr auto List(Codes... codes) {
+  return std::array<std::string_view, sizeof...(Codes)>{std::string_view(codes)...};
+}
+
+/// Whether the structure is one of the list.
+constexpr bool Contains(std::span<const std::string_view> list, std::string_view structure) {
+  return std::ranges::find(list, structure) != list.end();
+}
+
+// Lists of structures, each named by what the documents do with it.
+
+/// Shown on a payslip, and keep it printed, even when they are worth nothing.
+inline constexpr auto kSempreImpressas = List("07.01.01", "07.01.02", "07.02.01", "07.02.02");
+
+/// What a vacation receipt paid or withheld, as the month's payroll takes it back: the payslip leaves these
+/// off unless it prints vacation events.
+inline constexpr auto kRetornoDeFerias =
+    List("96.07.01", kPensaoRetidaFerias, kLiquidoFeriasPago, "97.07.02", "97.07.03", "97.07.04", "97.09.04",
+         "97.09.05", "97.09.06", "97.09.15", kInssRetidoFerias, kIrrfRetidoFerias, "99.02.01.02.026");
+
+/// The simplified deductions of the income tax that the payslip adds up, and that an apportioned payslip
+/// keeps whatever its service taker.
+inline constexpr auto kIrrfSimplificado =
+    List(kDeducaoSimplificada, kDeducaoSimplificada13, "98.07.01", "98.07.03");
+
+/// These only take part in working out the income tax: nothing is paid or withheld under them.
+inline constexpr auto kApuracaoIrrf = List(kDeducaoSimplificada, kDeducaoSimplificada13,
+                                           kDeducaoSimplificadaFerias, "98.07.01", "98.07.02", "98.07.03");
+
+/// The INSS whose calculation note the payslip may detail.
+inline constexpr auto kMemoriaInss = List(kInss, kInss13, "98.02.09");
+
+/// The INSS withheld on the 13th salary ("S/13º Salário" on the termination form).
+inline constexpr auto kInssSobre13 = List(kInss13, "98.02.05", "98.02.06", "98.02.08");
+
+/// The employer's share of the health plan, which the payslip may print as an earning.
+inline constexpr auto kPlanoSaudeParteEmpresa = List("97.09.07", "97.09.08", "97.09.09", "97.09.10");
+/// The health-plan structures that a payslip always prints as earnings.
+inline constexpr auto kPlanoSaudeComoProvento = List("97.09.13", "97.09.14");
+
+// The bases that the payslip's footer adds up.
+inline constexpr auto kBasesInss = List(kInss, kInssFerias);
+inline constexpr std::string_view kBaseInssAdicional = "98.02.02";  ///< Added to the month's INSS base.
+inline constexpr auto kBasesInss13 = List(kInss13, "98.02.05", "98.02.06");
+inline constexpr auto kBasesFgts = List(kFgts, "98.01.02", "98.01.03", "98.01.08", "98.01.10", "98.01.12");
+inline constexpr auto kBasesFgts13 =
+    List(kFgts13, "98.01.05", "98.01.06", "98.01.09", "98.01.11", "98.01.13", "98.01.14", "98.01.17");
+inline constexpr auto kBasesIrrfLucros = List(kIrrfLucros, "98.03.08");
+
+/// The lessons of a teacher and their weekly rest.
+inline constexpr auto kAulas = List(kHorasAula, kDsrProfessor);
+/// The salaries whose reference a teacher's payslip may show as hours a week.
+inline constexpr auto kSalarioEmHorasSemanais = List(kSalario, "01.01.02.01");
+/// The salaries whose references are the hours worked.
+inline constexpr auto kHorasTrabalhadas =
+    List(kSalario, "01.01.02.01", "01.01.01.02", "01.01.02.02", kSaldoSalario, "05.01.02.01");
+
+/// Rates, which hold for every class type alike where a teacher's hours are shared out among them: the
+/// teacher's lines show their reference as a percentage.
+inline constexpr auto kTaxasProfessor =
+    List("01.01.11.01", "97.09.02", "05.08.11.01", "05.12.11.01", "01.01.14.01", "05.11.11.01");
+
+/// The 13th salary and its kin, whose reference is the twelfths (field 63 of the termination form).
+inline constexpr auto kAvos13NaReferencia =
+    List(k13Proporcional, "05.12.07.01", "04.01.01.01", "04.01.07.01", "04.02.01.01", "04.02.07.01");
+/// The averages of the 13th salary, whose base is the twelfths; by the first eight characters of the code.
+inline constexpr auto kAvos13NaBase = List("05.12.07", "05.12.08", "04.01.09");
+
+/// The alimony withheld from a termination.
+inline constexpr auto kPensaoRescisao = List(kPensao, kPensao13, "97.02.04", "97.02.05");
+/// Every alimony, a vacation's included.
+inline constexpr auto kPensoes = List(kPensao, kPensao13, "97.02.04", "97.02.05", kPensaoFerias, "97.02.08");
+/// The alimony whose rows tell the termination form that the termination withholds one.
+inline constexpr auto kPensaoNoTermo = List(kPensao, kPensao13, "97.02.05", "97.02.06");
 }  // namespace estrut
 
 /// The groups of the termination statement (`CLASSIFRESCISAO`).
@@ -301,6 +390,15 @@ inline constexpr int kLicencaRemunerada = 9;
 inline constexpr int kPremioFerias = 16;
 }  // namespace situacao
 
+/// The income that a bracket of the income-tax table taxes (`FAIXAIRRF.TIPOALIQUOTA`).
+namespace tipo_aliquota {
+inline constexpr int kRemuneracao = 1;
+inline constexpr int kParticipacaoLucros = 2;
+}  // namespace tipo_aliquota
+
+/// The establishment (`CODIGOESTAB`) that is a company's head office.
+inline constexpr int kEstabMatriz = 1;
+
 /// Vacation receipts (`TIPORECIBO`).
 namespace tipo_recibo {
 inline constexpr int kNormal = 1;
@@ -392,6 +490,15 @@ inline constexpr int kProfessor = 2;
 namespace modo_pgto {
 inline constexpr int kDepositoEmConta = 3;
 }  // namespace modo_pgto
+
+/// How the statement, the payslip and the vacation receipt detail the health plan (`pPlanoSaude`).
+namespace detalhe_plano_saude {
+inline constexpr int kNenhum = 0;
+inline constexpr int kSemDetalhe = 1;  ///< No detail either.
+inline constexpr int kPorOperadora = 2;
+inline constexpr int kPorTitularDependente = 3;  ///< A line per operator and kind of beneficiary.
+inline constexpr int kPorBeneficiario = 4;       ///< A caption line per operator and a line per beneficiary.
+}  // namespace detalhe_plano_saude
 
 /// `ORIGEMDADO`.
 namespace origem_dado {

@@ -10,10 +10,6 @@
 namespace folha {
 namespace {
 
-constexpr std::string_view kHealthPlanPrefix = "97.09.";
-constexpr std::string_view kSicknessAidPrefix = "02.01";
-constexpr std::string_view kAbsencePrefix = "96.01.";
-
 /// By the last group of the structure code, from 01.
 constexpr std::array<HealthPlanEvent, 14> kHealthPlanEvents{{
     {.expense = 1},
@@ -35,8 +31,9 @@ constexpr std::array<HealthPlanEvent, 14> kHealthPlanEvents{{
 }  // namespace
 
 std::optional<HealthPlanEvent> HealthPlanOf(std::string_view structure) {
-  if (!structure.starts_with(kHealthPlanPrefix) || structure.size() != estrut::kPlanoSaude.size()) return {};
-  const int number = StrToIntDef(structure.substr(kHealthPlanPrefix.size()));
+  if (!structure.starts_with(estrut::kPrefixoPlanoSaude) || structure.size() != estrut::kPlanoSaude.size())
+    return {};
+  const int number = StrToIntDef(structure.substr(estrut::kPrefixoPlanoSaude.size()));
   if (number < 1 || number > std::ssize(kHealthPlanEvents)) return {};
   return kHealthPlanEvents[number - 1];
 }
@@ -44,25 +41,33 @@ std::optional<HealthPlanEvent> HealthPlanOf(std::string_view structure) {
 bool EhEstruturaPlanoSaude(std::string_view structure) { return HealthPlanOf(structure).has_value(); }
 
 bool EhEstruturaPensaoRescisao(std::string_view structure) {
-  return InStrArray(structure, {estrut::kPensao, estrut::kPensao13, "97.02.04", "97.02.05"});
+  return estrut::Contains(estrut::kPensaoRescisao, structure);
 }
 
-bool EhEstruturaPensao(std::string_view structure) {
-  return EhEstruturaPensaoRescisao(structure) || InStrArray(structure, {estrut::kPensaoFerias, "97.02.08"});
-}
+bool EhEstruturaPensao(std::string_view structure) { return estrut::Contains(estrut::kPensoes, structure); }
 
 bool EhEstruturaHorasTrabalhadas(std::string_view structure) {
-  return InStrArray(structure, {estrut::kSalario, "01.01.02.01", "01.01.01.02", "01.01.02.02",
-                                estrut::kSaldoSalario, "05.01.02.01"});
+  return estrut::Contains(estrut::kHorasTrabalhadas, structure);
 }
 
-bool EhAuxilioDoenca(std::string_view structure) { return structure.starts_with(kSicknessAidPrefix); }
+bool EhAuxilioDoenca(std::string_view structure) {
+  return structure.starts_with(estrut::kPrefixoAuxilioDoenca);
+}
 
-bool EstruturaDeFalta(std::string_view structure) { return structure.starts_with(kAbsencePrefix); }
+bool EstruturaDeFalta(std::string_view structure) { return structure.starts_with(estrut::kPrefixoFaltas); }
 
 bool BitLigado(std::string_view list, int item) {
   return std::ranges::any_of(Split(list, ';'),
                              [item](const auto& text) { return TryStrToInt(text) == item; });
+}
+
+std::string ProcedimentoComMedia(std::string_view column) {
+  std::string condition = std::string(column) + " IN (";
+  for (const int procedure : proced::kComMedia) {
+    if (procedure != proced::kComMedia.front()) condition += ", ";
+    condition += std::to_string(procedure);
+  }
+  return condition + ")";
 }
 
 }  // namespace folha

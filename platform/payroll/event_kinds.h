@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 // What an event's structure code or type tells about it.
@@ -31,6 +32,9 @@ bool EhEstruturaHorasTrabalhadas(std::string_view structure);
 bool EhAuxilioDoenca(std::string_view structure);
 /// A deduction for time not worked.
 bool EstruturaDeFalta(std::string_view structure);
+
+/// The SQL condition that the procedure in `column` is one whose events receive an average of variable pay.
+std::string ProcedimentoComMedia(std::string_view column);
 
 /// Whether a check list's text, such as "1;2;3", has that item ticked.
 bool BitLigado(std::string_view list, int item);

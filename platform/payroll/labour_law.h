@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "platform/core/date.h"
 
 // The spans of time that the labour law fixes and that more than one rule needs.
@@ -16,6 +18,11 @@ inline constexpr int kDaysThatMakeAMonth = 15;
 inline constexpr int kBasicNotice = 30;
 inline constexpr int kNoticePerYear = 3;
 inline constexpr int kLongestNotice = 90;
+
+/// The notice that the law gives for whole years of service.
+constexpr int LegalNotice(int years) {
+  return std::min(kBasicNotice + kNoticePerYear * years, kLongestNotice);
+}
 
 /// The days by which a vacation is announced before it starts (CLT art. 135).
 inline constexpr int kVacationNoticeDays = 30;

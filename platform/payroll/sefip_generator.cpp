@@ -174,6 +174,13 @@ std::string FileName(const SefipRequest& request) {
 void TpylOSefip::GenSefip(const SefipRequest& request) const {
   ReportChannel& report = ReportChannel::FromHandle(request.reportHandle);
   const Cursor bases = OpenBases(request);
+  // A declaration of no one is not what was asked for: whoever chose the employees is told instead.
+  if (bases->IsEmpty()) {
+    return report.MsgMensagem(
+        MessageType::Notice,
+        Format("Nenhum empregado a declarar na competência %s: o arquivo %s não foi gerado.",
+               {FormatDateTime("mm/yyyy", request.competence), FileName(request)}));
+  }
   report.WriteFile(FileName(request),
                    "SEFIP: arquivo para conferência, que não pode ser transmitido\n\nPEDIDO\n" +
                        RequestText(request) + "\nBASES DE CONTRIBUIÇÃO\n" + BasesText(*bases));

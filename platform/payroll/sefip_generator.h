@@ -50,7 +50,8 @@ struct SefipRequest {
 /// A stand-in for the SEFIP generator. Its file is for reading, and cannot be submitted.
 class TpylOSefip {
  public:
-  /// Writes one text file with the request and the contribution bases of the employees that it selects.
+  /// Writes one text file with the request and the contribution bases of the employees that it selects; when
+  /// it selects none, writes nothing and posts a notice that names the file.
   void GenSefip(const SefipRequest& request) const;
 };
 

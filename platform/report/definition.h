@@ -35,6 +35,7 @@ struct ParamDefinition {
   std::optional<int> max;
   std::optional<ParamLookup> lookup;
   std::string separatorColumn;  ///< Not empty when the output can be split by this parameter.
+  std::string periodStart;  ///< For the date that ends a period, the parameter of the date that starts it.
   bool required = false;
   bool optional = false;  ///< While it is blank, the report is told that there is no such parameter.
   bool enabled = true;

@@ -125,6 +125,19 @@ void AvisosArredondamento(TnpqPowerParam& form) {
       "Os valores em outra moeda são arredondados um a um; sua soma pode diferir dos totais em centavos.";
 }
 
+void CheckPeriods(TnpqPowerParam& form) {
+  for (int index = 0; index < form.GetCount(); ++index) {
+    const TnpqParamItem& end = form.GetParams(index);
+    const std::string& startName = end.Definition().periodStart;
+    if (startName.empty() || end.IsNull() || !end.Enabled()) continue;
+    const TnpqParamItem& start = form.Param(startName);
+    if (start.IsNull() || !start.Enabled() || end.GetAsDate() >= start.GetAsDate()) continue;
+    throw EParamRefused(end.Name(),
+                        Format("o período termina em %s, antes de começar em %s (%s).",
+                               {DateToStr(end.GetAsDate()), DateToStr(start.GetAsDate()), start.Name()}));
+  }
+}
+
 void CheckRequired(TnpqPowerParam& form) {
   for (int index = 0; index < form.GetCount(); ++index) {
     const TnpqParamItem& item = form.GetParams(index);

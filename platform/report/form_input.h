@@ -20,6 +20,9 @@ void MarkSeparator(TnpqPowerParam& form, std::string_view name);
 /// Refuses a form in which an enabled, required parameter is blank.
 void CheckRequired(TnpqPowerParam& form);
 
+/// Refuses a form in which a period ends before it starts, naming both dates.
+void CheckPeriods(TnpqPowerParam& form);
+
 /// Has the form tell whoever chooses a currency how converted amounts are rounded.
 void AvisosArredondamento(TnpqPowerParam& form);
 

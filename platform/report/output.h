@@ -51,7 +51,7 @@ class ReportOutput {
   virtual void BeginDocument(std::string_view /*key*/) {}
   virtual void BeginPage(PageSize /*size*/) {}
   virtual void Print(const PrintedSection& /*section*/) {}
-  virtual void Post(std::string_view /*caption*/, MessageType /*type*/, std::string_view /*text*/) {}
+  virtual void Post(Caption /*caption*/, MessageType /*type*/, std::string_view /*text*/) {}
   /// A whole file, from a report that generates files in place of pages.
   virtual void WriteFile(std::string_view /*name*/, std::string_view /*content*/) {}
 };

@@ -65,7 +65,7 @@ TnpqParamItem TnpqParamItem::AsTyped() const {
 std::string TnpqParamItem::Filter(std::string_view column) const {
   if (definition_.type != ParamType::TextCodes) return FilterInterval(column, text_);
   // A key is one stored text: it may be empty, or hold what a code list would read as a range.
-  return typed_ ? Format(" AND %s = %s", {column, ValorParaSQL(text_)}) : FilterTextInterval(column, text_);
+  return typed_ ? Format(" AND %s = %s", {column, WrittenValue(text_)}) : FilterTextInterval(column, text_);
 }
 
 std::string TnpqParamItem::KeyFilter(std::string_view column) const { return typed_ ? Filter(column) : ""; }

@@ -129,7 +129,7 @@ class TnrwReport : public TObject, public ReportChannel {
   /// True when the user has cancelled.
   bool CSLShowProgress(int done, int total);
 
-  void MsgConfigurar(std::string_view caption) override { caption_ = caption; }
+  void MsgConfigurar(Caption caption) override { caption_ = caption; }
   void MsgMensagem(MessageType type, std::string_view text) override;
   using MessageArea::MsgMensagem;
   void WriteFile(std::string_view name, std::string_view content) override;
@@ -137,8 +137,6 @@ class TnrwReport : public TObject, public ReportChannel {
   ReportEvents events;
   /// True while the engine goes through the keys of a split print.
   bool separating = false;
-  /// A setting that some runs leave for the host; the engine does not interpret it.
-  int tag = 0;
 
  private:
   /// Where the next section goes: the top of the open row and, between columns, the cell in it.
@@ -199,7 +197,7 @@ class TnrwReport : public TObject, public ReportChannel {
   TnpqPowerParam params_;
   std::vector<std::unique_ptr<TnClientDataSet>> queries_;
   Layout layout_;
-  std::string caption_ = "Mensagem";
+  Caption caption_ = legenda::kMensagem;
   PageSize paper_;
   Position position_;
   PrintedSection printed_;

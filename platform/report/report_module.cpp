@@ -1,5 +1,7 @@
 #include "platform/report/report_module.h"
 
+#include <optional>
+
 #include "platform/core/environment.h"
 #include "platform/report/form_input.h"
 #include "platform/report/listing.h"
@@ -39,6 +41,8 @@ TnDMReport& TnDMReport::Of(TnrwReport& report) {
 }
 
 void TnDMReport::Print() {
+  std::optional<KeepingRows> keeping;
+  if (kept_) keeping.emplace(*kept_);
   if (form_ && !GetParams().GetSeparadores().empty()) {
     // One instance prints every key, so that it loads its auxiliary cursors once.
     ForEachSeparatorKey(report_, [this] {

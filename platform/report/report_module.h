@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/date.h"
+#include "platform/data/connection_module.h"
 #include "platform/data/module.h"
 #include "platform/report/base_dll.h"
 
@@ -57,6 +58,9 @@ class TnDMReport : public TnDM {
   /// Runs the main queries and prints, starting on a new page: once, or once for each key of the
   /// parameters marked as separators.
   void Print();
+  /// From now on, a print whose queries and values are those of an earlier one reads that one's rows
+  /// again, unless something was written in between.
+  void ReuseRows() { kept_ = std::make_unique<KeptRows>(); }
 
   /// Notes that this print fulfils a duty, asking the user first when `confirm` is set. Reports change
   /// no table, so the notes are only kept here for the host.
@@ -78,6 +82,7 @@ class TnDMReport : public TnDM {
   const PluginEntries* plugin_;
   std::unique_ptr<TnrwBaseDll> form_;
   std::set<TFiltroBaixaAutomatica> duties_;
+  std::unique_ptr<KeptRows> kept_;
 };
 
 }  // namespace folha

@@ -4,6 +4,7 @@
 
 #include "platform/core/number.h"
 #include "platform/core/text.h"
+#include "platform/payroll/event_kinds.h"
 #include "plugins/averages/queries.h"
 
 namespace folha::averages {
@@ -16,7 +17,7 @@ constexpr std::size_t kQuotationWidth = 10;
 AverageBlocks::AverageBlocks(const Context& context)
     : context_(context),
       grid_(context.sheet, [&sheet = context.sheet] { sheet.Print(Section::GridLine); }),
-      exceptions_(ExecutarSQL(sql::kUnionExceptions)) {
+      exceptions_(ExecutarSQL(Format(sql::kUnionExceptions, {ProcedimentoComMedia("E.CODIGOPROCED")}))) {
   exceptions_->SetIndexFieldNames("CodigoSind;CodigoEvento");
 }
 
@@ -31,12 +32,12 @@ void AverageBlocks::ImprimirCompetencias(const TnMediaCalculo& average) {
 
   money_ = average.InMoney();
   DescribeAverage(average);
-  const TRecMedia key{.Divisor = average.divisor,
-                      .Evento = average.averagedEvent,
-                      .CodigoProfTipoAula = traits.sumsClassTypesApart ? average.classType : 0};
-  const HourStyle style{.hundredths = context_.options.hundredths, .rounded = true};
+  // A teacher's class types each have a grid of their own, whose total is that of its months.
+  const TRecMedia key{
+      .Divisor = average.divisor, .Evento = average.averagedEvent, .CodigoProfTipoAula = average.classType};
   const bool showUnused = context_.options.showDiscarded || !traits.unusedMonthsOptional;
-  for (const MonthGrid& grid : BuildMonthGrids(average, sums_.PegarMediaAtual(key), style, showUnused)) {
+  for (const MonthGrid& grid :
+       BuildMonthGrids(average, sums_.PegarMediaAtual(key), context_.options.Hours(), showUnused)) {
     ImprimirLinhasMedia(grid, average);
     sums_.SomarTotalGeral(key);
   }

@@ -26,6 +26,7 @@ AveragesByEvent QueryAverages(const Context& context) {
   AveragesRequest request = context.traits.request(context.report.MainDataSet());
   request.company = context.row.company.AsInteger();
   request.contract = context.row.contract.AsInteger();
+  request.hours = context.options.Hours();
   return TpylOConsultaMedia().Executar(request);
 }
 

@@ -6,8 +6,8 @@
 
 namespace folha::averages {
 
-/// Closes the blocks of an event with what it pays for that class type, the arithmetic behind that and,
-/// for hours, the hourly wage without and with the average.
+/// Closes the blocks of an event with what it pays for that class type, or in all under class type 0, the
+/// arithmetic behind that and, for hours of one hourly wage, that wage without and with the average.
 void PrintFooters(const Context& context, const AverageBlocks& blocks, const Averages& averages,
                   int classType);
 

@@ -20,7 +20,7 @@ Options ReadOptions(const TnrwBaseDll& report, const AveragesTraits& traits) {
                   .byName = number("pOrdenar", 0) == 1 || number(traits.secondSortParam, 0) == 1,
                   .pagePerEmployee = number("pQuebraFunc", 1) == 1,
                   .showDiscarded = number("pMediasNaoUtilizadas", 1) == 1,
-                  .hundredths = ExternalVar("gHoraCent") == "1",
+                  .hundredths = ExternalVar("gHoraCent") == sim_nao::kSim,
                   .teachers = static_cast<TeacherSplit>(number("pDetalharEventosProfessores", 1))};
   if (options.lastLevel >= kFirstUnitLevel && options.unitLevels >= 1) {
     options.lastLevel += options.unitLevels - 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/payroll/event_reference.h"
 #include "platform/report/base_dll.h"
 #include "plugins/averages/traits.h"
 #include "plugins/common/class_types.h"
@@ -13,6 +14,9 @@ inline constexpr int kFirstUnitLevel = 5;
 
 /// What the user asked for.
 struct Options {
+  /// How every hour figure of the document is written.
+  HourStyle Hours() const { return {.hundredths = hundredths, .rounded = true}; }
+
   int lastLevel = 0;       ///< The innermost break level.
   int unitLevels = 0;      ///< The levels to which a unit's code is cut; 0 leaves it whole.
   int pageBreakLevel = 0;  ///< A break at this level, or at an outer one, ends the page.

@@ -12,7 +12,7 @@ inline constexpr std::string_view kUnionExceptions = R"sql(
      AND SE.SEQEXCECAOMEDIA = SM.SEQEXCECAOMEDIA
     LEFT JOIN EVENTO E
       ON E.CODIGOEVENTO = SE.CODIGOEVENTO
-     AND E.CODIGOPROCED IN (89, 23, 24, 48, 49, 25, 26, 92)
+     AND %0:s
    ORDER BY 1, 2)sql";
 
 // A statement of the repository.

@@ -4,8 +4,6 @@
 namespace folha::averages {
 namespace {
 
-constexpr int kReportTag = 60;
-
 AveragesRequest PayrollOf(const TnClientDataSet& row) {
   return {.period = row["CodigoPerCalculo"].AsInteger(),
           .type = row["CodigoTipoCalc"].AsInteger(),
@@ -15,13 +13,12 @@ AveragesRequest PayrollOf(const TnClientDataSet& row) {
 }
 
 constexpr AveragesTraits kRegularAverages{
-    .errorCaption = "Erro",
+    .errorCaption = legenda::kErro,
     .columns = "CodigoPerCalculo;CodigoTipoCalc;Compet;DataInicialFolha;DataFinalFolha;Datapgtodiret",
     .sortAfterCompany = "CodigoPerCalculo",
     .paymentColumn = "CodigoPerCalculo",
     .headerColumn = "Compet",
     .request = PayrollOf,
-    .sumsClassTypesApart = true,
     .unusedMonthsOptional = true,
     .spacesBeforeMonths = true,
     .footers = FooterStyle::PerEvent};
@@ -30,11 +27,6 @@ constexpr AveragesTraits kRegularAverages{
 class TRegularAveragesReport final : public AveragesReport {
  public:
   explicit TRegularAveragesReport(TnrwReport& report) : AveragesReport(report, kRegularAverages) {}
-
-  void ImprimirInterno() override {
-    Report().tag = kReportTag;
-    AveragesReport::ImprimirInterno();
-  }
 };
 
 const Startup<TRegularAveragesReport> startup;

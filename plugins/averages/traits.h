@@ -14,7 +14,7 @@ enum class FooterStyle {
 
 /// All in which the two averages reports differ. Lists of columns are separated by ";".
 struct AveragesTraits {
-  std::string_view errorCaption;
+  Caption errorCaption;
   /// The columns that the main data set must have, besides those of MainRow.
   std::string_view columns;
   /// The sort columns that follow the company, and those that follow the contract.
@@ -29,7 +29,6 @@ struct AveragesTraits {
   AveragesRequest (*request)(const TnClientDataSet& row) = nullptr;
 
   bool numbersPagesByCompany = false;
-  bool sumsClassTypesApart = false;
   bool boldClassTitle = false;
   /// Unused months are hidden together with the discarded averages.
   bool unusedMonthsOptional = false;

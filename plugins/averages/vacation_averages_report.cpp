@@ -13,7 +13,7 @@ AveragesRequest VacationOf(const TnClientDataSet& row) {
 }
 
 constexpr AveragesTraits kVacationAverages{
-    .errorCaption = "Erros",
+    .errorCaption = legenda::kErros,
     .columns =
         "CodigoEvento;DescrEvento;CodigoProced;CodigoEstrut;DataInicial;DataInicialFerias;DataFinalFerias",
     .sortAfterContract = "DataInicial;DataInicialFerias;CodigoEvento",

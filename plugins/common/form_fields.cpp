@@ -43,11 +43,13 @@ int SignedField(int code, bool deductions) {
 
 /// The 13th salary proper has its twelfths as its reference; an average of it has them as its base.
 double TwelfthsOf(const EventFigures& event) {
-  if (InStrArray(event.structure, {estrut::k13Proporcional, "05.12.07.01", "04.01.01.01", "04.01.07.01",
-                                   "04.02.01.01", "04.02.07.01"})) {
-    return event.reference;
-  }
-  return InStrArray(event.structure.substr(0, 8), {"05.12.07", "05.12.08", "04.01.09"}) ? event.base : 0;
+  if (estrut::Contains(estrut::kAvos13NaReferencia, event.structure)) return event.reference;
+  return estrut::Contains(estrut::kAvos13NaBase, event.structure.substr(0, 8)) ? event.base : 0;
+}
+
+/// Informative deductions stay on the deductions' side, as withholdings do.
+bool IsDeduction(int eventType) {
+  return eventType == tipo_evento::kDesconto || eventType == tipo_evento::kDescontoInformativo;
 }
 
 }  // namespace
@@ -56,9 +58,22 @@ int CampoTRCTDoEvento(int homolognetCode, int field, int eventType, bool deducti
   const int mapped = SignedField(homolognetCode, deductions);
   if (std::abs(mapped) != field) return 0;
 
-  if (mapped == campo_trct::kOutrosDescontos && tipo_evento::IsEarning(eventType)) return 0;
-  if (mapped == campo_trct::kOutrasVerbas && eventType == tipo_evento::kDesconto) return 0;
+  // Each event goes to one of the two, so that none is counted on both sides.
+  const bool deduction = IsDeduction(eventType);
+  if (mapped == campo_trct::kOutrosDescontos && !deduction) return 0;
+  if (mapped == campo_trct::kOutrasVerbas && deduction) return 0;
   return mapped > 0 ? 1 : -1;
+}
+
+int CampoDoEvento(int homolognetCode, int eventType) {
+  for (const bool deductions : {false, true}) {
+    const int field = std::abs(SignedField(homolognetCode, deductions));
+    const bool ofThisSide = deductions
+                                ? field >= campo_trct::kPrimeiraDeducao && field <= campo_trct::kUltimaDeducao
+                                : field >= campo_trct::kPrimeiraVerba && field < campo_trct::kPrimeiraDeducao;
+    if (ofThisSide && CampoTRCTDoEvento(homolognetCode, field, eventType, deductions) != 0) return field;
+  }
+  return kNoField;
 }
 
 double ValorReferenciaCampoTRCT(int field, const EventFigures& event, int unit, double& twelfths) {
@@ -78,8 +93,7 @@ std::string_view DescricaoTipoInstrumento(int instrument) {
 }
 
 std::string_view WithholdingText(int field, std::string_view structure) {
-  if (field == campo_trct::kPrevidencia &&
-      InStrArray(structure, {estrut::kInss13, "98.02.05", "98.02.06", "98.02.08"})) {
+  if (field == campo_trct::kPrevidencia && estrut::Contains(estrut::kInssSobre13, structure)) {
     return kOn13thSalary;
   }
   if (field == campo_trct::kIrrf && structure == estrut::kIrrf13) return kOn13thSalary;

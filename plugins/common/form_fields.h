@@ -18,6 +18,11 @@ namespace folha {
 /// earnings".
 int CampoTRCTDoEvento(int homolognetCode, int field, int eventType, bool deductions);
 
+/// The field that an event of that HomologNet code and type enters on the form, whose earning fields take
+/// "other earnings" and whose deduction fields take "other deductions"; 0 when it enters none, as codes 1 to
+/// 3 do. An event that enters no field that the form has is not on it, so it must be shown apart.
+int CampoDoEvento(int homolognetCode, int eventType);
+
 struct EventFigures {
   std::string_view structure;
   double base = 0;

@@ -6,7 +6,7 @@
 
 namespace folha {
 
-/// The quotation of a currency for that day; 0 without one.
+/// The quotation of a currency for that day: its latest on or before it. 0 without one.
 inline double QuotationOn(int currency, Date date) {
   return QueryValue("Cotacao02", {currency, date}).AsFloat();
 }

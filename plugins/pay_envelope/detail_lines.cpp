@@ -19,6 +19,20 @@ std::string DescricaoBeneficiarioPensao(int event, const TnClientDataSet& row) {
 
 }  // namespace
 
+std::vector<std::string> ConvertedParts(const std::vector<double>& reais, double quotation) {
+  std::vector<std::string> parts;
+  double sum = 0;
+  double shown = 0;
+  for (std::size_t index = 0; index < reais.size(); ++index) {
+    sum += reais[index];
+    const bool last = index + 1 == reais.size();
+    const double part = last ? RoundValor(sum / quotation) - shown : RoundValor(reais[index] / quotation);
+    shown += part;
+    parts.push_back(Money(part));
+  }
+  return parts;
+}
+
 Lines DetailLines::Of(const Event& event, Line& line) const {
   Lines details;
   if (EhPlanoSaude(event)) {
@@ -45,21 +59,26 @@ bool DetailLines::EhPensaoJudicial(const Event& event) const {
 }
 
 bool DetailLines::EhMemoriaINSS(const Event& event) const {
-  return options_.inssMemory && InStrArray(event.structure, {estrut::kInss, estrut::kInss13, "98.02.09"});
+  return options_.inssMemory && estrut::Contains(estrut::kMemoriaInss, event.structure);
 }
 
 Lines DetailLines::ImprimirDetPlanoSaude(const Event& event, const std::string& reference) const {
   Lines lines;
   std::optional<int> lastOperator;
   int number = 0;
-  for (const PlanCharge& charge : PosicionarPlanoSaude(event, reference)) {
+  const std::vector<PlanCharge> charges = PosicionarPlanoSaude(event, reference);
+  std::vector<double> reais;
+  for (const PlanCharge& charge : charges) reais.push_back(charge.amount);
+  const std::vector<std::string> amounts = ConvertedParts(reais, quotation_);
+  for (std::size_t index = 0; index < charges.size(); ++index) {
+    const PlanCharge& charge = charges[index];
     if (options_.plan == PlanDetail::Beneficiary && charge.operatorCode != lastOperator) {
       lines.push_back({.description = charge.operatorName});
       lastOperator = charge.operatorCode;
     }
     lines.push_back({.description = DescricaoBeneficiarioPlano(charge, ++number),
                      .reference = charge.reference,
-                     .amount = Money(charge.amount),
+                     .amount = amounts[index],
                      .deduction = !PlanoSaudeComoProvento(event.structure)});
   }
   return lines;
@@ -98,22 +117,25 @@ std::string DetailLines::DescricaoBeneficiarioPlano(const PlanCharge& charge, in
 }
 
 bool DetailLines::PlanoSaudeComoProvento(std::string_view structure) const {
-  const bool employerShare = InStrArray(structure, {"97.09.07", "97.09.08", "97.09.09", "97.09.10"});
-  return employerShare ? options_.employerShareAsEarning : InStrArray(structure, {"97.09.13", "97.09.14"});
+  if (estrut::Contains(estrut::kPlanoSaudeParteEmpresa, structure)) return options_.employerShareAsEarning;
+  return estrut::Contains(estrut::kPlanoSaudeComoProvento, structure);
 }
 
 Lines DetailLines::ImprimirDetPensaoJudicial(const Event& event) const {
   Lines lines;
   const ScopedRange ofEvent = PosicionarPensaoJudicial(event);
+  std::vector<double> reais;
   for (const auto& row : *cursors_.alimony) {
     const bool whole = event.structure == estrut::kPensaoFerias || row["DataFinalFerias"].IsNull();
     const bool percentage = row["TipoPgto"].AsInteger() == tipo_pgto_pensao::kPercentual;
     lines.push_back({.description = DescricaoBeneficiarioPensao(event.code, row),
                      .reference = percentage ? FloatToStr(row["PercValor"].AsFloat()) + "%"
                                              : std::string(kFixedAlimonyText),
-                     .amount = Money(whole ? row["Valor"].AsFloat() : ValorPensaoFerias(row)),
                      .deduction = true});
+    reais.push_back(whole ? row["Valor"].AsFloat() : ValorPensaoFerias(row));
   }
+  const std::vector<std::string> amounts = ConvertedParts(reais, quotation_);
+  for (std::size_t index = 0; index < lines.size(); ++index) lines[index].amount = amounts[index];
   return lines;
 }
 

@@ -10,12 +10,17 @@
 
 namespace folha::envelope {
 
-/// The lines that break an event of the current employee down. Their amounts are never converted into
-/// another currency.
+/// Amounts in reais that break one amount down, in the chosen currency, whose quotation is 1 for reais. Each
+/// is rounded, and the last takes what rounding left over, so that together they show what their sum would.
+std::vector<std::string> ConvertedParts(const std::vector<double>& reais, double quotation);
+
+/// The lines that break an event of the current employee down. Their amounts are divided by `quotation`,
+/// as the event's own would be, and add up to it.
 class DetailLines {
  public:
-  DetailLines(const Options& options, const Employee& employee, const Cursors& cursors)
-      : options_(options), employee_(employee), cursors_(cursors) {}
+  DetailLines(const Options& options, const Employee& employee, const Cursors& cursors,
+              const double& quotation)
+      : options_(options), employee_(employee), cursors_(cursors), quotation_(quotation) {}
 
   /// The lines to follow the event's `line`, which gives up what they show in its place. An event without
   /// detail rows keeps its line whole.
@@ -58,6 +63,7 @@ class DetailLines {
   const Options& options_;
   const Employee& employee_;
   const Cursors& cursors_;
+  const double& quotation_;
 };
 
 }  // namespace folha::envelope

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/data/field_mapper.h"
+#include "platform/payroll/codes.h"
+#include "plugins/pay_envelope/options.h"
 
 namespace folha::envelope {
 
@@ -59,6 +61,12 @@ struct Employee : TnFieldMapper {
   int Contract() const { return codigoFuncContr.AsInteger(); }
   int CalculationType() const { return codigoTipoCalc.AsInteger(); }
 
+  /// The day whose quotation converts this payslip.
+  Date QuotationDate(QuotationDay day) const {
+    if (day == QuotationDay::PayrollStart) return dataInicialFolha.AsDate();
+    return (day == QuotationDay::PayrollEnd ? dataFinalFolha : dataPgto).AsDate();
+  }
+
   /// The values of a statement about this employee in this period.
   TParams StatementParams() const {
     return TParams{
@@ -68,11 +76,11 @@ struct Employee : TnFieldMapper {
   /// The values of the condition that finds the periods of this payroll.
   TParams PayrollParams() const {
     const Date end = dataFinalFolha.AsDate();
-    return TParams{{"pDataInicial", dataInicialFolha.AsDate()},
-                   {"pDataFinal", end},
-                   {"pCodigoTipoCalc", CalculationType()},
-                   {"pDataInicialAno", Date(end.Year(), 1, 1)},
-                   {"pDataFinalAno", Date(end.Year(), 12, 31)}};
+    return TParams{
+        {"pDataInicial", dataInicialFolha.AsDate()},    {"pDataFinal", end},
+        {"pCodigoTipoCalc", CalculationType()},         {"pDataInicialAno", Date(end.Year(), 1, 1)},
+        {"pDataFinalAno", Date(end.Year(), 12, 31)},    {"p13Salario", tipo_calculo::k13Salario},
+        {"p13Antecipado", tipo_calculo::k13Antecipado}, {"pAdiantamento13", tipo_calculo::kAdiantamento13}};
   }
 };
 

@@ -16,16 +16,18 @@ constexpr std::size_t kNamePrefixLength = 3;
 }  // namespace
 
 EnvelopeRun::EnvelopeRun(TnrwBaseDll& report, const Options& options, const Employee& employee,
-                         const Cursors& cursors, const TnPylEventoEmpUtil& companyEvents, double quotation)
+                         const Cursors& cursors, const TnPylEventoEmpUtil& companyEvents,
+                         const QuotationsByDay& quotations)
     : report_(report),
       options_(options),
+      quotations_(quotations),
       employee_(employee),
       cursors_(cursors),
       events_(report.Report().GetQueries(kEventQuery), options),
       references_(report.Params(), options, employee, *cursors.leaves),
-      details_(options, employee, cursors),
-      lines_(options, employee, details_, references_, companyEvents, quotation),
-      footer_(options, employee, quotation),
+      details_(options, employee, cursors, quotation_),
+      lines_(options, employee, details_, references_, companyEvents, quotation_),
+      footer_(options, employee, quotation_),
       printer_(report, options, employee) {
   if (options.logo) logo_.emplace(report.Report(), *cursors.logos);
   if (options.byTaker) {
@@ -48,6 +50,7 @@ void EnvelopeRun::Print() {
 bool EnvelopeRun::PrintCurrent() {
   const std::optional<Taker> taker = apportionment_ ? apportionment_->CurrentTaker() : std::nullopt;
   if (logo_) logo_->CarregarLogotipo(employee_.Company());
+  if (!quotations_.empty()) quotation_ = quotations_.at(employee_.QuotationDate(options_.quotationDay));
   NoteDutyFulfilled();
   if (taker) NoticeUndetailedEvents();
   if (!IsRecipient()) return false;
@@ -94,7 +97,7 @@ Envelope EnvelopeRun::Compose(Events events, const std::optional<Taker>& taker) 
     events = apportionment_->PularEventosIgnorados(events);
     references_.LimitToMonth(events);
   }
-  const Teacher teacher(options_, employee_, cursors_);
+  const Teacher teacher(options_, employee_, cursors_, quotation_);
   return {.takerHeading = taker ? ImprimirCabTomador(*taker, options_) : Lines(),
           .blocks = lines_.Compose(events, teacher, taker.has_value()),
           .footer = footer_.Compose(events, taker, DetalharProfessor(options_, teacher, taker.has_value())),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 
 #include "plugins/pay_envelope/apportionment.h"
@@ -10,12 +11,16 @@
 
 namespace folha::envelope {
 
+/// The quotation of the chosen currency on each day that converts someone's pay.
+using QuotationsByDay = std::map<Date, double>;
+
 /// One run over the employee query, or over its employees' service takers.
 class EnvelopeRun {
  public:
-  /// `employee` stands on the first row. Amounts are divided by `quotation`.
+  /// `employee` stands on the first row. Each employee's amounts are divided by the quotation of their day
+  /// in `quotations`, which is empty in reais.
   EnvelopeRun(TnrwBaseDll& report, const Options& options, const Employee& employee, const Cursors& cursors,
-              const TnPylEventoEmpUtil& companyEvents, double quotation);
+              const TnPylEventoEmpUtil& companyEvents, const QuotationsByDay& quotations);
 
   /// Prints every envelope, until the user cancels.
   void Print();
@@ -30,6 +35,9 @@ class EnvelopeRun {
 
   TnrwBaseDll& report_;
   const Options& options_;
+  const QuotationsByDay& quotations_;
+  /// The current employee's; the pieces below read it.
+  double quotation_ = 1;
   const Employee& employee_;
   const Cursors& cursors_;
   EventReader events_;

@@ -44,7 +44,8 @@ bool DetalharProfessor(const Options& options, const Teacher& teacher, bool ofTa
 }
 
 EventLines::EventLines(const Options& options, const Employee& employee, const DetailLines& details,
-                       References& references, const TnPylEventoEmpUtil& companyEvents, double quotation)
+                       References& references, const TnPylEventoEmpUtil& companyEvents,
+                       const double& quotation)
     : options_(options),
       employee_(employee),
       details_(details),

@@ -12,7 +12,7 @@ namespace {
 
 /// These are shown even without a value.
 bool EstruturaSempreImpressa(std::string_view structure) {
-  return InStrArray(structure, {"07.01.01", "07.01.02", "07.02.01", "07.02.02"});
+  return estrut::Contains(estrut::kSempreImpressas, structure);
 }
 
 bool IsEarning(const Event& event) {
@@ -29,11 +29,7 @@ std::set<int> ReceiptEvents(const Employee& employee) {
 
 /// False for an event that a vacation receipt paid, and for what the month takes back of that receipt.
 bool VerificarEventoFerias(const Event& event, const std::set<int>& receiptEvents) {
-  return !receiptEvents.contains(event.code) &&
-         !InStrArray(event.structure,
-                     {"96.07.01", estrut::kPensaoRetidaFerias, estrut::kLiquidoFeriasPago, "97.07.02",
-                      "97.07.03", "97.07.04", "97.09.04", "97.09.05", "97.09.06", "97.09.15",
-                      estrut::kInssRetidoFerias, estrut::kIrrfRetidoFerias, "99.02.01.02.026"});
+  return !receiptEvents.contains(event.code) && !estrut::Contains(estrut::kRetornoDeFerias, event.structure);
 }
 
 }  // namespace
@@ -56,8 +52,7 @@ bool IsPrintable(const Event& event, const Options& options) {
 }
 
 bool IsSimplifiedDeduction(const Event& event) {
-  return InStrArray(event.structure,
-                    {estrut::kDeducaoSimplificada, estrut::kDeducaoSimplificada13, "98.07.01", "98.07.03"});
+  return estrut::Contains(estrut::kIrrfSimplificado, event.structure);
 }
 
 bool HasNetValue(const Events& events) {

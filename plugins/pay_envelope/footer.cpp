@@ -101,9 +101,10 @@ bool FooterComposer::SharesProfits(const Events& events) const {
 }
 
 Line FooterComposer::ProfitSharingLine(double base) const {
-  const Cursor bracket =
-      ExecutarSQL(sql::kProfitSharingBracket, Values{employee_.dataFinalFolha.AsDate(), RoundValor(base)});
-  return {.description = "Base IRRF Lucro: " + Money(base) +
+  const Cursor bracket = ExecutarSQL(
+      sql::kProfitSharingBracket,
+      Values{employee_.dataFinalFolha.AsDate(), tipo_aliquota::kParticipacaoLucros, RoundValor(base)});
+  return {.description = "Base IRRF Lucro: " + Converted(base) +
                          "   Alíquota: " + FormatFloat("#,#0.00", (*bracket)["Aliquota"].AsFloat())};
 }
 

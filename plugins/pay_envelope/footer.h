@@ -10,7 +10,7 @@ namespace folha::envelope {
 /// Works out the totals, bases and salary that close the current employee's envelope.
 class FooterComposer {
  public:
-  FooterComposer(const Options& options, const Employee& employee, double quotation)
+  FooterComposer(const Options& options, const Employee& employee, const double& quotation)
       : options_(options), employee_(employee), quotation_(quotation) {}
 
   Footer Compose(const Events& events, const std::optional<Taker>& taker, bool byLessonType);
@@ -27,7 +27,7 @@ class FooterComposer {
 
   const Options& options_;
   const Employee& employee_;
-  double quotation_;
+  const double& quotation_;
   Cursor fgts_;
 };
 

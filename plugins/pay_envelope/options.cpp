@@ -12,7 +12,7 @@ constexpr int kDefaultRows = 15;
 constexpr int kEmptiedHeader = 2;
 
 bool Flag(const TnpqPowerParam& params, std::string_view name, bool fallback = false) {
-  return params.ParamExists(name) ? params.GetValues(name) == "1" : fallback;
+  return params.ParamExists(name) ? params.GetValues(name) == sim_nao::kSim : fallback;
 }
 
 template <typename T>
@@ -45,7 +45,7 @@ Options LerParametros(const TnpqPowerParam& params) {
       .totalFirst = Flag(params, "pTotalizarAntes"),
       .copies = std::max(1, Number(params, "pQuantCopia", 1)),
 
-      .vacationEvents = params.GetValues("pImprFerias") != "0",
+      .vacationEvents = params.GetValues("pImprFerias") != sim_nao::kNao,
       .sicknessAid = Flag(params, "pImprAuxDoenca", true),
       .days = Number(params, "pHoraDia", DaysRule::Never),
       .plan = Choice(params, "pPlanoSaude", PlanDetail::Operator, PlanDetail::Beneficiary, PlanDetail::None),

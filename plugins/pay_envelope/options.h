@@ -2,12 +2,18 @@
 
 #include <string>
 
+#include "platform/payroll/codes.h"
 #include "platform/report/parameters.h"
 
 namespace folha::envelope {
 
 enum class BackSide { Before = 0, After = 1, None = 2 };
-enum class PlanDetail { None = 0, Operator = 2, HolderAndDependants = 3, Beneficiary = 4 };
+enum class PlanDetail {
+  None = detalhe_plano_saude::kNenhum,
+  Operator = detalhe_plano_saude::kPorOperadora,
+  HolderAndDependants = detalhe_plano_saude::kPorTitularDependente,
+  Beneficiary = detalhe_plano_saude::kPorBeneficiario
+};
 enum class TeacherMode { None = 0, BaseSalary = 1, Lessons = 2 };
 /// Which of a teacher's hour values stands for the salary.
 enum class HourValue { None = 0, Average = 1, Lowest = 2, Highest = 3 };

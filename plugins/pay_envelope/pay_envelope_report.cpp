@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/core/number.h"
+#include "platform/core/scope_exit.h"
 #include "platform/payroll/codes.h"
 #include "platform/report/form_input.h"
 #include "plugins/common/mapping.h"
@@ -15,20 +16,12 @@
 namespace folha::envelope {
 namespace {
 
-/// The type of connection on which a print cannot be split.
-constexpr DatabaseType kWithoutSeparators{1};
-
 /// The payrolls of collective-agreement differences have a payslip of their own.
 bool TipoCalculoNaoPermitido(const Employee& employee) {
   const int type = employee.CalculationType();
   return type == tipo_calculo::kDiferencaDissidio ||
          ((type == tipo_calculo::kComplementar || type == tipo_calculo::kAgrupador) &&
           employee.codigoSindDissidioEmp.AsInteger() > 0);
-}
-
-Date QuotationDate(const Employee& employee, QuotationDay day) {
-  if (day == QuotationDay::PayrollStart) return employee.dataInicialFolha.AsDate();
-  return (day == QuotationDay::PayrollEnd ? employee.dataFinalFolha : employee.dataPgto).AsDate();
 }
 
 /// The code that the chosen payroll has in each company.
@@ -66,8 +59,9 @@ class TPayEnvelopeReport : public TnrwBaseDll {
   void GuardarParametros();
   void FilterByPeriod(TnClientDataSet& employees) const;
   TnPylEventoEmpUtil CarregarEventosEmpresa() const;
-  /// 1 without a currency; nothing, after a message, when the currency has no quotation.
-  std::optional<double> Quotation(const Options& options, const Employee& first);
+  /// The quotation of every day on which the run converts someone's pay; none in reais. Nothing, after a
+  /// message, when a day has no quotation: then no payslip is printed.
+  std::optional<QuotationsByDay> Quotations(const Options& options, const Employee& employee);
 
   Separators separators_;
   TnBackupParametro kept_;
@@ -76,7 +70,7 @@ class TPayEnvelopeReport : public TnrwBaseDll {
 };
 
 TPayEnvelopeReport::TPayEnvelopeReport(TnrwReport& report) : TnrwBaseDll(report), separators_(report) {
-  if (PegarTipoCon() == kWithoutSeparators) return;
+  // The application offers no split print on one kind of database; both that this host speaks split it.
   report.events.OnSQLSeparador = std::bind_front(&TPayEnvelopeReport::DoSQLSeparadorEvent, this);
   report.events.OnListaValueParamsSeparador =
       std::bind_front(&TPayEnvelopeReport::DoListaValueParamsSeparador, this);
@@ -127,7 +121,7 @@ void TPayEnvelopeReport::GuardarParametros() {
 }
 
 void TPayEnvelopeReport::ImprimirInterno() {
-  Report().MsgConfigurar("Mensagem");
+  Report().MsgConfigurar(legenda::kMensagem);
   Report().SetZebrado(false);
   Options options = LerParametros(Params());
   options.logo = ConfigurarLogotipo(*this, options.logo);
@@ -150,8 +144,8 @@ void TPayEnvelopeReport::ImprimirInterno() {
   if (!employee.folhaHoraDia) options.days = DaysRule::Never;
   if (cursors_->lessons && cursors_->lessons->IsEmpty()) options.teacher = TeacherMode::None;
   const TnPylEventoEmpUtil companyEvents = CarregarEventosEmpresa();
-  if (const auto quotation = Quotation(options, employee)) {
-    EnvelopeRun(*this, options, employee, *cursors_, companyEvents, *quotation).Print();
+  if (const auto quotations = Quotations(options, employee)) {
+    EnvelopeRun(*this, options, employee, *cursors_, companyEvents, *quotations).Print();
   }
 }
 
@@ -170,14 +164,24 @@ TnPylEventoEmpUtil TPayEnvelopeReport::CarregarEventosEmpresa() const {
   return companyEvents;
 }
 
-std::optional<double> TPayEnvelopeReport::Quotation(const Options& options, const Employee& first) {
-  if (options.currency == 0) return 1;
+std::optional<QuotationsByDay> TPayEnvelopeReport::Quotations(const Options& options,
+                                                              const Employee& employee) {
+  QuotationsByDay quotations;
+  if (options.currency == 0) return quotations;
 
-  const Date date = QuotationDate(first, options.quotationDay);
-  const double quotation = QuotationOn(options.currency, date);
-  if (quotation != 0) return quotation;
-  Report().MsgMensagem(MessageType::Stop, NoQuotationMessage(date));
-  return {};
+  TnClientDataSet& employees = MainDataSet();
+  const ScopeExit backToFirst([&] { employees.First(); });
+  for (employees.First(); !employees.Eof(); employees.Next()) {
+    const Date date = employee.QuotationDate(options.quotationDay);
+    if (quotations.contains(date)) continue;
+    const double quotation = QuotationOn(options.currency, date);
+    if (quotation == 0) {
+      Report().MsgMensagem(MessageType::Stop, NoQuotationMessage(date));
+      return {};
+    }
+    quotations.emplace(date, quotation);
+  }
+  return quotations;
 }
 
 const Startup<TPayEnvelopeReport> startup;

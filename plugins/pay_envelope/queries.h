@@ -23,15 +23,15 @@ inline constexpr std::string_view kProfitSharingBracket = R"(
     select fir.DataInicial, fir.LimiteDe, fir.LimiteAte, fir.Aliquota
       from faixairrf fir
      where fir.datainicial = (select max(f.datainicial) from faixairrf f where f.datainicial <= :pdata)
-       and fir.tipoaliquota = 2 and :pBaseIrrfLu >= fir.LimiteDe and :pBaseIrrfLu <= fir.LimiteAte)";
+       and fir.tipoaliquota = :pLucros and :pBaseIrrfLu >= fir.LimiteDe and :pBaseIrrfLu <= fir.LimiteAte)";
 
 // Below, %0:s takes the conditions that select the employees and %1:s takes kPeriodCondition.
 
 /// The periods of this payroll. The 13th salary also takes in the year's advances of it.
 inline constexpr std::string_view kPeriodCondition = R"(
     ((PC.Compet between :pDataInicial and :pDataFinal and PC.CodigoTipoCalc = :pCodigoTipoCalc)
-     or (((21 = :pCodigoTipoCalc) or (23 = :pCodigoTipoCalc))
-         and (PC.CodigoTipoCalc = 20 and (PC.Compet between :pDataInicialAno and :pDataFinalAno)))))";
+     or (((:p13Salario = :pCodigoTipoCalc) or (:p13Antecipado = :pCodigoTipoCalc))
+         and (PC.CodigoTipoCalc = :pAdiantamento13 and (PC.Compet between :pDataInicialAno and :pDataFinalAno)))))";
 
 inline constexpr std::string_view kDisregardedDays = R"(
     SELECT DD.CODIGOEMPRESA, DD.CODIGOFUNCCONTR, DD.DATAINICIALFERIAS, DD.DATA

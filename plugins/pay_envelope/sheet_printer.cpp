@@ -1,5 +1,6 @@
 #include "plugins/pay_envelope/sheet_printer.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/core/environment.h"
@@ -88,16 +89,17 @@ void SheetPrinter::ImprimirLinhaEmBranco() {
 
 void SheetPrinter::Pad(const Envelope& envelope) {
   const std::optional<Line>& profitSharing = envelope.footer.profitSharing;
-  // That line takes the last row but one; a sheet whose events left no room for it hands it on to another.
-  if (profitSharing && used_ + 2 > capacity_ && capacity_ >= 2) QuebrarEnvelope({}, envelope);
-  while (used_ < capacity_) {
-    if (profitSharing && used_ + 2 == capacity_) {
-      PrintLine(*profitSharing);
-      report_.RepPrintSection(Section::BlankLine);
-      return;
-    }
-    ImprimirLinhaEmBranco();
+  if (!profitSharing) {
+    while (used_ < capacity_) ImprimirLinhaEmBranco();
+    return;
   }
+  // That line takes the last row but one, or the only row of a sheet of one. A sheet whose events left no
+  // room for it hands it on to another, unless the sheet holds no more than its headings.
+  const std::size_t rows = std::min<std::size_t>(2, capacity_);
+  if (used_ + rows > capacity_ && used_ > headingCells_) QuebrarEnvelope({}, envelope);
+  while (used_ + rows < capacity_) ImprimirLinhaEmBranco();
+  PrintLine(*profitSharing);
+  if (rows == 2) report_.RepPrintSection(Section::BlankLine);
 }
 
 void SheetPrinter::QuebrarEnvelope(const Block& block, const Envelope& envelope) {
@@ -106,8 +108,9 @@ void SheetPrinter::QuebrarEnvelope(const Block& block, const Envelope& envelope)
   if (!SheetFits()) report_.RepEndOfPage(true);
   ImprimirCabecalho();
   used_ = 0;
-  PrintLines(block.heading);
+  // The taker whose share this is heads the sheet, above a teacher's lesson type.
   PrintLines(envelope.takerHeading);
+  PrintLines(block.heading);
   headingCells_ = used_;
 }
 

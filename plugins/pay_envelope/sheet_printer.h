@@ -23,6 +23,8 @@ enum class Section {
 };
 
 /// Lays envelopes out on sheets of a fixed number of rows, two sheets to a page.
+/// Its Portuguese members are the payslip's routines as the application names them; the English ones are
+/// this printer's own helpers.
 class SheetPrinter {
  public:
   SheetPrinter(TnrwBaseDll& report, const Options& options, const Employee& employee);

@@ -19,8 +19,8 @@ Cursor AbrirValoresHoraAula(const Employee& employee) {
 
 }  // namespace
 
-Teacher::Teacher(const Options& options, const Employee& employee, const Cursors& cursors)
-    : options_(options), employee_(employee), cursors_(cursors) {
+Teacher::Teacher(const Options& options, const Employee& employee, const Cursors& cursors, double quotation)
+    : options_(options), employee_(employee), cursors_(cursors), quotation_(quotation) {
   if (options.teacher == TeacherMode::None) return;
 
   const ScopedRange ofEmployee(*cursors.lessonTypes, {employee.Company(), employee.Contract()});
@@ -51,7 +51,8 @@ Lines Teacher::ImprimirDetProfessor(const Event& event, const Line& line, const 
   for (const auto& row : *cursors_.lessons) {
     Line& lesson = lines.emplace_back(line);
     lesson.reference = LessonReference(event, row["ReferEvento"].AsFloat(), type, references);
-    lesson.amount = Money(row["ValorEvento"].AsFloat());
+    // Each line is the event's own in that lesson type, and is converted as an event's line is.
+    lesson.amount = Money(row["ValorEvento"].AsFloat() / quotation_);
   }
   return lines;
 }
@@ -64,7 +65,7 @@ std::string Teacher::LessonReference(const Event& event, double minutes, const L
                                      References& references) const {
   if (minutes <= 0) return {};
   const bool hoursPerWeek = options_.teacherIndexes && !references.ExibirReferenciaEmDias(event) &&
-                            InStrArray(event.structure, {estrut::kSalario, "01.01.02.01"});
+                            estrut::Contains(estrut::kSalarioEmHorasSemanais, event.structure);
   return hoursPerWeek ? Money(Dividir(minutes, type.weeks) / kMinutesPerHour)
                       : references.Text(event, minutes);
 }
@@ -94,7 +95,7 @@ std::string Teacher::DescricaoValorHoraAula(const LessonType& type, bool withDes
   if (type.hourValue <= 0) return withDescription ? type.description : "";
   const std::string text = "Valor Hora " +
                            (options_.teacher == TeacherMode::BaseSalary ? type.description : "") + ": " +
-                           FormatMoney(type.hourValue);
+                           FormatMoney(type.hourValue / quotation_);
   return withDescription ? type.description + " (" + text + ")" : text;
 }
 

@@ -19,7 +19,8 @@ struct LessonType {
 /// The lesson types of the current employee and their lines; there are none unless a teacher mode is on.
 class Teacher {
  public:
-  Teacher(const Options& options, const Employee& employee, const Cursors& cursors);
+  /// Its amounts are divided by `quotation`.
+  Teacher(const Options& options, const Employee& employee, const Cursors& cursors, double quotation);
 
   const std::vector<LessonType>& LessonTypes() const { return types_; }
 
@@ -44,6 +45,7 @@ class Teacher {
   const Options& options_;
   const Employee& employee_;
   const Cursors& cursors_;
+  double quotation_;
   std::vector<LessonType> types_;
 };
 

@@ -1,23 +1,13 @@
 #include "plugins/pay_envelope/totals.h"
 
 #include <algorithm>
+#include <span>
 
 #include "platform/core/number.h"
 #include "platform/payroll/codes.h"
 
 namespace folha::envelope {
 namespace {
-
-// The structures whose bases make up each base of the footer.
-using Structures = std::initializer_list<std::string_view>;
-const Structures kInssBases{estrut::kInss, estrut::kInssFerias};
-constexpr std::string_view kExtraInssBase = "98.02.02";
-const Structures kInssBases13{estrut::kInss13, "98.02.05", "98.02.06"};
-const Structures kFgtsBases{estrut::kFgts, "98.01.02", "98.01.03", "98.01.08", "98.01.10", "98.01.12"};
-const Structures kFgtsBases13{estrut::kFgts13, "98.01.05", "98.01.06", "98.01.09",
-                              "98.01.11",      "98.01.13", "98.01.14", "98.01.17"};
-const Structures kIrrfBasesProfits{estrut::kIrrfLucros, "98.03.08"};
-const Structures kLessonPay{estrut::kHorasAula, estrut::kDsrProfessor};
 
 void Raise(double& highest, double value) { highest = std::max(highest, value); }
 
@@ -56,20 +46,22 @@ void AddLessonPay(const Event& event, HourValue rule, LessonPay& kept) {
 }
 
 void AddBase(const Event& event, const Options& options, Totals& totals) {
-  const auto is = [&](Structures structures) { return InStrArray(event.structure, structures); };
+  const auto is = [&](std::span<const std::string_view> list) {
+    return estrut::Contains(list, event.structure);
+  };
   // The income tax is worked out on the whole pay, whatever a service taker's share of it.
   const auto raiseIrrf = [&](double& base) {
     Raise(base, event.wholeBase);
     Raise(totals.irrfRate, event.reference);
   };
 
-  if (is(kInssBases)) {
+  if (is(estrut::kBasesInss)) {
     Raise(totals.inssBase, event.base);
-  } else if (event.structure == kExtraInssBase) {
+  } else if (event.structure == estrut::kBaseInssAdicional) {
     totals.extraInssBase += event.base;
-  } else if (is(kInssBases13)) {
+  } else if (is(estrut::kBasesInss13)) {
     totals.inssBase13 += event.base;
-  } else if (is(kFgtsBases) || is(kFgtsBases13)) {
+  } else if (is(estrut::kBasesFgts) || is(estrut::kBasesFgts13)) {
     totals.fgtsBase += event.base;
   } else if (event.structure == estrut::kIrrf) {
     raiseIrrf(totals.irrfBase);
@@ -77,9 +69,9 @@ void AddBase(const Event& event, const Options& options, Totals& totals) {
     raiseIrrf(totals.irrfBaseVacation);
   } else if (event.structure == estrut::kIrrf13) {
     raiseIrrf(totals.irrfBase13);
-  } else if (is(kIrrfBasesProfits)) {
+  } else if (is(estrut::kBasesIrrfLucros)) {
     totals.irrfBaseProfits += event.wholeBase;
-  } else if (is(kLessonPay)) {
+  } else if (is(estrut::kAulas)) {
     AddLessonPay(event, options.hourValue, totals.lessons);
   }
 }

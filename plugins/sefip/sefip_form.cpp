@@ -1,5 +1,7 @@
 #include "plugins/sefip/sefip_form.h"
 
+#include <algorithm>
+
 #include "platform/core/environment.h"
 #include "plugins/sefip/queries.h"
 
@@ -7,6 +9,10 @@ namespace folha::sefip {
 namespace {
 
 constexpr std::string_view kSefipTaxGroup = "4.01";
+/// The file type whose requests may take a grouping period.
+constexpr std::string_view kTipoArquivo5 = "5";
+/// The tax codes of labour-court claims, which take the grouping period.
+constexpr std::string_view kCodigosReclamatoria[] = {"650", "660"};
 constexpr std::string_view kGroupingEditors[] = {"pCodigoPerCalculoAgrupador", "pCompetIni", "pCompetFim"};
 
 }  // namespace
@@ -42,10 +48,10 @@ void SefipForm::Left(const TnpqParamItem& param) {
   Editor("pCompetFim").SetAsString(row["PERIODOFINAL"].AsString());
 }
 
-bool SefipForm::EhTipoArquivo5() const { return Editor("pTipoArqCombo").GetAsString() == "5"; }
+bool SefipForm::EhTipoArquivo5() const { return Editor("pTipoArqCombo").GetAsString() == kTipoArquivo5; }
 
 bool SefipForm::EhCodigoReclamatoria() const {
-  return InStrArray(Editor("pCodigoImposto").GetAsString(), {"650", "660"});
+  return std::ranges::count(kCodigosReclamatoria, Editor("pCodigoImposto").GetAsString()) > 0;
 }
 
 void SefipForm::HabilitarPeriodoAgrupador(bool enabled) {

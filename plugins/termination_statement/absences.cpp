@@ -1,6 +1,7 @@
 #include "plugins/termination_statement/absences.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/environment.h"
 #include "platform/core/number.h"
@@ -32,7 +33,8 @@ int ListLeaves(Printer& printer, const Termination& termination, DateRange perio
   for (const TnClientDataSet& leave : *leaves) {
     const Date start =
         std::max(period.first, leave["DataAfast"].AsDate() + leave["DiasLicMedica"].AsInteger());
-    const Date end = leave["DataTermino"].AsDate().IsZero() ? period.last : leave["DataTermino"].AsDate();
+    const Date stored = leave["DataTermino"].AsDate();
+    const Date end = stored.IsZero() ? period.last : std::min(stored, termination.date);
     const int days = std::min(end, period.last) - start + 1;
     if (days < 1 || !CostsVacationDays(leave)) continue;
 
@@ -45,19 +47,30 @@ int ListLeaves(Printer& printer, const Termination& termination, DateRange perio
 /// Returns their minutes.
 double ListPayrollAbsences(Printer& printer, const Termination& termination, DateRange window) {
   const Values employee{termination.company, termination.contract};
+  const Date terminationMonth = termination.date.FirstOfMonth();
   const Cursor months = ExecutarSQL(
       "FaltasDemonstRescisao", Values{termination.company, termination.contract, window.first, window.last,
-                                      termination.date.FirstOfMonth(), termination.date.LastOfMonth()});
-  if (months->IsEmpty() || ExecutarSQL("FuncEscala08", employee)->IsEmpty()) return 0;
+                                      terminationMonth, termination.date.LastOfMonth()});
+  if (ExecutarSQL("FuncEscala08", employee)->IsEmpty()) return 0;
 
-  const double typed = termination.vacationByDay ? QueryValue("RescisaoMovim04", employee).AsFloat() : 0;
+  // The absences typed on the termination are of its month, so they count once, where that month is.
+  double typed = termination.vacationByDay && window.Holds(terminationMonth)
+                     ? QueryValue("RescisaoMovim04", employee).AsFloat()
+                     : 0;
+  if (months->IsEmpty() && typed <= 0) return 0;
+
   printer.ImprimirSecao(Section::AbsencesHeader);
   double total = 0;
+  const auto list = [&](Date competence, double minutes) {
+    PrintLine(printer, DateToStr(competence), GetValueFormatted(minutes, termination.hours));
+    total += minutes;
+  };
   for (const TnClientDataSet& month : *months) {
-    const double minutes = month["Refer"].AsFloat();
-    PrintLine(printer, DateToStr(month["Compet"].AsDate()), GetValueFormatted(minutes, termination.hours));
-    total += minutes + typed;
+    const Date competence = month["Compet"].AsDate();
+    list(competence,
+         month["Refer"].AsFloat() + (competence == terminationMonth ? std::exchange(typed, 0) : 0));
   }
+  if (typed > 0) list(terminationMonth, typed);
   return total;
 }
 
@@ -80,12 +93,17 @@ std::optional<DateRange> PayrollWindow(AbsenceRule rule, DateRange period) {
 
 void DemonstrarFaltas(Printer& printer, const Termination& termination, DateRange period) {
   const auto rule = static_cast<AbsenceRule>(StrToIntDef(ExternalVar("gCalculoFaltas")));
-  const std::optional<DateRange> window = PayrollWindow(rule, period);
-  const int days = rule == AbsenceRule::Leaves ? ListLeaves(printer, termination, period) : 0;
+  // A period that the termination closed ends with the contract, and so does a leave in it. Its last month
+  // is then its own, whatever the rule says of a month that it would share with the next period.
+  const DateRange served{period.first, std::min(period.last, termination.date)};
+  std::optional<DateRange> window = PayrollWindow(rule, period);
+  if (window) window->last = std::min(window->last, termination.date.FirstOfMonth());
+
+  const int days = rule == AbsenceRule::Leaves ? ListLeaves(printer, termination, served) : 0;
   const double minutes = window ? ListPayrollAbsences(printer, termination, *window) : 0;
   if (days <= 0 && minutes <= 0) return;
 
-  const int dailyMinutes = PegarCargaHoraDiaria(termination.company, termination.contract, period.last);
+  const int dailyMinutes = PegarCargaHoraDiaria(termination.company, termination.contract, served.last);
   const int total = days + WholeWorkingDays(minutes, dailyMinutes);
   PrintLine(printer, "Total em dias:", std::to_string(total), /*bold=*/true);
 }

@@ -1,6 +1,7 @@
 #include "plugins/termination_statement/average_view.h"
 
 #include "platform/core/number.h"
+#include "platform/payroll/event_kinds.h"
 #include "plugins/termination_statement/queries.h"
 
 namespace folha::statement {
@@ -24,8 +25,9 @@ AverageView::AverageView(Context& context, const Termination& termination, Hours
 }
 
 void AverageView::CarregarEventosMedia() {
-  payments_ = ExecutarSQL(sql::kAveragePayments, termination_.Key());
-  classPayments_ = ExecutarSQL(sql::kAverageClassPayments, termination_.Key());
+  const std::string withAverages = ProcedimentoComMedia("E.CODIGOPROCED");
+  payments_ = ExecutarSQL(Format(sql::kAveragePayments, {withAverages}), termination_.Key());
+  classPayments_ = ExecutarSQL(Format(sql::kAverageClassPayments, {withAverages}), termination_.Key());
 }
 
 AverageView::Payment AverageView::CarregarDadosMedia(const TnMediaCalculo& average) {
@@ -34,7 +36,7 @@ AverageView::Payment AverageView::CarregarDadosMedia(const TnMediaCalculo& avera
   if (byClassType_
           ? stored.Locate("CodigoEvento;CodigoProfTipoAula", {average.receivingEvent, average.classType})
           : stored.Locate("CodigoEvento", {average.receivingEvent})) {
-    value = stored["ValorEvento"].AsFloat();
+    value = context_.currency.ConverterMoeda(stored["ValorEvento"].AsFloat());
   }
 
   return {.value = value, .hourlyWage = ShowWageOf(average).hourly};
@@ -45,7 +47,7 @@ Wage AverageView::ShowWageOf(const TnMediaCalculo& average) {
   Wage wage = WageBehind(average, termination_.salaryType,
                          currency.ConverterMoeda(termination_.contractSalary), termination_.monthlyMinutes);
   if (average.classType > 0) {
-    wage.monthly = wage.hourly = RoundValor(currency.ConverterMoeda(average.hourValue));
+    wage.monthly = wage.hourly = RoundValor(average.hourValue);
   }
   hoursHeader_.Show(wage);
   return wage;
@@ -200,7 +202,8 @@ void AverageView::ImprimirRodapeMedia(const TnMediaCalculo& average) {
     printer_.Enable(label, !average.InMoney());
   }
 
-  const double withAverage = context_.currency.ConverterMoeda(average.hourValue);
+  // The averages come in the run's currency.
+  const double withAverage = average.hourValue;
   const auto hourly = [&](double value) { return average.InMoney() ? "" : FormatMoney(value); };
   printer_.SetColumns({hourly(payment.hourlyWage), hourly(withAverage - payment.hourlyWage),
                        hourly(withAverage), average.NotesText()},

@@ -22,7 +22,9 @@ AveragesRequest RequestFor(const Context& context, const Termination& terminatio
       .company = termination.company,
       .contract = termination.contract,
       .complement = termination.complement,
-      .simulated = context.traits.alwaysSimulatedAverages || source.simulated || source.reintegration};
+      .simulated = context.traits.alwaysSimulatedAverages || source.simulated || source.reintegration,
+      .quotation = context.currency.Quotation(),
+      .hours = termination.hours};
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "platform/data/notices.h"
 #include "plugins/common/event_names.h"
 #include "plugins/termination_statement/options.h"
@@ -9,19 +14,41 @@
 
 namespace folha::statement {
 
-/// The currency in which a run shows money.
+/// The currency in which a termination's money is shown, at the quotation of that termination's day.
 class Currency {
  public:
-  /// The quotation of `pMoeda` on the termination's date or, with `pDiaConversao` 1, on its payment's; 1
-  /// without a currency. Throws when there is none for that day.
-  static Currency CarregarCotacao(const TnpqPowerParam& params, const TnClientDataSet& row);
+  /// Reais, as stored.
+  Currency() = default;
+  Currency(std::string name, double quotation) : name_(std::move(name)), quotation_(quotation) {}
 
   double ConverterMoeda(double value) const { return value / quotation_; }
+  /// The text with each amount of money in it converted, such as a note of the calculation
+  /// "1.518,00 x 7,50% = 113,85". Rates and other numbers stay as they are.
+  std::string ConverterValores(std::string_view text) const;
+  /// What one unit of the currency is worth in reais.
+  double Quotation() const { return quotation_; }
+  /// How a text that names the currency of an amount calls it: "R$" for reais; empty when it has no name.
+  const std::string& Symbol() const { return name_; }
 
  private:
-  explicit Currency(double quotation) : quotation_(quotation) {}
+  std::string name_ = "R$";
+  double quotation_ = 1;
+};
 
-  double quotation_;
+/// The quotation of `pMoeda` for each termination of a run: that of its own date or, with `pDiaConversao`
+/// 1, of its own payment's.
+class Quotations {
+ public:
+  /// Looks up the quotation of every termination of the main data set, so that a day without one stops the
+  /// run before anything is printed. Leaves the data set on its first row.
+  static Quotations CarregarCotacao(const TnpqPowerParam& params, TnClientDataSet& main);
+
+  Currency Of(const Termination& termination) const;
+
+ private:
+  int currency_ = 0;
+  bool onPayment_ = false;
+  std::map<Date, Currency> byDay_;
 };
 
 /// What all the blocks of one run share.
@@ -29,8 +56,11 @@ struct Context {
   const StatementTraits& traits;
   const Options& options;
   Selection selection;
-  /// A day of the month of the run's first row. Teachers and calculation notes are read for that month only.
-  Date month;
+  /// From the first day of the month of the run's earliest termination to the last day of that of its latest:
+  /// what is loaded once for the whole run, such as teachers and calculation notes, covers every termination.
+  DateRange months;
+  Quotations quotations;
+  /// Of the termination being printed.
   Currency currency;
   Printer& printer;
   TnClientDataSet& main;

@@ -17,8 +17,8 @@ struct TMapRescEventoDissidio : TnFieldMapper {
 
 /// Income tax, alimony and the like fall due on the whole amount when it is paid, not month by month.
 bool DiferencaDetalhavel(std::string_view structure) {
-  return !structure.starts_with("01.01.16") && !structure.starts_with("98.03") &&
-         !structure.starts_with("97.02");
+  return !structure.starts_with(estrut::kPrefixoDiferencasPagas) &&
+         !structure.starts_with(estrut::kPrefixoIrrf) && !structure.starts_with(estrut::kPrefixoPensao);
 }
 
 }  // namespace
@@ -38,8 +38,11 @@ void Differences::CarregarDissidio() {
       Format(sql::kDifferences, {"PCDIFERENCAS.COMPET", baseCast, 0, filters, "PCDIFERENCAS.COMPET,"});
   const std::string totalled = Format(sql::kDifferences, {"CAST(null AS Date)", baseCast, 1, filters, ""});
 
-  rows_ =
-      ExecutarSQL(monthly + " UNION " + totalled + " ORDER BY 1, 2, 3, 4", Values{evento::kPrimeiroTotal});
+  rows_ = ExecutarSQL(
+      monthly + " UNION " + totalled + " ORDER BY 1, 2, 3, 4",
+      Values{tipo_calculo::kDiferencaDissidio, tipo_calculo::kAgrupador, kEstabMatriz, evento::kPrimeiroTotal,
+             tipo_evento::kProvento, tipo_evento::kVantagem, tipo_evento::kDesconto,
+             tipo_evento::kProventoInformativo, tipo_evento::kDescontoInformativo});
   rows_->SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR;COMPLEMENTAR;EVENTOTOTALIZADO");
 }
 
@@ -80,7 +83,7 @@ void Differences::ImprimirDetalhamentoDiferenca(const Termination& termination) 
 void Differences::PrintLine(const Difference& difference) {
   const TEventoUtilizado& event = difference.event;
   const bool earning = tipo_evento::IsEarning(event.type);
-  const std::string amount = FormatMoney(event.value);
+  const std::string amount = FormatMoney(context_.currency.ConverterMoeda(event.value));
   context_.printer.SetColumns(
       {difference.competence.IsZero() ? "" : FormatDateTime("MM/YYYY", difference.competence),
        Format("%d - %s", {event.code, event.description}), earning ? amount : "-", earning ? "-" : amount});

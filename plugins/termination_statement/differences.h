@@ -7,7 +7,7 @@
 
 namespace folha::statement {
 
-/// What a collective agreement added to one event, in one month or in all. It is shown as stored.
+/// What a collective agreement added to one event, in one month or in all, as stored.
 struct Difference {
   TEventoUtilizado event;
   Date competence;  ///< The zero date in a total.

@@ -7,6 +7,7 @@
 #include "platform/payroll/codes.h"
 #include "platform/payroll/hourly_wage.h"
 #include "platform/payroll/labour_law.h"
+#include "plugins/common/net_value.h"
 #include "plugins/termination_statement/hours_header.h"
 
 namespace folha::statement {
@@ -19,6 +20,11 @@ void EmployeeTotals::AddTotal(int event, double value) {
 
 void EmployeeTotals::AddRemuneration(const EventRow& event, double value) {
   remuneration_ += event.remunerationWeight * value;
+}
+
+void EmployeeTotals::AddPrinted(int eventType, double value) {
+  if (tipo_evento::IsEarning(eventType)) printedEarnings_ += value;
+  if (eventType == tipo_evento::kDesconto) printedDeductions_ += value;
 }
 
 void EmployeeTotals::LerLinhaEvento(const EventRow& event) {
@@ -34,31 +40,31 @@ void EmployeeTotals::AdicionarEventoMedia(int event) {
   if (std::ranges::find(averageEvents_, event) == averageEvents_.end()) averageEvents_.push_back(event);
 }
 
-void EmployeeTotals::StartClassType() { earnings_ = deductions_ = net_ = remuneration_ = 0; }
-
-GrossAndNet EmployeeTotals::ImprimirTotaisPorClassificacao() { return Print(earnings_); }
+GrossAndNet EmployeeTotals::ImprimirTotaisPorClassificacao() { return Print(earnings_, deductions_); }
 
 GrossAndNet EmployeeTotals::ImprimirTotaisFuncionario() {
-  if (TruncateValor(net_) != TruncateValor(earnings_ - deductions_)) {
-    context_.notices.AddInconsistencia(
-        "ATENÇÃO: O valor líquido da rescisão não está igual ao demonstrado na listagem dos eventos.",
-        termination_.company, termination_.contract);
+  if (TruncateValor(NetValue()) != TruncateValor(printedEarnings_ - printedDeductions_)) {
+    context_.notices.AddInconsistencia(kAtencaoLiquidoDivergente, termination_.company,
+                                       termination_.contract);
   }
-  return Print(formFieldEarnings_);
+  return Print(printedEarnings_, printedDeductions_);
 }
 
-GrossAndNet EmployeeTotals::Print(double gross) {
-  const double net =
-      context_.options.teachers == TeacherSplit::None ? net_ : std::abs(earnings_ - deductions_);
+double EmployeeTotals::NetValue() const {
+  return context_.options.teachers == TeacherSplit::None ? net_ : std::abs(earnings_ - deductions_);
+}
+
+GrossAndNet EmployeeTotals::Print(double gross, double deductions) {
+  const double net = NetValue();
   const double monthly = Dividir(remuneration_, termination_.daysWorked) * kDaysOfPay;
 
   Printer& printer = context_.printer;
-  printer.SetColumns({FormatMoney(monthly), FormatMoney(gross), FormatMoney(deductions_), FormatMoney(net)});
+  printer.SetColumns({FormatMoney(monthly), FormatMoney(gross), FormatMoney(deductions), FormatMoney(net)});
   printer.Set("pRemun", FormatMoney(context_.currency.ConverterMoeda(termination_.remuneration)));
   printer.Set("pSaldoFGTS", FormatMoney(context_.currency.ConverterMoeda(termination_.fgtsBalance)));
   PreencherSalarioBase();
   printer.PrintItemised(Section::EmployeeTotals);
-  return {.gross = gross, .net = gross - deductions_};
+  return {.gross = gross, .net = gross - deductions};
 }
 
 void EmployeeTotals::PreencherSalarioBase() {

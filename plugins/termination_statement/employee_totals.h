@@ -21,21 +21,22 @@ class EmployeeTotals {
   /// Takes the value of one of the stored totals; any other event is ignored.
   void AddTotal(int event, double value);
   void AddRemuneration(const EventRow& event, double value);
-  void AddFormFieldEarning(double value) { formFieldEarnings_ += value; }
+  /// Counts an amount that a line of the HomologNet order shows; only earnings and deductions count.
+  void AddPrinted(int eventType, double value);
   /// Notes an event that gets a line.
   void LerLinhaEvento(const EventRow& event);
-  /// A teacher's totals start again with each class type.
-  void StartClassType();
 
   /// The listed events that receive averages, in the order read.
   const std::vector<int>& AverageEvents() const { return averageEvents_; }
 
   GrossAndNet ImprimirTotaisPorClassificacao();
-  /// The totals of the HomologNet order, whose gross is that of the form fields. Checks the net value.
+  /// The totals of the HomologNet order, which add up what its lines show. Warns when the net value is not
+  /// what they come to.
   GrossAndNet ImprimirTotaisFuncionario();
 
  private:
-  GrossAndNet Print(double gross);
+  double NetValue() const;
+  GrossAndNet Print(double gross, double deductions);
   void AdicionarEventoMedia(int event);
   void PreencherSalarioBase();
 
@@ -45,7 +46,8 @@ class EmployeeTotals {
   double deductions_ = 0;
   double net_ = 0;
   double remuneration_ = 0;
-  double formFieldEarnings_ = 0;
+  double printedEarnings_ = 0;
+  double printedDeductions_ = 0;
   double lessonPay_ = 0;
   double lessonMinutes_ = 0;
   std::vector<int> averageEvents_;

@@ -38,7 +38,7 @@ EventDetails::EventDetails(Context& context) : context_(context) {
 
 void EventDetails::CarregarMemoriaCalculo() {
   notes_ = ExecutarSQL(Format(sql::kCalculationNotes, {context_.selection.Employees("C")}),
-                       Values{context_.month.FirstOfMonth(), context_.month.LastOfMonth()});
+                       Values{context_.months.first, context_.months.last});
   notes_->SetIndexFieldNames("CodigoEmpresa;CodigoFuncContr;Complementar;CodigoEvento");
 }
 
@@ -132,7 +132,10 @@ void EventDetails::ImprimirMemoriaCalculo(const Termination& termination, const 
   const ScopedFontStep font(context_.printer.Owner(), Section::EventLine, kNoteFontStep);
   const ScopedRange ofEvent(*notes_,
                             {termination.company, termination.contract, termination.complement, event.code});
-  for (const TnClientDataSet& note : *notes_) Print({.text = CalculationNoteText(note)});
+  // The calculation wrote its notes in reais; they explain the event above them in the document's currency.
+  for (const TnClientDataSet& note : *notes_) {
+    Print({.text = context_.currency.ConverterValores(CalculationNoteText(note))});
+  }
 }
 
 void EventDetails::Print(const Line& line) {

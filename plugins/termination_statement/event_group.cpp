@@ -24,7 +24,7 @@ void EventGroup::ImprimirSubtotal() {
 }
 
 void EventGroup::PrintAsHeading(int event, std::string_view description) {
-  const auto text = [](double amount) { return amount > 0 ? FloatToStr(RoundValor(amount)) : ""; };
+  const auto text = [](double amount) { return amount > 0 ? FormatMoney(amount) : ""; };
   printer_.SetColumns({std::to_string(event), description, text(earnings_), text(deductions_)});
   printer_.ImprimirSecao(Section::Heading);
   DropAmounts();

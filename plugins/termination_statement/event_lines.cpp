@@ -1,7 +1,5 @@
 #include "plugins/termination_statement/event_lines.h"
 
-#include <utility>
-
 #include "platform/core/number.h"
 #include "platform/payroll/codes.h"
 
@@ -22,17 +20,11 @@ bool EventoImprimivel(const EventRow& event, Ordering ordering) {
          (ordering == Ordering::FormField ? campo_trct::kNaoListar : classif_rescisao::kNaoListar);
 }
 
-/// These only take part in working out the income tax: nothing is paid or withheld under them.
-bool IsTaxWorking(std::string_view structure) {
-  return InStrArray(structure, {estrut::kDeducaoSimplificada, estrut::kDeducaoSimplificada13,
-                                estrut::kDeducaoSimplificadaFerias, "98.07.01", "98.07.02", "98.07.03"});
-}
+bool IsTaxWorking(std::string_view structure) { return estrut::Contains(estrut::kApuracaoIrrf, structure); }
 
 /// A rate holds for every class type alike, where hours are shared out among them.
 bool IsRate(const EventRow& event) {
-  return ShowsBase(event.classification) ||
-         InStrArray(event.structure,
-                    {"01.01.11.01", "97.09.02", "05.08.11.01", "05.12.11.01", "01.01.14.01", "05.11.11.01"});
+  return ShowsBase(event.classification) || estrut::Contains(estrut::kTaxasProfessor, event.structure);
 }
 
 }  // namespace
@@ -42,11 +34,12 @@ bool ShowsBase(int classification) {
 }
 
 EventLines::EventLines(Context& context, const Termination& termination, const TeacherDetail& teacher,
-                       EmployeeTotals& totals)
+                       EmployeeTotals& totals, const FormItems* formItems)
     : context_(context),
       termination_(termination),
       teacher_(teacher),
       totals_(totals),
+      formItems_(formItems),
       group_(context.printer) {}
 
 void EventLines::ImprimirPorClassificacao(Ordering ordering, EventDetails& details) {
@@ -80,12 +73,20 @@ void EventLines::CloseGroup(std::optional<KeepTogether>& group) {
   group.reset();
 }
 
+void EventLines::AddStoredTotals(std::optional<Ordering> ordering) {
+  for (const EventRow& event : termination_.events) {
+    if (!ordering || EventoImprimivel(event, *ordering)) {
+      totals_.AddTotal(event.code, context_.currency.ConverterMoeda(event.value));
+    }
+  }
+}
+
 void EventLines::PrintUnlisted() {
   context_.printer.SetGroupCaption("Eventos Não Listados na Rescisão");
   std::optional<KeepTogether> group;
   OpenGroup(group);
   for (const EventRow& event : termination_.events) {
-    totals_.AddTotal(event.code, context_.currency.ConverterMoeda(event.value));
+    if (CountsTotals()) totals_.AddTotal(event.code, context_.currency.ConverterMoeda(event.value));
     if (!teacher_.DetalhaProfessorPorTipoAula() || !IsSkippedForTeacher(event)) {
       ImprimirEventoNaoListado(event);
     }
@@ -98,6 +99,10 @@ bool EventLines::IsSkippedForTeacher(const EventRow& event) const {
   // The totals of a statement by event are the termination's own, whether or not they were split.
   if (teacher_.DetalhaProfessorPorEvento() && event.code >= evento::kPrimeiroTotal) return false;
   return teacher_.LinesOf(event.code).empty();
+}
+
+bool EventLines::NaoListado(const EventRow& event) const {
+  return formItems_ ? formItems_->NaoListado(event) : !event.homolognetCode;
 }
 
 EventLines::Figures EventLines::FiguresOf(const EventRow& event) const {
@@ -115,7 +120,7 @@ bool EventLines::GetsLine(const EventRow& event, Figures figures) const {
 
 void EventLines::ImprimirEvento(const EventRow& event, EventDetails& details) {
   const Figures figures = FiguresOf(event);
-  totals_.AddTotal(event.code, figures.value);
+  if (CountsTotals()) totals_.AddTotal(event.code, figures.value);
 
   if (GetsLine(event, figures)) {
     totals_.LerLinhaEvento(event);
@@ -146,11 +151,12 @@ void EventLines::ImprimirEventoNaoListado(const EventRow& event) {
   const bool getsLine = GetsLine(event, figures);
   if (getsLine) totals_.LerLinhaEvento(event);
 
-  if (getsLine && !event.homolognetCode) {
+  if (getsLine && NaoListado(event)) {
     group_.ImprimirCabecalhoClassificacao();
     if (context_.traits.itemised && IsTaxWorking(event.structure)) return;
 
     group_.Add(SideOf(event.type), figures.value);
+    totals_.AddPrinted(event.type, figures.value);
     if (teacher_.mode == TeacherSplit::None) {
       context_.printer.Fill(LineOf(event, true));
       context_.printer.ImprimirSecao(Section::EventLine);

@@ -25,7 +25,7 @@ struct TMapFGTSRescSimul : TnFieldMapper {
 Cursor CarregarFGTSRescSimul(const Termination& termination) {
   return ExecutarSQL(sql::kSimulatedFgts,
                      Values{termination.company, termination.contract, termination.complement,
-                            termination.date, termination.payment});
+                            termination.date, termination.payment, classif_rescisao::kFgts});
 }
 
 void ImprimirFGTSTitulo(Printer& printer, const TMapFGTSRescSimul& event) {
@@ -65,18 +65,23 @@ void ImprimirFGTSTotaisRescisao(Printer& printer, double fgts, GrossAndNet total
 
 /// The net value of the vacation receipts that are still to be paid; null when there are none.
 Value CarregarRecibosFeriasAteMomento(const Termination& termination) {
-  return QueryValue(sql::kLaterVacationReceipts, {Today(), termination.company, termination.contract});
+  return QueryValue(sql::kLaterVacationReceipts,
+                    {evento::kLiquido, Today(), termination.company, termination.contract});
 }
 
-void ImprimirFGTSRecibosFerias(Printer& printer, const Termination& termination) {
+// The receipts are left out of a total in the document's currency, so they are counted in it too, and the
+// note names it.
+void ImprimirFGTSRecibosFerias(Context& context, const Termination& termination) {
   const Value unpaid = CarregarRecibosFeriasAteMomento(termination);
   if (unpaid.IsNull()) return;
 
-  printer.PrintText(
+  const Currency& currency = context.currency;
+  const std::string symbol = currency.Symbol().empty() ? "" : currency.Symbol() + ": ";
+  context.printer.PrintText(
       Section::LaterReceiptsNote,
       "Recibos de 1/3 de Férias ou de Parcelamento, com Pgto. superior a data da simulação, não "
-      "incluídos no Total Bruto: R$: " +
-          FormatMoney(unpaid.AsFloat()));
+      "incluídos no Total Bruto: " +
+          symbol + FormatMoney(currency.ConverterMoeda(unpaid.AsFloat())));
 }
 
 void ImprimirFGTS(Context& context, const Termination& termination, TnClientDataSet& rows,
@@ -90,7 +95,7 @@ void ImprimirFGTS(Context& context, const Termination& termination, TnClientData
   ImprimirFGTSTotal(printer, fgts);
   ImprimirFGTSTotaisRescisao(printer, fgts, totals);
   block.End();
-  if (context.traits.itemised) ImprimirFGTSRecibosFerias(printer, termination);
+  if (context.traits.itemised) ImprimirFGTSRecibosFerias(context, termination);
   printer.Set(kTitleVariable, "");
 }
 

@@ -33,7 +33,7 @@ void FormFieldLines::ImprimirRubrica(const TSubItem& cell, const std::string& ca
   }
 
   for (const TEventoUtilizado& event : cell.events) {
-    Count(event, mode);
+    Count(event);
     PrintLine(event,
               {.code = std::to_string(event.code), .text = context_.names.PegarDescricaoEvento(event.code)},
               !several);
@@ -59,7 +59,7 @@ void FormFieldLines::PrintHeading(const std::string& caption) {
 
 void FormFieldLines::PrintClassLinesOfEvent(std::span<const TEventoUtilizado> shares, bool several) {
   const TEventoUtilizado& event = shares.front();
-  std::ranges::for_each(shares, [&](const TEventoUtilizado& share) { Count(share, TeacherSplit::ByEvent); });
+  std::ranges::for_each(shares, [&](const TEventoUtilizado& share) { Count(share); });
   if (!companyEvents_.PermiteRateio(termination_.company, event.code, event.structure)) {
     group_.PrintAsHeading(event.code, event.description);
     return;
@@ -79,15 +79,9 @@ void FormFieldLines::PrintClassLinesOfEvent(std::span<const TEventoUtilizado> sh
   if (several) group_.ImprimirSubtotal();
 }
 
-void FormFieldLines::Count(const TEventoUtilizado& event, TeacherSplit mode) {
-  const Side side = SideOf(event.type);
-  group_.Add(side, event.value);
-  if (side != Side::Earnings) return;
-
-  // The form shows its amounts as stored, but the totals are in the run's currency, as class lines already
-  // are.
-  totals_.AddFormFieldEarning(mode == TeacherSplit::None ? context_.currency.ConverterMoeda(event.value)
-                                                         : event.value);
+void FormFieldLines::Count(const TEventoUtilizado& event) {
+  group_.Add(SideOf(event.type), event.value);
+  totals_.AddPrinted(event.type, event.value);
 }
 
 void FormFieldLines::PrintLine(const TEventoUtilizado& event, Line line, bool bold) {

@@ -22,7 +22,7 @@ class FormFieldLines {
  private:
   void PrintHeading(const std::string& caption);
   void PrintClassLinesOfEvent(std::span<const TEventoUtilizado> shares, bool several);
-  void Count(const TEventoUtilizado& event, TeacherSplit mode);
+  void Count(const TEventoUtilizado& event);
   /// A line that stands alone is bold, since no subtotal follows it.
   void PrintLine(const TEventoUtilizado& event, Line line, bool bold);
 

@@ -1,5 +1,6 @@
 #include "plugins/termination_statement/form_items.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/core/number.h"
@@ -10,6 +11,16 @@
 
 namespace folha::statement {
 namespace {
+
+bool IsEarningOf(const Difference& difference) { return tipo_evento::IsEarning(difference.event.type); }
+bool IsDeductionOf(const Difference& difference) { return difference.event.type == tipo_evento::kDesconto; }
+
+/// The amounts of an event, as the run shows money.
+TEventoUtilizado InCurrency(TEventoUtilizado event, const Currency& currency) {
+  event.base = currency.ConverterMoeda(event.base);
+  event.value = currency.ConverterMoeda(event.value);
+  return event;
+}
 
 TEventoUtilizado ClassShareOf(TEventoUtilizado event, const ClassLine& line, double share) {
   event.base = line.base;
@@ -35,9 +46,11 @@ std::vector<FormField> LoadFormFields() {
 }
 
 FormItems::FormItems(const Context& context, const Termination& termination,
-                     std::vector<OverdueEvent> overdue, std::vector<Difference> differences)
+                     const std::vector<FormField>& fields, std::vector<OverdueEvent> overdue,
+                     std::vector<Difference> differences)
     : context_(context),
       termination_(termination),
+      fields_(fields),
       overdue_(std::move(overdue)),
       differences_(std::move(differences)) {}
 
@@ -69,17 +82,54 @@ TRubricaItem FormItems::MontarRubricaDiferencas(const FormField& field) const {
   item.caption = field.caption;
 
   for (const Difference& difference : differences_) {
-    const TEventoUtilizado& event = difference.event;
-    const bool belongs =
-        (field.number == campo_trct::kOutrasVerbas && tipo_evento::IsEarning(event.type)) ||
-        (field.number == campo_trct::kOutrosDescontos && event.type == tipo_evento::kDesconto);
-    if (!belongs || event.value <= 0) continue;
+    const bool belongs = (field.number == campo_trct::kOutrasVerbas && IsEarningOf(difference)) ||
+                         (field.number == campo_trct::kOutrosDescontos && IsDeductionOf(difference));
+    if (!belongs || difference.event.value <= 0) continue;
 
+    const TEventoUtilizado event = InCurrency(difference.event, context_.currency);
     const std::size_t cell = item.Armazenar(DescricaoItemRubrica(field.number, {event}), event.value,
                                             event.reference, TTipoRubrica::AgreementDifference);
     item.SubItem(cell).AddEventoUtilizado(event);
   }
   return item;
+}
+
+bool FormItems::NaoListado(const EventRow& event) const {
+  if (HasField(event)) return false;
+  const bool deduction = event.type == tipo_evento::kDesconto;
+  return !(deduction || tipo_evento::IsEarning(event.type)) || !BooksDifferences(deduction);
+}
+
+bool FormItems::HasField(const EventRow& event) const {
+  if (!event.homolognetCode) return false;
+  const int field = CampoDoEvento(*event.homolognetCode, event.type);
+  if (std::ranges::none_of(fields_, [&](const FormField& shown) { return shown.number == field; })) {
+    return false;
+  }
+  // Where the receipts fill the field, an event that none of them pays would be missing from it.
+  return !UsaRecibosFeriasVencidas(field) || SomarFeriasVencidasEvento(overdue_, event.code) != 0;
+}
+
+/// A complement books the differences under events of its own, which the form leaves out: it shows them
+/// from their own table instead. Those events are recognised by coming to the same amount.
+bool FormItems::BooksDifferences(bool deductions) const {
+  double owed = 0;
+  for (const Difference& difference : differences_) {
+    if ((deductions ? IsDeductionOf(difference) : IsEarningOf(difference)) && difference.event.value > 0) {
+      owed += difference.event.value;
+    }
+  }
+  if (owed <= 0) return false;
+
+  double booked = 0;
+  for (const EventRow& event : termination_.events) {
+    const bool ofSide =
+        deductions ? event.type == tipo_evento::kDesconto : tipo_evento::IsEarning(event.type);
+    if (ofSide && event.code < evento::kPrimeiroTotal && event.value > 0 && !HasField(event)) {
+      booked += event.value;
+    }
+  }
+  return RoundValor(booked - owed) == 0;
 }
 
 /// The termination itself pays overdue vacations through receipts. Its complements have only their events,
@@ -95,12 +145,14 @@ std::vector<FormItems::Entry> FormItems::EntriesOf(int field) const {
   std::vector<Entry> entries;
   for (const EventRow& event : termination_.events) {
     if (event.code >= evento::kPrimeiroTotal || !event.homolognetCode) continue;
-    const double value =
-        event.value * CampoTRCTDoEvento(*event.homolognetCode, field, event.type, deductions);
-    if (value == 0) continue;
+    const int sign = CampoTRCTDoEvento(*event.homolognetCode, field, event.type, deductions);
+    if (sign == 0 || event.value == 0) continue;
 
-    Entry entry{.event = event, .premium = event.premium};
-    entry.event.value = value;
+    Entry entry{.event = InCurrency(event, context_.currency), .premium = event.premium};
+    entry.event.value *= sign;
+    // What is subtracted from a field lessens that field, as absences lessen the balance of salary, so it
+    // stands on the field's side of the page, and its totals.
+    if (sign < 0) entry.event.type = deductions ? tipo_evento::kDesconto : tipo_evento::kProvento;
     if (field == campo_trct::kFeriasVencidas) {
       SplitOverPeriods(std::move(entry), entries);
     } else {
@@ -115,7 +167,7 @@ std::vector<FormItems::Entry> FormItems::EntriesOfReceipts() const {
   for (const auto& [event, period] : overdue_) {
     if (event.code >= evento::kPrimeiroTotal) continue;
     const double share = Dividir(event.value, SomarFeriasVencidasEvento(overdue_, event.code));
-    entries.push_back({.event = event, .share = share, .period = period});
+    entries.push_back({.event = InCurrency(event, context_.currency), .share = share, .period = period});
   }
   return entries;
 }

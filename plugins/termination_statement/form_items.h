@@ -20,18 +20,22 @@ struct FormField {
 /// The earning and then the deduction fields of the termination form.
 std::vector<FormField> LoadFormFields();
 
-/// Places one termination's events in the fields of the form, and words the cells. Amounts stay as stored,
-/// but for a teacher's class lines.
+/// Places one termination's events in the fields of the form, and words the cells. Amounts are in the run's
+/// currency, as everywhere else on the page.
 class FormItems {
  public:
-  FormItems(const Context& context, const Termination& termination, std::vector<OverdueEvent> overdue,
-            std::vector<Difference> differences);
+  FormItems(const Context& context, const Termination& termination, const std::vector<FormField>& fields,
+            std::vector<OverdueEvent> overdue, std::vector<Difference> differences);
 
   TRubricaItem MontarRubricasFuncionario(const FormField& field, const TeacherDetail& teacher) const;
   /// Only the two "other" fields take differences.
   TRubricaItem MontarRubricaDiferencas(const FormField& field) const;
 
   std::string DescricaoSubItem(const TRubricaItem& item, std::size_t index) const;
+
+  /// Whether an event is listed apart, after the fields: it has no place on the form, and is not the
+  /// termination's payment of the agreement differences that the two "other" fields show.
+  bool NaoListado(const EventRow& event) const;
 
  private:
   /// An amount on its way into a field.
@@ -49,9 +53,13 @@ class FormItems {
   std::string DescricaoItemRubrica(int field, const Entry& entry) const;
   std::string Wording(const TRubricaItem& item, const TSubItem& subItem) const;
   double DaysAbsent() const;
+  bool HasField(const EventRow& event) const;
+  /// Whether the termination's events of no field on that side are what the differences there come to.
+  bool BooksDifferences(bool deductions) const;
 
   const Context& context_;
   const Termination& termination_;
+  const std::vector<FormField>& fields_;
   std::vector<OverdueEvent> overdue_;
   std::vector<Difference> differences_;
 };

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/payroll/codes.h"
 #include "platform/report/parameters.h"
 #include "plugins/common/class_types.h"
 #include "plugins/termination_statement/traits.h"
@@ -13,7 +14,11 @@ namespace folha::statement {
 enum class Ordering { Classification = 0, FormField = 1, HomologNet = 2 };
 
 /// `pPlanoSaude`; the values below these ask for no detail.
-enum class HealthPlanDetail { ByOperator = 2, ByHolder = 3, ByBeneficiary = 4 };
+enum class HealthPlanDetail {
+  ByOperator = detalhe_plano_saude::kPorOperadora,
+  ByHolder = detalhe_plano_saude::kPorTitularDependente,
+  ByBeneficiary = detalhe_plano_saude::kPorBeneficiario
+};
 
 /// How the options of an average that the calculation discarded are shown (`pMediasNaoUtilizadas`).
 enum class TMediasNaoUtilizadas {

@@ -1,5 +1,6 @@
 #include "plugins/termination_statement/overdue_vacations.h"
 
+#include "platform/payroll/codes.h"
 #include "plugins/common/form_fields.h"
 #include "plugins/common/mapping.h"
 #include "plugins/termination_statement/queries.h"
@@ -20,9 +21,7 @@ struct TMapPerAquis : TnFieldMapper {
 };
 
 double CalcularAvosFeriasPeriodo(const Termination& termination, const TMapPerAquis& period) {
-  if (!termination.twelfthsRule) return 0;
-
-  ServedPeriod served = *termination.twelfthsRule;
+  ServedPeriod served = termination.twelfthsRule;
   served.first = period.dataInicial.AsDate();
   served.last = period.dataFinal.AsDate();
   served.militaryServiceDays = period.diasServMilit.AsInteger();
@@ -37,9 +36,13 @@ void OverdueVacations::Open(const Termination& termination) {
   if (simulated) key.insert(key.end(), {termination.date, termination.payment});
 
   const std::string_view sequence = context_.traits.joinsReceiptSequence ? sql::kSameReceiptSequence : "";
+  Values events = key;
+  events.insert(events.end(), {kBaseHomolognet + campo_trct::kFeriasVencidas, tipo_recibo::kRescisao});
   OpenOrRefresh(events_, Format(simulated ? sql::kSimulatedOverdueEvents : sql::kOverdueEvents, {sequence}),
-                key);
-  OpenOrRefresh(periods_, simulated ? sql::kSimulatedOverduePeriods : sql::kOverduePeriods, key);
+                events);
+  Values periods = key;
+  periods.push_back(tipo_recibo::kRescisao);
+  OpenOrRefresh(periods_, simulated ? sql::kSimulatedOverduePeriods : sql::kOverduePeriods, periods);
   periods_->SetIndexFieldNames("DataInicial");
 }
 

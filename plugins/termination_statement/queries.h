@@ -8,6 +8,7 @@ namespace folha::statement::sql {
 
 // The main query
 
+/// The definition's fragment `exception_join`, which the main query must hold.
 inline constexpr std::string_view kExceptionJoin =
     "ON s0_Evento.CODIGOEVENTO = s0_Sindexcecaomedia.CODIGOEVENTO";
 inline constexpr std::string_view kOwnUnionExceptionJoin =
@@ -103,8 +104,8 @@ inline constexpr std::string_view kOverdueEvents = R"(
       JOIN RECIBOFERIAS RF ON RF.CODIGOEMPRESA = A.CODIGOEMPRESA AND RF.CODIGOFUNCCONTR = A.CODIGOFUNCCONTR
                           AND RF.DATAINICIAL = A.DATAINICIAL AND RF.DATAINICIALFERIAS = A.DATAINICIALFERIAS %s
       JOIN EVENTO E ON A.CODIGOEVENTO = E.CODIGOEVENTO
-     WHERE E.CODIGOEVENTOHOMOLOGNET = 30066 AND RF.TIPORECIBO = 3
-       AND A.CODIGOEMPRESA = :pCodigoEmpresa AND A.CODIGOFUNCCONTR = :pCodigoFuncContr
+     WHERE A.CODIGOEMPRESA = :pCodigoEmpresa AND A.CODIGOFUNCCONTR = :pCodigoFuncContr
+       AND E.CODIGOEVENTOHOMOLOGNET = :pCampoFeriasVencidas AND RF.TIPORECIBO = :pReciboRescisao
      ORDER BY A.DATAINICIAL, A.CODIGOEVENTO)";
 
 inline constexpr std::string_view kSimulatedOverdueEvents = R"(
@@ -117,9 +118,9 @@ inline constexpr std::string_view kSimulatedOverdueEvents = R"(
                                AND RF.DATAINICIAL = A.DATAINICIAL
                                AND RF.DATAINICIALFERIAS = A.DATAINICIALFERIAS %s
       JOIN EVENTO E ON A.CODIGOEVENTO = E.CODIGOEVENTO
-     WHERE E.CODIGOEVENTOHOMOLOGNET = 30066 AND RF.TIPORECIBO = 3
-       AND A.CODIGOEMPRESA = :pCodigoEmpresa AND A.CODIGOFUNCCONTR = :pCodigoFuncContr
+     WHERE A.CODIGOEMPRESA = :pCodigoEmpresa AND A.CODIGOFUNCCONTR = :pCodigoFuncContr
        AND A.DATARESC = :pDataResc AND A.DATAPGTORESC = :pDataPgtoResc
+       AND E.CODIGOEVENTOHOMOLOGNET = :pCampoFeriasVencidas AND RF.TIPORECIBO = :pReciboRescisao
      ORDER BY A.DATAINICIAL, A.CODIGOEVENTO)";
 
 /// The acquisition periods that had ended before the termination paid them.
@@ -128,8 +129,9 @@ inline constexpr std::string_view kOverduePeriods = R"(
       FROM RECIBOFERIAS A
       JOIN PERIODOAQUIS P ON A.CODIGOEMPRESA = P.CODIGOEMPRESA AND A.CODIGOFUNCCONTR = P.CODIGOFUNCCONTR
                          AND A.DATAINICIAL = P.DATAINICIAL
-     WHERE A.TIPORECIBO = 3 AND P.DATAFINAL < A.DATAINICIALFERIAS
-       AND A.CODIGOEMPRESA = :pCodigoEmpresa AND A.CODIGOFUNCCONTR = :pCodigoFuncContr)";
+     WHERE P.DATAFINAL < A.DATAINICIALFERIAS
+       AND A.CODIGOEMPRESA = :pCodigoEmpresa AND A.CODIGOFUNCCONTR = :pCodigoFuncContr
+       AND A.TIPORECIBO = :pReciboRescisao)";
 
 inline constexpr std::string_view kSimulatedOverduePeriods = R"(
     SELECT P.DATAINICIAL, P.DATAFINAL, P.DIASSERVMILIT
@@ -137,9 +139,10 @@ inline constexpr std::string_view kSimulatedOverduePeriods = R"(
       JOIN PERIODOAQUISSIMUL P ON A.CODIGOEMPRESA = P.CODIGOEMPRESA AND A.CODIGOFUNCCONTR = P.CODIGOFUNCCONTR
                               AND A.DATAINICIAL = P.DATAINICIAL AND A.DATARESC = P.DATARESC
                               AND A.DATAPGTORESC = P.DATAPGTORESC
-     WHERE A.TIPORECIBO = 3 AND P.DATAFINAL < A.DATAINICIALFERIAS
+     WHERE P.DATAFINAL < A.DATAINICIALFERIAS
        AND A.CODIGOEMPRESA = :pCodigoEmpresa AND A.CODIGOFUNCCONTR = :pCodigoFuncContr
-       AND A.DATARESC = :pDataResc AND A.DATAPGTORESC = :pDataPgtoResc)";
+       AND A.DATARESC = :pDataResc AND A.DATAPGTORESC = :pDataPgtoResc
+       AND A.TIPORECIBO = :pReciboRescisao)";
 
 // Collective agreements
 
@@ -159,13 +162,14 @@ inline constexpr std::string_view kDifferences = R"(
       JOIN SINDDISSIDIO SD ON SD.CODIGOSINDDISSIDIO = DISSIDIO.CODIGOSINDDISSIDIOEMP
       JOIN PERIODOCALCULO PCDIFERENCAS ON DISSIDIO.CODIGOEMPRESA = PCDIFERENCAS.CODIGOEMPRESA
                                       AND DISSIDIO.CODIGOPERCALCULO = PCDIFERENCAS.CODIGOPERCALCULO
-                                      AND PCDIFERENCAS.CODIGOTIPOCALC = 5
+                                      AND PCDIFERENCAS.CODIGOTIPOCALC = :TipoDiferencas
       JOIN PERIODOCALCULO PCAGRUPADOR ON PCDIFERENCAS.CODIGOEMPRESA = PCAGRUPADOR.CODIGOEMPRESA
                                      AND PCDIFERENCAS.CODIGOPERCALCULOAGRUPADOR = PCAGRUPADOR.CODIGOPERCALCULO
-                                     AND PCAGRUPADOR.CODIGOTIPOCALC = 9
-      JOIN ESTAB EST ON EST.CODIGOEMPRESA = RE.CODIGOEMPRESA AND EST.CODIGOESTAB = 1
+                                     AND PCAGRUPADOR.CODIGOTIPOCALC = :TipoAgrupador
+      JOIN ESTAB EST ON EST.CODIGOEMPRESA = RE.CODIGOEMPRESA AND EST.CODIGOESTAB = :Matriz
       JOIN EVENTO EV ON DISSIDIO.CODIGOEVENTO = EV.CODIGOEVENTO AND EV.CODIGOEVENTO < :EV_INICIAL
-                    AND EV.TIPOEVENTO IN (1, 2, 3, 5, 6)
+                    AND EV.TIPOEVENTO IN (:Provento, :Vantagem, :Desconto, :ProventoInformativo,
+                                          :DescontoInformativo)
      WHERE VALOREVENTO > 0 %3:s
      GROUP BY DISSIDIO.CODIGOEMPRESA, DISSIDIO.CODIGOFUNCCONTR, %4:s EV.CODIGOEVENTO, EV.CODIGOESTRUT,
               EV.CODIGOPROCED, EV.DESCREVENTO, EV.TIPOEVENTO, RE.COMPLEMENTAR, EV.REFEREVENTO,
@@ -180,7 +184,7 @@ inline constexpr std::string_view kSimulatedFgts = R"(
       JOIN EVENTO EV ON RES.CODIGOEVENTO = EV.CODIGOEVENTO
      WHERE RES.CODIGOEMPRESA = :pCodigoEmpresa AND RES.CODIGOFUNCCONTR = :pCodigoFuncContr
        AND RES.COMPLEMENTAR = :pComplementar AND RES.DATARESC = :pDataResc
-       AND RES.DATAPGTORESC = :pDataPgtoResc AND EV.CLASSIFRESCISAO = 15
+       AND RES.DATAPGTORESC = :pDataPgtoResc AND EV.CLASSIFRESCISAO = :pClassifFgts
      ORDER BY RES.CODIGOEVENTO)";
 
 inline constexpr std::string_view kLaterVacationReceipts = R"(
@@ -188,7 +192,7 @@ inline constexpr std::string_view kLaterVacationReceipts = R"(
       FROM RECIBOFERIAS R
       JOIN FERIASEVENTO FE ON FE.CODIGOEMPRESA = R.CODIGOEMPRESA AND FE.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR
                           AND FE.DATAINICIAL = R.DATAINICIAL AND FE.DATAINICIALFERIAS = R.DATAINICIALFERIAS
-                          AND FE.SEQRECIBOFERIAS = R.SEQRECIBOFERIAS AND FE.CODIGOEVENTO = 5020
+                          AND FE.SEQRECIBOFERIAS = R.SEQRECIBOFERIAS AND FE.CODIGOEVENTO = :pLiquido
      WHERE R.DATAPGTO > :pHoje AND R.CODIGOEMPRESA = :pCodigoEmpresa AND R.CODIGOFUNCCONTR = :pCodigoFuncContr
      GROUP BY R.CODIGOEMPRESA, R.CODIGOFUNCCONTR)";
 
@@ -200,7 +204,7 @@ inline constexpr std::string_view kExceptionMonthCounts =
 inline constexpr std::string_view kAveragePayments = R"(
     SELECT RE.CODIGOEVENTO, RE.VALOREVENTO
       FROM RESCISAOEVENTO RE
-      JOIN EVENTO E ON E.CODIGOEVENTO = RE.CODIGOEVENTO AND E.CODIGOPROCED IN (23,24,25,26,48,49,89,92)
+      JOIN EVENTO E ON E.CODIGOEVENTO = RE.CODIGOEVENTO AND %0:s
      WHERE RE.CODIGOEMPRESA = :CodigoEmpresa AND RE.CODIGOFUNCCONTR = :CodigoFuncContr
        AND RE.COMPLEMENTAR = :Complementar
      ORDER BY 1)";
@@ -208,7 +212,7 @@ inline constexpr std::string_view kAveragePayments = R"(
 inline constexpr std::string_view kAverageClassPayments = R"(
     SELECT CP.CODIGOEVENTO, CP.CODIGOPROFTIPOAULA, CP.VALOREVENTO
       FROM RESCISAOEVENTO RE
-      JOIN EVENTO E ON E.CODIGOEVENTO = RE.CODIGOEVENTO AND E.CODIGOPROCED IN (23,24,25,26,48,49,89,92)
+      JOIN EVENTO E ON E.CODIGOEVENTO = RE.CODIGOEVENTO AND %0:s
       JOIN CALCULOPROF CP ON CP.CODIGOEMPRESA = RE.CODIGOEMPRESA AND CP.CODIGOFUNCCONTR = RE.CODIGOFUNCCONTR
                          AND CP.COMPLEMENTAR = RE.COMPLEMENTAR
      WHERE RE.CODIGOEMPRESA = :CodigoEmpresa AND RE.CODIGOFUNCCONTR = :CodigoFuncContr

@@ -1,5 +1,6 @@
 #include "plugins/termination_statement/statement_report.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -12,9 +13,27 @@
 namespace folha::statement {
 namespace {
 
-constexpr int kReportTag = 390;
+DateRange TerminationMonths(TnClientDataSet& main) {
+  DateRange months{main["DataResc"].AsDate(), main["DataResc"].AsDate()};
+  for (const TnClientDataSet& row : main) {
+    const Date date = row["DataResc"].AsDate();
+    months = {std::min(months.first, date), std::max(months.last, date)};
+  }
+  main.First();
+  return {months.first.FirstOfMonth(), months.last.LastOfMonth()};
+}
 
 }  // namespace
+
+std::string NarrowedToOwnUnion(std::string_view query) {
+  if (query.find(sql::kExceptionJoin) == std::string_view::npos) {
+    throw Exception(
+        Format("A consulta principal do relatório não tem a junção \"%s\", que o relatório restringe "
+               "ao sindicato do funcionário.",
+               {sql::kExceptionJoin}));
+  }
+  return ReplaceAll(query, sql::kExceptionJoin, sql::kOwnUnionExceptionJoin);
+}
 
 StatementReport::StatementReport(TnrwReport& report, const StatementTraits& traits)
     : TnrwBaseDll(report),
@@ -22,7 +41,7 @@ StatementReport::StatementReport(TnrwReport& report, const StatementTraits& trai
       printer_(*this, traits.itemised),
       hoursHeader_(printer_, traits.itemised) {
   HideBatchSwitch(Params());
-  if (Trim(RepParam("pSimulacao")) == "1") {
+  if (Trim(RepParam("pSimulacao")) == sim_nao::kSim) {
     const std::string today = DateToStr(Today());
     RepObjCaption("etqTitulo", "Simulação de Rescisão em " + today);
     RepObjCaption("etqTitulo2", "Simulação do Resumo Analítico dos Eventos da Rescisão em " + today);
@@ -42,9 +61,8 @@ void StatementReport::AntesConfigurar(TnpqPowerParam& form) {
 void StatementReport::DoBeforeOpenRescisao() {
   if (*previousBeforeOpen_) (*previousBeforeOpen_)();
 
-  // Without the union, an event would come once for each union that has an exception for its average.
   TnClientDataSet& main = MainDataSet();
-  main.SetCommandText(ReplaceAll(main.CommandText(), sql::kExceptionJoin, sql::kOwnUnionExceptionJoin));
+  main.SetCommandText(NarrowedToOwnUnion(main.CommandText()));
 }
 
 void StatementReport::DoAfterSection(int section) {
@@ -54,7 +72,6 @@ void StatementReport::DoAfterSection(int section) {
 
 void StatementReport::ImprimirInterno() {
   const Options options = Options::Read(Params(), traits_);
-  Report().tag = kReportTag;
 
   TnAviso notices;
   std::optional<std::string> failure;
@@ -64,10 +81,10 @@ void StatementReport::ImprimirInterno() {
     failure = error.what();
   }
 
-  Report().MsgConfigurar("Problemas");
+  Report().MsgConfigurar(legenda::kProblemas);
   notices.Listar(Report());
   if (failure) {
-    Report().MsgConfigurar("Erro");
+    Report().MsgConfigurar(legenda::kErro);
     Report().MsgMensagem(": " + *failure);
   }
 }
@@ -77,15 +94,15 @@ void StatementReport::Run(const Options& options, TnAviso& notices) {
   main.First();
   if (main.IsEmpty()) return;
 
-  const Date month = main["DataResc"].AsDate();
+  const DateRange months = TerminationMonths(main);
   const auto ordering = static_cast<Ordering>(StrToInt(RepParam("oStep_1")));
   DefinirOrdenacao(main, Params(), ordering);
 
   Context context{.traits = traits_,
                   .options = options,
                   .selection = Selection(Params()),
-                  .month = month,
-                  .currency = Currency::CarregarCotacao(Params(), main),
+                  .months = months,
+                  .quotations = Quotations::CarregarCotacao(Params(), main),
                   .printer = printer_,
                   .main = main,
                   .notices = notices};

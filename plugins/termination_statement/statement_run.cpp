@@ -1,7 +1,9 @@
 #include "plugins/termination_statement/statement_run.h"
 
+#include <optional>
 #include <utility>
 
+#include "platform/payroll/codes.h"
 #include "plugins/termination_statement/averages_block.h"
 #include "plugins/termination_statement/event_lines.h"
 #include "plugins/termination_statement/fgts_block.h"
@@ -44,13 +46,14 @@ void StatementRun::Print() {
 }
 
 void StatementRun::PrintTermination(const Termination& termination) {
+  context_.currency = context_.quotations.Of(termination);
   // The page header shows the current row, so the data set stays within the termination while it prints.
   context_.main.GotoBookmark(termination.events.front().row);
   hoursHeader_.ImprimirCabecalhoFuncionario(termination, CalcularValorHora(termination, context_.currency));
 
   const TeacherDetail teacher = teachers_.DetailOf(termination);
   EmployeeTotals totals(context_, termination);
-  std::optional<GrossAndNet> amounts;
+  GrossAndNet amounts;
   {
     // The totals, and the teacher's rates before them, go with the last line of the listing.
     KeepTogether listing = context_.printer.Keep({.tail = 1});
@@ -61,10 +64,10 @@ void StatementRun::PrintTermination(const Termination& termination) {
     }
     listing.Closing();
     ImprimirSalarioBaseProfessor(context_, teacher);
-    amounts = FinalizarTotaisFuncionario(teacher, totals);
+    amounts = FinalizarTotaisFuncionario(totals);
   }
   hoursHeader_.EndEvents();
-  if (amounts) ImprimirBlocoFGTS(context_, termination, *amounts);
+  ImprimirBlocoFGTS(context_, termination, amounts);
 
   if (ShowsDemonstrations()) PrintDemonstrations(termination, teacher.mode, totals);
   differences_.ImprimirDetalhamentoDiferenca(termination);
@@ -87,15 +90,27 @@ void StatementRun::PrintByClassType(const Termination& termination, const Teache
     if (!first && context_.traits.itemised) context_.printer.EndPage();
     const KeepTogether withFirstLines = context_.printer.Keep({.head = 2});
     context_.printer.PrintText(Section::ClassTypeHeader, share.lines.front().classType.description);
-    totals.StartClassType();
     // The differences are not split by class type, so they are listed under the first one only.
     PrintEvents(termination, share, totals, std::exchange(first, false));
   }
+  // An event that no class type has lines for would be lost under them, so it follows them, set apart.
+  Termination unsplit = termination;
+  std::erase_if(unsplit.events, [&](const EventRow& event) {
+    return event.code >= evento::kPrimeiroTotal || !teacher.LinesOf(event.code).empty();
+  });
+  if (!unsplit.events.empty()) {
+    const KeepTogether withFirstLines = context_.printer.Keep({.head = 2});
+    if (!first) context_.printer.PrintText(Section::ClassTypeHeader, "");
+    PrintEvents(unsplit, TeacherDetail{}, totals, first);
+  }
+  // Each class type lists its share of the events, and the totals are those of the whole termination.
+  const std::optional<Ordering> listing = ByHomologNet() ? std::nullopt : std::optional(ordering_);
+  EventLines(context_, termination, teacher, totals).AddStoredTotals(listing);
 }
 
 void StatementRun::ImprimirPorHomologNet(const Termination& termination, const TeacherDetail& teacher,
                                          EmployeeTotals& totals, bool withDifferences) {
-  const FormItems items(context_, termination, overdue_.CarregarFeriasVencidas(termination),
+  const FormItems items(context_, termination, formFields_, overdue_.CarregarFeriasVencidas(termination),
                         withDifferences ? differences_.TotalsOf(termination) : std::vector<Difference>());
   std::vector<std::pair<TRubricaItem, TeacherSplit>> cells;
   for (const FormField& field : formFields_) {
@@ -109,17 +124,11 @@ void StatementRun::ImprimirPorHomologNet(const Termination& termination, const T
       lines.ImprimirRubrica(item.SubItems()[index], items.DescricaoSubItem(item, index), mode);
     }
   }
-  EventLines unlisted(context_, termination, teacher, totals);
+  EventLines unlisted(context_, termination, teacher, totals, &items);
   unlisted.PrintUnlisted();
 }
 
-std::optional<GrossAndNet> StatementRun::FinalizarTotaisFuncionario(const TeacherDetail& teacher,
-                                                                    EmployeeTotals& totals) {
-  // A run by class type has totals only once: ahead of its first teacher's demonstrations.
-  if (context_.options.teachers == TeacherSplit::ByClassType) {
-    if (!teacher.DetalhaProfessorPorTipoAula() || !ShowsDemonstrations()) return std::nullopt;
-    if (std::exchange(classTypeTotalsPrinted_, true)) return std::nullopt;
-  }
+GrossAndNet StatementRun::FinalizarTotaisFuncionario(EmployeeTotals& totals) {
   return ByHomologNet() ? totals.ImprimirTotaisFuncionario() : totals.ImprimirTotaisPorClassificacao();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "platform/payroll/company.h"
@@ -35,8 +34,7 @@ class StatementRun {
   void PrintByClassType(const Termination& termination, const TeacherDetail& teacher, EmployeeTotals& totals);
   void ImprimirPorHomologNet(const Termination& termination, const TeacherDetail& teacher,
                              EmployeeTotals& totals, bool withDifferences);
-  /// Prints the totals, when the employee gets them here.
-  std::optional<GrossAndNet> FinalizarTotaisFuncionario(const TeacherDetail& teacher, EmployeeTotals& totals);
+  GrossAndNet FinalizarTotaisFuncionario(EmployeeTotals& totals);
   void PrintDemonstrations(const Termination& termination, TeacherSplit mode, const EmployeeTotals& totals);
 
   Context& context_;
@@ -48,7 +46,6 @@ class StatementRun {
   OverdueVacations overdue_;
   TnPylEventoEmpUtil companyEvents_;
   std::vector<FormField> formFields_;
-  bool classTypeTotalsPrinted_ = false;
 };
 
 }  // namespace folha::statement

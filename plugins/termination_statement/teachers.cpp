@@ -41,18 +41,18 @@ void Teachers::CarregarCalculoProf() {
   const Source source = context_.options.source;
   const std::string_view suffix = source.TableSuffix();
   const std::string terminations = Format(sql::kTerminatedEmployees, {suffix});
-  const Values month{context_.month.FirstOfMonth(), context_.month.LastOfMonth()};
+  const Values months{context_.months.first, context_.months.last};
 
   const bool rates = context_.traits.itemised;
   const std::string lineFilters =
       filters + std::string(source.ReadsSimulations() ? sql::kSameSimulation : "");
   lines_ = ExecutarSQL(Format(sql::kClassLines, {rates ? sql::kLessonRateColumn : "", terminations, suffix,
                                                  rates ? sql::kLessonRateJoin : "", lineFilters}),
-                       month);
+                       months);
   lines_->SetIndexFieldNames(
       "CODIGOEMPRESA;CODIGOFUNCCONTR;COMPLEMENTAR;DATARESC;DATAPGTORESC;CODIGOPROFTIPOAULA;CODIGOEVENTO");
 
-  teachers_ = ExecutarSQL(Format(sql::kTeachers, {terminations, filters}), month);
+  teachers_ = ExecutarSQL(Format(sql::kTeachers, {terminations, filters}), months);
   teachers_->SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR");
 }
 
@@ -77,7 +77,8 @@ TeacherDetail Teachers::DetailOf(const Termination& termination) {
 std::string Teachers::DescricaoTipoAula(const TnClientDataSet& line) const {
   std::string description = line["DESCRPROFTIPOAULA"].AsString();
   if (context_.options.lessonRates) {
-    description += "  (Valor Hora : " + FormatMoney(line["ValorAula"].AsFloat()) + ")";
+    description +=
+        "  (Valor Hora : " + FormatMoney(context_.currency.ConverterMoeda(line["ValorAula"].AsFloat())) + ")";
   }
   return description;
 }

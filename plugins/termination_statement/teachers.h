@@ -32,7 +32,7 @@ struct TeacherDetail {
   std::vector<ClassLine> lines;            ///< By class type and event.
 };
 
-/// The teachers who were terminated in the run's month.
+/// The teachers among the run's terminations.
 class Teachers {
  public:
   explicit Teachers(const Context& context);

@@ -19,11 +19,11 @@ bool HouveQuebraFuncionario(const TnClientDataSet& main, const Values& key) {
   return main.Eof() || main.FieldValues(kKeyColumns) != key;
 }
 
-std::optional<ServedPeriod> ReadTwelfthsRule(const TnClientDataSet& row) {
-  if (row["ContrPerAquis"].IsNull() || row["ProporcCalculoFeriasDia"].IsNull()) return std::nullopt;
-  return ServedPeriod{.counting = row["ContrPerAquis"].AsInteger(),
-                      .daysPerTwelfth = row["DiasAvoFerias"].AsInteger(),
-                      .proportionalByDay = row["ProporcCalculoFeriasDia"].AsBoolean()};
+ServedPeriod ReadTwelfthsRule(const TnClientDataSet& row) {
+  ServedPeriod rule{.proportionalByDay = row["ProporcCalculoFeriasDia"].AsBoolean()};
+  if (const Value& counting = row["ContrPerAquis"]; !counting.IsNull()) rule.counting = counting.AsInteger();
+  if (const Value& days = row["DiasAvoFerias"]; !days.IsNull()) rule.daysPerTwelfth = days.AsInteger();
+  return rule;
 }
 
 Termination ReadHeading(const TnClientDataSet& row) {
@@ -41,7 +41,6 @@ Termination ReadHeading(const TnClientDataSet& row) {
       .salaryBalanceDays = (balanceDays.IsNull() ? row["DiasTrab"] : balanceDays).AsFloat(),
       .noticeDays = row["DiasAvInden"].AsFloat(),
       .vacationTwelfths = row["AvosFeriasProp"].AsString(),
-      .vacationDaysPerTwelfth = row["AvoDiasFerias"].AsFloat(),
       .twelfthsRule = ReadTwelfthsRule(row),
       .vacationByDay = row["ProporcCalculoFeriasDia"].AsBoolean(),
       .salaryType = row["TipoSalario"].AsInteger(),

@@ -40,9 +40,9 @@ struct Termination {
   double salaryBalanceDays = 0;
   double noticeDays = 0;
   std::string vacationTwelfths;
-  double vacationDaysPerTwelfth = 0;
-  /// How twelfths are counted, without a period's dates; nothing when the union or the contract does not say.
-  std::optional<ServedPeriod> twelfthsRule;
+  /// How the union counts twelfths, without a period's dates. Where the union or the contract does not say,
+  /// the law's rule: a month of the acquisition period for fifteen days of service.
+  ServedPeriod twelfthsRule;
   bool vacationByDay = false;
 
   int salaryType = 0;

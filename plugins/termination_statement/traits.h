@@ -27,6 +27,8 @@ struct StatementTraits {
 
 inline constexpr StatementTraits kStatement{};
 
+// The summary's night-work caption is "Adional Noturno ", misspelt and with its trailing space, as the
+// application prints it; keep it.
 inline constexpr StatementTraits kSummary{.itemised = false,
                                           .nightWorkCaption = "Adional Noturno ",
                                           .originalHours = WholeMinutesAsReference,

@@ -1,9 +1,16 @@
 #include "plugins/termination_statement/vacation_periods.h"
 
+#include <algorithm>
+
 #include "platform/core/number.h"
 #include "platform/data/sql.h"
+#include "platform/payroll/vacation/vacation_rules.h"
 
 namespace folha::statement {
+
+DateRange AcquisitionPeriod::Served(const Termination& termination) const {
+  return {dates.first, std::min(dates.last, termination.date)};
+}
 
 std::vector<AcquisitionPeriod> AbrirPeriodosAquisitivos(const Termination& termination) {
   std::vector<AcquisitionPeriod> periods;
@@ -12,9 +19,19 @@ std::vector<AcquisitionPeriod> AbrirPeriodosAquisitivos(const Termination& termi
     periods.push_back({.dates = {row["DataInicial"].AsDate(), row["DataFinal"].AsDate()},
                        .vacationDays = row["DiasFerias"].AsFloat(),
                        .leaveDays = row["DiasAfast"].AsFloat(),
-                       .absenceDays = row["DiasFaltas"].AsFloat()});
+                       .absenceDays = row["DiasFaltas"].AsFloat(),
+                       .militaryServiceDays = row["DiasServMilit"].AsInteger()});
   }
   return periods;
+}
+
+double PeriodTwelfths(const Termination& termination, const AcquisitionPeriod& period) {
+  const DateRange served = period.Served(termination);
+  ServedPeriod rule = termination.twelfthsRule;
+  rule.first = served.first;
+  rule.last = served.last;
+  rule.militaryServiceDays = period.militaryServiceDays;
+  return TwelfthsServed(rule);
 }
 
 void ImprimirPeriodosFerias(Context& context, const Termination& termination,
@@ -28,10 +45,10 @@ void ImprimirPeriodosFerias(Context& context, const Termination& termination,
 
   printer.ImprimirSecao(Section::PeriodsHeader);
   for (const AcquisitionPeriod& period : periods) {
-    printer.SetColumns({DateToStr(period.dates.first), DateToStr(period.dates.last),
-                        FloatToStr(Dividir(period.vacationDays, termination.vacationDaysPerTwelfth)),
-                        FormatMoney(period.vacationDays), FloatToStr(period.absenceDays),
-                        FloatToStr(period.leaveDays)});
+    const DateRange served = period.Served(termination);
+    printer.SetColumns({DateToStr(served.first), DateToStr(served.last),
+                        FloatToStr(PeriodTwelfths(termination, period)), FormatMoney(period.vacationDays),
+                        FloatToStr(period.absenceDays), FloatToStr(period.leaveDays)});
     printer.ImprimirSecao(Section::PeriodLine);
     if (context.options.absences && period.absenceDays > 0) {
       DemonstrarFaltas(printer, termination, period.dates);

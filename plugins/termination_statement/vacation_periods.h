@@ -9,13 +9,21 @@ namespace folha::statement {
 
 /// An acquisition period that a termination settles.
 struct AcquisitionPeriod {
-  DateRange dates;
+  /// Its days while the contract lasted: one that was still running ends with the contract.
+  DateRange Served(const Termination& termination) const;
+
+  DateRange dates;  ///< As stored.
   double vacationDays = 0;
   double leaveDays = 0;
   double absenceDays = 0;
+  int militaryServiceDays = 0;
 };
 
 std::vector<AcquisitionPeriod> AbrirPeriodosAquisitivos(const Termination& termination);
+
+/// The twelfths that a period earned by the union's rule, or the law's: absences shorten the vacation
+/// days (CLT art. 130), not the months of service that earn them.
+double PeriodTwelfths(const Termination& termination, const AcquisitionPeriod& period);
 
 /// Lists the periods with their days and twelfths and, on request, the absences of each.
 void ImprimirPeriodosFerias(Context& context, const Termination& termination,

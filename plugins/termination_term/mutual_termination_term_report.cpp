@@ -1,3 +1,4 @@
+#include "plugins/common/net_value.h"
 #include "plugins/frame/nrwBaseDllReg.h"
 #include "plugins/termination_term/term_report.h"
 
@@ -12,8 +13,7 @@ constexpr TermTraits kMutualTerm{
     .items = {.roundsAmounts = false, .dropsRareFields = false, .collectsOtherDeductions = false},
     .requiresClassification = false,
     .netCheck = NetCheck::NamesContract,
-    .netCheckTitle =
-        "ATENÇÃO: O valor líquido da rescisão não está igual ao demonstrado na listagem dos eventos.",
+    .netCheckTitle = kAtencaoLiquidoDivergente,
     .logName = "TermoResilicaoTRCT_Log.txt",
 };
 

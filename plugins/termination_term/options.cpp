@@ -16,13 +16,13 @@ TermOptions ReadTermOptions(TnpqPowerParam& params, int defaultCopies) {
   TermOptions options{
       .layout = static_cast<FormLayout>(layout),
       .copies = std::max(1, StrToIntDef(params.GetValues("pCopias"), defaultCopies)),
-      .blank = params.GetValues("pListarEmBranco") == "1",
-      .hideZeros = params.GetValues("pListarZerados") == "1",
+      .blank = params.GetValues("pListarEmBranco") == sim_nao::kSim,
+      .hideZeros = params.GetValues("pListarZerados") == sim_nao::kSim,
       .log = IsTicked(params, "pGerarLog"),
       .separateOvertime = StrToIntDef(params.GetValues("pSepararEvHorasExtras")) == 1,
       .separateEvents = IsTicked(params, "pSepararEv64_66_67"),
       .otherReferences = StrToIntDef(params.GetValues("pListarReferenciaEventos95And115")) == 1,
-      .hundredths = params.GetValues("pImprHoraCentes") == "1",
+      .hundredths = params.GetValues("pImprHoraCentes") == sim_nao::kSim,
   };
   if (options.blank) {
     options.layout = std::max(options.layout, FormLayout::Ruled);

@@ -208,7 +208,7 @@ Cursor TermQueries::OpenOverdueEvents() const {
 
 bool TermQueries::ChecarMovimentoRescisao(int company, int contract, int sequence) const {
   Values values{company, contract, sequence};
-  values.insert(values.end(), kAlimonyStructures.begin(), kAlimonyStructures.end());
+  values.insert(values.end(), estrut::kPensaoNoTermo.begin(), estrut::kPensaoNoTermo.end());
   return !QueryValue(Format(kAlimonyMovementSql, {tables_.movement, tables_.sequence}), values).IsNull();
 }
 

@@ -12,10 +12,6 @@
 
 namespace folha::term {
 
-/// The structures of the alimony that is withheld from a termination.
-inline constexpr std::array<std::string_view, 4> kAlimonyStructures{estrut::kPensao, estrut::kPensao13,
-                                                                    "97.02.05", "97.02.06"};
-
 /// Why an event keeps the form from adding up (`TIPO` of the inconsistency cursor).
 enum class Misfiling { MissingField = 1, UndueField = 2 };
 

@@ -10,6 +10,7 @@ constexpr TermTraits kSimulatedProcessTerm{
                .receipts = "RECIBOFERIASSIMUL",
                .receiptEvents = "FERIASEVENTOSIMUL",
                .contractKey = "CodigoEmpresa;CodigoFuncContr;DataResc;DataPgtoResc"},
+    // The application's own title, misspelt as it prints it; keep it.
     .netCheckTitle = "ATENÇÃO: Inconcistência no relatório!",
 };
 

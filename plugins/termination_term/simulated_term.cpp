@@ -1,6 +1,7 @@
 #include "plugins/termination_term/simulated_term.h"
 
 #include "platform/core/environment.h"
+#include "platform/payroll/codes.h"
 #include "plugins/termination_term/simulated_form_rules.h"
 
 namespace folha::term {
@@ -9,6 +10,8 @@ void SimulatedTerm::DoParamChange(TnpqParamItem& param) { ApplyFormRules(Params(
 
 void SimulatedTerm::CriarRelatoriosAnexos() {
   summary_ = CriarDM<TnDMReport>(summaryName_, "TRCT");
+  // The summary of the whole selection follows every form: the queries behind it run for the first alone.
+  if (SummaryRepeats()) summary_->ReuseRows();
   try {
     summary_->GetParams().SetValues({
         {"pEmpresaAtiva", ExternalVar("gCodigoEmpresaAtiva")},
@@ -30,7 +33,7 @@ void SimulatedTerm::CriarRelatoriosAnexos() {
         {"pDetalharEventosProfessores", "0"},
         {"pDetalharValorHora", "0"},
         {"pSepararEv64_66_67", "0"},
-        {"pPlanoSaude", "1"},
+        {"pPlanoSaude", std::to_string(detalhe_plano_saude::kSemDetalhe)},
         {"pPensaoJudicial", "0"},
         {"pMediasNaoUtilizadas", "0"},
         {"oStep_1", "0"},

@@ -20,6 +20,7 @@ class TSimulatedTerminationTermReport final : public SimulatedTerm {
     summary.SetValues("pCodigoEmpresa", company);
     summary.SetValues("pCodigoFuncContr", MainDataSet()["CodigoFuncContr"].AsString());
   }
+  bool SummaryRepeats() const override { return false; }
 };
 
 const Startup<TSimulatedTerminationTermReport> startup;

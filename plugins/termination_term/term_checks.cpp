@@ -1,8 +1,14 @@
 #include "plugins/termination_term/term_checks.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "platform/core/number.h"
+#include "platform/payroll/codes.h"
+#include "plugins/common/form_fields.h"
+#include "plugins/common/net_value.h"
 
 namespace folha::term {
 namespace {
@@ -72,6 +78,22 @@ double Cents(double amount) {
   return TruncateValor(RoundValor(amount, kSoundDecimals));
 }
 
+/// The earnings and deductions whose HomologNet code takes them to no field that the form has: the form
+/// leaves them out, and so its net value is not the termination's.
+std::vector<std::string> EventsOffTheForm(const Termination& termination,
+                                          const std::vector<FormField>& fields) {
+  std::vector<std::string> events;
+  for (const TermEvent& event : termination.events) {
+    const bool paid = tipo_evento::IsEarning(event.type) || event.type == tipo_evento::kDesconto;
+    if (!paid || event.code >= evento::kPrimeiroTotal || RoundValor(event.value) == 0) continue;
+    const int field = CampoDoEvento(event.homolognet, event.type);
+    if (std::ranges::none_of(fields, [&](const FormField& form) { return form.number == field; })) {
+      events.push_back(Format("%d - %s", {event.code, event.description}));
+    }
+  }
+  return events;
+}
+
 }  // namespace
 
 bool TermChecks::RegistroImprimivel(const TnClientDataSet& row, const Termination& termination) {
@@ -113,18 +135,20 @@ void TermChecks::CheckNetValue(double printed, const Termination& termination, T
   const bool namesEvents = traits_.netCheck == NetCheck::NamesEvents;
   notices_.AddTituloMensagem(traits_.netCheckTitle);
   if (namesEvents) {
-    notices_.AddErro("O valor líquido da rescisão não está igual ao demonstrado na listagem dos eventos.");
+    notices_.AddErro(kLiquidoDivergente);
   }
   notices_.AddErro("", termination.company, termination.contract);
   if (!namesEvents) return;
 
-  ListMisfiledEvents(data, Misfiling::MissingField,
-                     "Campo Evento Homolognet não informado no cadastro do Evento");
-  ListMisfiledEvents(data, Misfiling::UndueField, "Campo Evento Homolognet indevido no cadastro do Evento");
+  ListEvents(data.MisfiledEvents(Misfiling::MissingField),
+             "Campo Evento Homolognet não informado no cadastro do Evento");
+  std::vector<std::string> undue = data.MisfiledEvents(Misfiling::UndueField);
+  std::ranges::move(EventsOffTheForm(termination, data.Fields()), std::back_inserter(undue));
+  ListEvents(undue, "Campo Evento Homolognet indevido no cadastro do Evento");
 }
 
-void TermChecks::ListMisfiledEvents(TermData& data, Misfiling kind, std::string_view title) {
-  for (const std::string& event : data.MisfiledEvents(kind)) {
+void TermChecks::ListEvents(const std::vector<std::string>& events, std::string_view title) {
+  for (const std::string& event : events) {
     notices_.AddTituloMensagem(title);
     notices_.AddAviso(event);
   }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "platform/data/notices.h"
 #include "plugins/termination_term/term_data.h"
 
@@ -18,7 +22,8 @@ class TermChecks {
  private:
   bool ValidarCamposObrigatorios(const TnClientDataSet& row, const Termination& termination);
   bool ValidarFeriasVencidas(const Termination& termination);
-  void ListMisfiledEvents(TermData& data, Misfiling kind, std::string_view title);
+  /// Each event, as "code - description", under the title.
+  void ListEvents(const std::vector<std::string>& events, std::string_view title);
 
   const TermTraits& traits_;
   TnAviso& notices_;

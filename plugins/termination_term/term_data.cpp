@@ -93,16 +93,22 @@ std::string TermData::PeriodText(const Termination& termination, const TnClientD
 
 double TermData::CalcularAvosPeriodoAquisitivo(const Termination& termination,
                                                const TnClientDataSet& period) {
+  ServedPeriod served{.first = period["DataInicial"].AsDate(),
+                      .last = period["DataFinal"].AsDate(),
+                      .militaryServiceDays = period["DiasServMilit"].AsInteger()};
+  // Where the union has no agreement, or it or the contract type does not say, the law's rule holds: a
+  // twelfth for each month of the period with fifteen days of service.
   const auto& agreement = OpenOrRefresh(union_, "Sindicato02", {termination.date, main_["CodigoSind"]});
+  if (!agreement.IsEmpty()) {
+    if (const Value& counting = agreement["ContrPerAquis"]; !counting.IsNull()) {
+      served.counting = counting.AsInteger();
+    }
+    if (const Value& days = agreement["DiasAvoFerias"]; !days.IsNull())
+      served.daysPerTwelfth = days.AsInteger();
+  }
   const auto& contractType = OpenOrRefresh(contractType_, "TipoContrato03", {main_["CodigoTipoContr"]});
-  if (agreement.IsEmpty() || contractType.IsEmpty()) return 0;
-
-  return TwelfthsServed({.first = period["DataInicial"].AsDate(),
-                         .last = period["DataFinal"].AsDate(),
-                         .counting = agreement["ContrPerAquis"].AsInteger(),
-                         .daysPerTwelfth = agreement["DiasAvoFerias"].AsInteger(),
-                         .proportionalByDay = contractType["ProporcCalculoFeriasDia"].AsBoolean(),
-                         .militaryServiceDays = period["DiasServMilit"].AsInteger()});
+  if (!contractType.IsEmpty()) served.proportionalByDay = contractType["ProporcCalculoFeriasDia"].AsBoolean();
+  return TwelfthsServed(served);
 }
 
 bool TermData::HasTypedAlimony(const Termination& termination) const {

@@ -30,7 +30,7 @@ std::string CodeAndName(const Value& code, const Value& name) {
 double WithheldAlimony(const Termination& termination) {
   double sum = 0;
   for (const TermEvent& event : termination.events) {
-    if (std::ranges::count(kAlimonyStructures, event.structure) > 0) sum += event.value;
+    if (estrut::Contains(estrut::kPensaoNoTermo, event.structure)) sum += event.value;
   }
   return sum;
 }

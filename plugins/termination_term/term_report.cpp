@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/core/environment.h"
+#include "platform/core/scope_exit.h"
 #include "platform/data/transaction.h"
 #include "platform/payroll/codes.h"
 #include "plugins/common/batch_switch.h"
@@ -15,12 +16,10 @@
 namespace folha::term {
 namespace {
 
+/// The days of the salary balance; where the balance column holds no number, the days worked.
 double BalanceDays(const TnClientDataSet& row) {
-  try {
-    return row["DiasSaldoSalario"].AsFloat();
-  } catch (const EConvertError&) {
-    return row["DiasTrab"].AsFloat();
-  }
+  if (const auto days = row["DiasSaldoSalario"].TryAsFloat()) return *days;
+  return row["DiasTrab"].AsFloat();
 }
 
 }  // namespace
@@ -42,20 +41,15 @@ void TermReport::ImprimirInterno() {
     nDMConexao()->CommitAll();
     transaction.emplace();
   }
-  Report().MsgConfigurar("Mensagem");
+  Report().MsgConfigurar(legenda::kMensagem);
 
   TnAviso notices;
-  const auto finish = [&] {
-    notices.Listar(Report());
-    if (transaction) transaction->Commit();
-  };
-  try {
-    PrintSelection(notices);
-  } catch (...) {
-    finish();
-    throw;
-  }
-  finish();
+  // The form commits what its log and terms wrote also when it fails part-way, as the application does.
+  Finally([&] { PrintSelection(notices); },
+          [&] {
+            notices.Listar(Report());
+            if (transaction) transaction->Commit();
+          });
 }
 
 TermOptions TermReport::ReadOptions() const { return ReadTermOptions(Params(), traits_.defaultCopies); }
@@ -131,7 +125,7 @@ void TermReport::ImprimirCabecalho() {
 }
 
 void TermReport::ImprimirAssinatura() {
-  SectionPrinter(*this).Enable("EtqAssinaturaFunc", RepParam("pPreencherNomeFunc") == "1");
+  SectionPrinter(*this).Enable("EtqAssinaturaFunc", RepParam("pPreencherNomeFunc") == sim_nao::kSim);
   RepPrintSection(Section::Signatures);
 }
 

@@ -22,6 +22,8 @@ enum class Section {
   EndOfEmployee = 15,
 };
 
+/// `pOrdenar` orders the employees by name with this, by contract otherwise.
+constexpr std::string_view kOrdemPorNome = "1";
 constexpr std::string_view kHoursPattern = "%h:%mm";
 /// The variables of a day line; the computed day has columns of the first six names.
 constexpr std::array<std::string_view, 8> kTimes{"He1", "Hs1", "He2", "Hs2", "He3", "Hs3", "He4", "Hs4"};
@@ -103,7 +105,7 @@ class TTimeClockHoursReport : public TnrwBaseDll {
     absences->SetIndexFieldNames("codigoempresa;codigofunccontr");
     if (companies->IsEmpty()) return;
 
-    const std::string_view order = RepParam("pOrdenar") == "1" ? sql::kByName : sql::kByContract;
+    const std::string_view order = RepParam("pOrdenar") == kOrdemPorNome ? sql::kByName : sql::kByContract;
     const Cursor employees = ExecutarSQL(Format(sql::kEmployees, {employeeFilter, order}), period);
     for (const auto& row : *employees) {
       const Values employee = row.FieldValues("CodigoEmpresa;CodigoFuncContr");

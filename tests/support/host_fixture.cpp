@@ -38,6 +38,7 @@ Printout RecordPrint(host::Application& application, const host::PrintRequest& r
   const host::PrintResult result = host::RunPrint(application, request, std::move(environment), printout);
   printout.exit = result.exit;
   printout.failure = result.failure;
+  printout.remark = result.remark;
   printout.dialogs = user.dialogs;
   return printout;
 }

@@ -33,6 +33,19 @@ Program::Program(std::vector<std::string> arguments) {
 
 void Program::Signal(int signal) const { kill(process_, signal); }
 
+std::optional<std::uintmax_t> Program::WritingInto(const std::filesystem::path& folder) const {
+  namespace fs = std::filesystem;
+  std::error_code gone;
+  for (const auto& handle : fs::directory_iterator("/proc/" + std::to_string(process_) + "/fd", gone)) {
+    // An unnamed file shows as "FOLDER/#INODE (deleted)".
+    const std::string file = fs::read_symlink(handle.path(), gone).string();
+    if (!file.starts_with(folder.string() + "/")) continue;
+    const std::uintmax_t size = fs::file_size(handle.path(), gone);
+    if (!gone) return size;
+  }
+  return std::nullopt;
+}
+
 ProgramResult Program::Wait() {
   int status = 0;
   waitpid(process_, &status, 0);

@@ -2,7 +2,9 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,8 @@ class Program {
   explicit Program(std::vector<std::string> arguments);
 
   void Signal(int signal) const;
+  /// The size of the file that it holds open in the folder, named or not; none while it holds none.
+  std::optional<std::uintmax_t> WritingInto(const std::filesystem::path& folder) const;
   ProgramResult Wait();
 
  private:

@@ -50,6 +50,7 @@ std::string Printout::Said() const {
   if (!failure.empty()) lines.push_back(failure);
   for (const auto& [caption, text] : messages) lines.push_back(caption + ": " + text);
   lines.insert(lines.end(), dialogs.begin(), dialogs.end());
+  if (!remark.empty()) lines.push_back(remark);
   return Join(lines, "\n");
 }
 
@@ -69,8 +70,8 @@ void Printout::Print(const PrintedSection& section) {
   record.text = Join(labels, " | ");
 }
 
-void Printout::Post(std::string_view caption, MessageType /*type*/, std::string_view text) {
-  messages.push_back({std::string(caption), std::string(text)});
+void Printout::Post(Caption caption, MessageType /*type*/, std::string_view text) {
+  messages.push_back({std::string(caption.text), std::string(text)});
 }
 
 void Printout::WriteFile(std::string_view name, std::string_view content) {

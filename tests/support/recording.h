@@ -44,6 +44,7 @@ struct MessageRecord {
 struct Printout : ReportOutput {
   host::ExitCode exit = host::ExitCode::Done;
   std::string failure;  ///< The message of the exception that reached the host.
+  std::string remark;   ///< What the host says of a run that left no document.
   std::vector<SectionRecord> sections;
   std::vector<MessageRecord> messages;
   std::map<std::string, std::string> files;
@@ -62,7 +63,7 @@ struct Printout : ReportOutput {
   void BeginDocument(std::string_view key) override { document_ = key; }
   void BeginPage(PageSize /*size*/) override { ++pages; }
   void Print(const PrintedSection& section) override;
-  void Post(std::string_view caption, MessageType type, std::string_view text) override;
+  void Post(Caption caption, MessageType type, std::string_view text) override;
   void WriteFile(std::string_view name, std::string_view content) override;
 
  private:

@@ -1,4 +1,5 @@
 #include "platform/data/form/form_module.h"
+#include "platform/core/scope_exit.h"
 
 #include "platform/core/error.h"
 #include "platform/core/number.h"
@@ -15,12 +16,13 @@ void FormModule::Attach(RecordForm& form) {
   form_ = &form;
   form.attached_ = true;
   Flags().interactive = true;
-  try {
-    form.Build();
-  } catch (...) {
-    Detach();
-    throw;
-  }
+  // A form that could not be built is not attached.
+  bool built = false;
+  const ScopeExit undo([&] {
+    if (!built) Detach();
+  });
+  form.Build();
+  built = true;
 }
 
 void FormModule::Detach() {

@@ -59,7 +59,7 @@ bool LacksQuotation(const TnMediaCalculo& option) {
 
 AveragesByEvent TpylOConsultaMedia::Executar(const AveragesRequest& request) const {
   const Date date = IsVacation(request) ? request.start : request.end;
-  const VariablePay pay({request.company, request.contract, date});
+  const VariablePay pay({request.company, request.contract, date, request.quotation}, request.hours);
   if (pay.History().ClassTypes().empty()) return {};
 
   const StoredPayment payment(request, pay.History().IsTeacher());

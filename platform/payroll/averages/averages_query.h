@@ -20,6 +20,10 @@ struct AveragesRequest {
   int complement = 0;
   /// Looks for the termination among the simulated and then the reintegrated ones, before the real ones.
   bool simulated = false;
+  /// Of the currency in which the document shows money: every amount of the result is divided by it.
+  double quotation = 1;
+  /// How the texts and notes of the averages write hours: as the document that shows them does.
+  HourStyle hours;
 };
 
 /// The options behind each event of a payment that receives averages, by the key of TKeyMediaComparer. No

@@ -38,7 +38,8 @@ PayHistory::PayHistory(const AverageBasis& basis) : basis_(basis) {
   admission_ = row["DataAdm"].AsDate();
   teacher_ = row["FormaCalculo"].AsInteger() == forma_calculo::kProfessor;
   workload_ = row["CargaHorMensal"].AsInteger();
-  hourValue_ = HourlyWage(row["TipoSalario"].AsInteger(), row["ValorSal"].AsFloat(), workload_);
+  hourValue_ =
+      HourlyWage(row["TipoSalario"].AsInteger(), row["ValorSal"].AsFloat() / basis.quotation, workload_);
   usualMonths_ = row["MesesMedia"].IsNull() ? kMonthsWithoutAgreement : row["MesesMedia"].AsInteger();
   indexName_ = row["DescrMoeda"].AsString();
   currentQuotation_ = row["ValorCotacao"].AsFloat();
@@ -68,7 +69,7 @@ void PayHistory::ReadPay(int index) {
     classTypes_.insert(classType);
     MonthlyPay& pay = pay_[{row["CodigoEvento"].AsInteger(), classType, competence}];
     pay.minutes += row["ReferEvento"].AsFloat();
-    pay.value += row["ValorEvento"].AsFloat();
+    pay.value += row["ValorEvento"].AsFloat() / basis_.quotation;
   }
 }
 
@@ -85,7 +86,7 @@ void PayHistory::ReadRules(int tradeUnion) {
 void PayHistory::ReadLessonValues() {
   const Cursor rows = ExecutarSQL(average_sql::kLessonValues, {basis_.company, basis_.contract, basis_.date});
   for (const auto& row : *rows) {
-    lessonValues_[row["CodigoProfTipoAula"].AsInteger()] = row["ValorAula"].AsFloat();
+    lessonValues_[row["CodigoProfTipoAula"].AsInteger()] = row["ValorAula"].AsFloat() / basis_.quotation;
   }
 }
 

@@ -18,6 +18,8 @@ struct AverageBasis {
   /// A vacation's first day, a payroll's last or the date of a termination: the wage, the union and the
   /// index are those in force on it, and the averages close with the month before.
   Date date;
+  /// Of the currency in which money is shown: the wage and the pay are read divided by it.
+  double quotation = 1;
 };
 
 /// One variable pay behind an event that receives averages.

@@ -25,7 +25,8 @@ StoredPayment::StoredPayment(const AveragesRequest& request, bool teacher)
            {"HorasFerias", proced::kMediaHorasFerias},
            {"ValorFerias", proced::kMediaValorFerias},
            {"TipoRecibo", tipo_recibo::kRescisao}},
-      teacher_(teacher) {
+      teacher_(teacher),
+      quotation_(request.quotation) {
   if (IsVacation(request)) {
     Read(average_sql::kVacationEvents, "FERIASEVENTO", "CALCULOPROF");
   } else if (IsTermination(request)) {
@@ -43,7 +44,7 @@ bool StoredPayment::Read(std::string_view sql, std::string_view table, std::stri
   const auto add = [this](const TnClientDataSet& row) {
     MonthlyPay& pay = pay_[{row["CodigoEvento"].AsInteger(), row["TipoAula"].AsInteger()}];
     pay.minutes += row["ReferEvento"].AsFloat();
-    pay.value += row["ValorEvento"].AsFloat();
+    pay.value += row["ValorEvento"].AsFloat() / quotation_;
   };
 
   const Cursor events = ExecutarSQL(Format(sql, {table, "0", conditions}), key_);

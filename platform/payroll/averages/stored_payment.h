@@ -30,6 +30,7 @@ class StoredPayment {
 
   TParams key_;
   bool teacher_;
+  double quotation_;
   std::map<int, std::set<Date>> events_;
   std::map<std::pair<int, int>, MonthlyPay> pay_;
 };

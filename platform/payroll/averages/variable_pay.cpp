@@ -77,9 +77,9 @@ double CorrectedTotal(const TnMediaCalculo& average) {
   return total;
 }
 
-void Describe(TnMediaCalculo& average, const AverageSource& source, const Window& window) {
+void Describe(TnMediaCalculo& average, const AverageSource& source, const Window& window, HourStyle hours) {
   const auto amount = [&](double value) {
-    return source.money ? FormatMoney(value) : GetValueFormatted(value, {}) + " h";
+    return source.money ? FormatMoney(value) : GetValueFormatted(value, hours) + " h";
   };
   const double total = CorrectedTotal(average);
   const std::string byIndex =
@@ -97,7 +97,7 @@ void Describe(TnMediaCalculo& average, const AverageSource& source, const Window
 }
 
 TnMediaCalculo AverageOver(const PayHistory& history, const AverageSource& source, int classType,
-                           const Window& window) {
+                           const Window& window, HourStyle hours) {
   const Date end = std::min(window.first.AddMonths(window.months), history.Basis().date.FirstOfMonth());
   TnMediaCalculo average{.receivingEvent = source.receivingEvent,
                          .receivingDescription = source.receivingDescription,
@@ -117,17 +117,17 @@ TnMediaCalculo AverageOver(const PayHistory& history, const AverageSource& sourc
   }
   const double monthly = Dividir(CorrectedTotal(average), average.divisor);
   average.monthlyWorth = RoundValor(source.money ? monthly : monthly / kMinutesPerHour * average.hourValue);
-  Describe(average, source, window);
+  Describe(average, source, window, hours);
   return average;
 }
 
 /// The options for one variable pay, of which the first among those worth most is used.
 Averages OptionsFor(const PayHistory& history, const AverageSource& source, int classType,
-                    Date acquisitionStart) {
+                    Date acquisitionStart, HourStyle hours) {
   const std::vector<Window> windows = WindowsOf(history, source, acquisitionStart);
   Averages options;
   for (const Window& window : windows) {
-    TnMediaCalculo option = AverageOver(history, source, classType, window);
+    TnMediaCalculo option = AverageOver(history, source, classType, window, hours);
     option.acquisitionStart =
         acquisitionStart.IsZero() ? std::max(windows.front().first, history.Admission()) : acquisitionStart;
     if (option.monthsWithPay > 0) options.push_back(std::move(option));
@@ -149,7 +149,7 @@ Averages VariablePay::Options(int receivingEvent, Date acquisitionStart) const {
   Averages options;
   for (const int classType : history_.ClassTypes()) {
     for (const AverageSource& source : sources) {
-      std::ranges::move(OptionsFor(history_, source, classType, acquisitionStart),
+      std::ranges::move(OptionsFor(history_, source, classType, acquisitionStart, hours_),
                         std::back_inserter(options));
     }
   }

@@ -14,7 +14,8 @@ namespace folha {
 /// left out of both the sum and the divisor. Hours are paid at the wage now in force.
 class VariablePay {
  public:
-  explicit VariablePay(const AverageBasis& basis) : history_(basis) {}
+  /// The options' texts and notes write hours in the style given.
+  explicit VariablePay(const AverageBasis& basis, HourStyle hours = {}) : history_(basis), hours_(hours) {}
 
   /// The options behind an event that receives averages; none without such pay. `acquisitionStart` is the
   /// first day of the vacation period that the event pays, if any.
@@ -27,6 +28,7 @@ class VariablePay {
 
  private:
   PayHistory history_;
+  HourStyle hours_;
 };
 
 }  // namespace folha

@@ -37,8 +37,8 @@ double Remuneration::Pay(PaySheet& sheet, const PayEvents& events, double share,
   const double hours = RoundValor(variablePay_.MonthlyWorth(events.hoursAverage, period) * share);
   const double money = RoundValor(variablePay_.MonthlyWorth(events.moneyAverage, period) * share);
   sheet.Add(events.salary, {salary, reference});
-  sheet.Add(events.hoursAverage,
-            {hours, RoundValor(Dividir(hours, contract_.hourlyWage) * kMinutesPerHour, 0)});
+  // The hours that the amount pays, to the hundredth of an hour by which they are shown, kept in minutes.
+  sheet.Add(events.hoursAverage, {hours, RoundValor(Dividir(hours, contract_.hourlyWage)) * kMinutesPerHour});
   sheet.Add(events.moneyAverage, {money});
   return salary + hours + money;
 }

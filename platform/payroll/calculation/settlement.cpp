@@ -6,6 +6,8 @@
 #include "platform/payroll/calculation/remuneration.h"
 #include "platform/payroll/calculation/withholding.h"
 #include "platform/payroll/codes.h"
+#include "platform/payroll/labour_law.h"
+#include "platform/payroll/notice_rules.h"
 #include "platform/payroll/termination_rules.h"
 #include "platform/payroll/vacation/vacation_rules.h"
 
@@ -20,19 +22,17 @@ constexpr PayEvents kOverdue{evento::kFeriasVencidas, evento::kMediaHorasFeriasV
 constexpr PayEvents kProportional{evento::kFeriasProporcionais, evento::kMediaHorasFeriasProporcionais,
                                   evento::kMediaValorFeriasProporcionais};
 
-/// The days of notice that were due and not worked: those stored, or else the law's. Only an employer owes
-/// more than the basic notice.
+/// The days of notice that were due and not worked: those stored, or else those of the union's table with
+/// the law's floor and ceiling. Only an employer owes more than the basic notice.
 int UnworkedNotice(const Contract& contract, const Termination& termination) {
   if (termination.noticeType == aviso_previo::kDispensado) return 0;
-  const auto restOf = [&](int notice) { return std::max(0, notice - termination.noticeWorked); };
-
-  int days = termination.noticeDays;
-  if (days == 0 && termination.noticeType != aviso_previo::kTrabalhado) {
-    // A year is complete on the eve of its anniversary.
-    const int years = TimeStampDiff(TimeUnit::Years, contract.admission, termination.date + 1);
-    days = restOf(std::min(kBasicNotice + kNoticePerYear * years, kLongestNotice));
-  }
-  return termination.initiative == iniciativa::kEmpregador ? days : std::min(days, restOf(kBasicNotice));
+  const int days =
+      termination.noticeDays != 0
+          ? termination.noticeDays
+          : UnworkedNoticeDays(contract.company, contract.code, termination.initiative,
+                               termination.noticeType, termination.noticeDate, termination.noticeWorked);
+  const int basicLeft = std::max(0, kBasicNotice - termination.noticeWorked);
+  return termination.initiative == iniciativa::kEmpregador ? days : std::min(days, basicLeft);
 }
 
 void AddLastMonth(Settlement& settlement, Date last) {

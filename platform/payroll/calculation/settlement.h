@@ -11,6 +11,7 @@ struct Termination {
   int complement = 0;
   Date date;
   Date payment;
+  Date noticeDate;  ///< From which the years of service count for the notice.
   int initiative = 0;
   int noticeType = 0;
   int noticeWorked = 0;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/date.h"
+#include "platform/payroll/codes.h"
 
 namespace folha::calculation {
 
@@ -33,7 +34,7 @@ class InssTable {
 /// The income tax withheld: the rate of the base's bracket on all of it, less a fixed amount.
 class IrrfTable {
  public:
-  enum class Income { Pay = 1, ProfitSharing = 2 };
+  enum class Income { Pay = tipo_aliquota::kRemuneracao, ProfitSharing = tipo_aliquota::kParticipacaoLucros };
 
   struct Tax {
     double rate = 0;

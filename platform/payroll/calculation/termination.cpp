@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::string_view kTerminations = R"(
     SELECT R.CODIGOFUNCCONTR, R.COMPLEMENTAR, R.DATARESC, R.DATAPGTORESC, C.INICIATIVA, R.AVISOPREVIO,
-           R.DIASAVISOTRAB, R.DIASAVINDEN, R.SALDOFGTS
+           R.DATAAVPREVIO, R.DIASAVISOTRAB, R.DIASAVINDEN, R.SALDOFGTS
       FROM RESCISAO%s R
       JOIN CAUSADEMISSAO C ON C.CODIGOCAUSA = R.CODIGOCAUSA
      WHERE R.CODIGOEMPRESA = :company AND R.CODIGOFUNCCONTR BETWEEN :first AND :last
@@ -130,14 +130,16 @@ void StoreBasis(const Job& job, const Termination& termination, const Settlement
 }
 
 void CalculateTermination(const Job& job, const TnClientDataSet& row) {
-  const Termination termination{.complement = row["COMPLEMENTAR"].AsInteger(),
-                                .date = row["DATARESC"].AsDate(),
-                                .payment = row["DATAPGTORESC"].AsDate(),
-                                .initiative = row["INICIATIVA"].AsInteger(),
-                                .noticeType = row["AVISOPREVIO"].AsInteger(),
-                                .noticeWorked = row["DIASAVISOTRAB"].AsInteger(),
-                                .noticeDays = row["DIASAVINDEN"].AsInteger(),
-                                .fgtsBalance = row["SALDOFGTS"].AsFloat()};
+  const Termination termination{
+      .complement = row["COMPLEMENTAR"].AsInteger(),
+      .date = row["DATARESC"].AsDate(),
+      .payment = row["DATAPGTORESC"].AsDate(),
+      .noticeDate = row["DATAAVPREVIO"].IsNull() ? row["DATARESC"].AsDate() : row["DATAAVPREVIO"].AsDate(),
+      .initiative = row["INICIATIVA"].AsInteger(),
+      .noticeType = row["AVISOPREVIO"].AsInteger(),
+      .noticeWorked = row["DIASAVISOTRAB"].AsInteger(),
+      .noticeDays = row["DIASAVINDEN"].AsInteger(),
+      .fgtsBalance = row["SALDOFGTS"].AsFloat()};
   const Contract contract =
       LoadContract(job.selection.company, row["CODIGOFUNCCONTR"].AsInteger(), termination.date);
   const Cursor typed = ExecutarSQL(kTypedEvents, {contract.company, contract.code, termination.complement});

@@ -122,10 +122,11 @@ Date PegarProximaDataPelaEscala(int company, int contract, Date date, Direction 
 }
 
 Date PegarDataRetornoFerias(int company, int contract, Date start, Date finalDate, Date soldFrom,
-                            double soldDays) {
+                            double soldDays, int premiumDays) {
   if (finalDate.IsZero()) return {};
   const Date lastTaken = soldFrom > start ? finalDate - static_cast<int>(soldDays) : finalDate;
-  return PegarProximaDataPelaEscala(company, contract, lastTaken + 1, Direction::Forward);
+  return PegarProximaDataPelaEscala(company, contract, lastTaken + std::max(premiumDays, 0) + 1,
+                                    Direction::Forward);
 }
 
 bool PrecedesRest(int company, int contract, Date date) {

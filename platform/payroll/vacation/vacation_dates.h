@@ -42,9 +42,10 @@ enum class Direction { Back = -1, Forward = 1 };
 /// `date` if the employee works on it, else the nearest day in that direction that is neither off the
 /// work schedule nor a holiday.
 Date PegarProximaDataPelaEscala(int company, int contract, Date date, Direction direction);
-/// The first working day after the days taken. Sold days at the end are worked, so they do not delay it.
+/// The first working day after the days taken and the premium days that follow them. Sold days at the end
+/// are worked, so they do not delay it.
 Date PegarDataRetornoFerias(int company, int contract, Date start, Date finalDate, Date soldFrom,
-                            double soldDays);
+                            double soldDays, int premiumDays);
 /// Whether a holiday or the weekly rest follows within two days, or is that very day (CLT art. 134, § 3).
 bool PrecedesRest(int company, int contract, Date date);
 

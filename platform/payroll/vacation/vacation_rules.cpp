@@ -72,7 +72,9 @@ VacationRight DiasDirFerias(int company, int contract, int absenceDays, Date per
   const Value granted = PeriodColumn(company, contract, periodStart, "DIASDIREITO");
   const Value agreed =
       QueryValue(kDaysPerTwelfth, {PegarCodigoSindicato(company, contract, periodStart), periodStart});
-  const double perTwelfth = agreed.IsNull() ? Dividir(kFullVacationDays, kTwelfthsInAYear) : agreed.AsFloat();
+  // A convention that leaves the days of a twelfth at zero has not set them: the law's 2,5 stand.
+  const double perTwelfth =
+      agreed.AsFloat() > 0 ? agreed.AsFloat() : Dividir(kFullVacationDays, kTwelfthsInAYear);
   return {.daysPerTwelfth = perTwelfth * scaleDays / kFullVacationDays,
           .scaleDays = scaleDays,
           .grantedDays = granted.IsNull() ? scaleDays : std::min(scaleDays, granted.AsInteger())};

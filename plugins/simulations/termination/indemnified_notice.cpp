@@ -1,27 +1,15 @@
 #include "plugins/simulations/termination/indemnified_notice.h"
 
-#include "platform/data/sql.h"
-#include "platform/payroll/contract_facts.h"
-#include "platform/payroll/service_time.h"
-#include "plugins/simulations/termination/nPylSControleAvisoPrevio.h"
+#include "platform/payroll/notice_rules.h"
 
 namespace folha::simulations {
-namespace {
 
-constexpr double kDaysInAverageYear = 365.25;
-
-}  // namespace
-
+// The termination record and the payroll calculation count the notice by the same rule, so that what the
+// form proposes for one employee is what a run over many gives each of them.
 int TnCalculoDiasAvisoIndenizado::CalcularDiasAvisoPrevioIndenizado() const {
-  const Date admission =
-      PegarValorCampo("FuncContrato", "DataAdm",
-                      "CodigoEmpresa = :CodigoEmpresa and CodigoFuncContr = :CodigoFuncContr",
-                      {company, contract})
-          .AsDate();
-  const int daysOfService = CalcularTempoServicoEmDias(company, contract, admission, noticeDate);
-  const int years = static_cast<int>(daysOfService / kDaysInAverageYear);
-  const int labourUnion = BuscarCodigoSindicatoFuncionarioAtual(company, contract);
-  return TnControleAvisoPrevio().PegarDiasAvisoPrevioReavido(labourUnion, years) - daysWorked;
+  const std::optional<NoticeKind> kind = NoticeKindOfCause(cause);
+  if (!kind) return 0;
+  return NoticeDaysDue(company, contract, noticeDate, *kind) - daysWorked;
 }
 
 }  // namespace folha::simulations

@@ -19,6 +19,7 @@ void SimulatedTermination::Post(const TerminationTerms& terms) {
     Store(terms);
   } catch (const Exception& failure) {
     throw Exception(
+        // "parâmentros" is the message as the application words it; keep it.
         Format("Não foi possível gravar a rescisão.\r\n"
                "Problemas encontrados na Validação dos parâmentros: %s\r\n"
                "Problemas encontrados na Validação do banco de Dados: %s\r\n"

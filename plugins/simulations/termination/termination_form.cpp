@@ -34,7 +34,12 @@ TerminationTerms ReadTerminationTerms(TnpqPowerParam& form) {
       .workedFullWeek = form.Param("pCumpriuJornada").GetAsString(),
       .saturdayCompensated = form.Param("pSabadoCompensado").GetAsString(),
   };
-  // The day of the notice is the first day worked.
+  // The day of the notice is the first day worked. Without one, the notice is indemnified from its day.
+  if (terms.noticeType == aviso_previo::kMisto && terms.daysWorked <= 0) {
+    terms.noticeType = aviso_previo::kIndenizado;
+    terms.daysWorked = 0;
+    terms.indemnifiedForNoDaysWorked = true;
+  }
   if (terms.noticeType == aviso_previo::kMisto) {
     terms.terminationDate = terms.noticeDate + (terms.daysWorked - 1);
   }
@@ -58,6 +63,7 @@ void DaysWorkedChanged(TnpqPowerParam& form) {
       .contract = StrToIntDef(form.EdFindFieldControl("pCodigoFuncContr").GetAsString()),
       .noticeDate = DateOrDefault(form, "pDataAvisoPrevio"),
       .daysWorked = form.EdFindFieldControl(kDaysWorked).GetAsInteger(),
+      .cause = form.EdFindFieldControl("pCodigocausa").GetAsInteger(),
   };
   if (notice.company < 1 || notice.contract < 1 || notice.noticeDate.IsZero()) return;
   form.EdFindFieldControl(kDaysIndemnified)

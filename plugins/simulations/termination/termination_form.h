@@ -19,6 +19,8 @@ struct TerminationTerms {
   double fgtsBalance = 0;
   std::string workedFullWeek;
   std::string saturdayCompensated;
+  /// A notice partly worked, with no day worked: what is left of it is the whole notice.
+  bool indemnifiedForNoDaysWorked = false;
 };
 
 TerminationTerms ReadTerminationTerms(TnpqPowerParam& form);

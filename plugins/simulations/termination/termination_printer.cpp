@@ -2,6 +2,7 @@
 
 #include "platform/core/environment.h"
 #include "platform/core/number.h"
+#include "platform/payroll/codes.h"
 #include "plugins/simulations/simulated_calculation.h"
 
 namespace folha::simulations {
@@ -37,7 +38,7 @@ void TerminationPrinter::FillStatement(const std::string& company, const std::st
       {"pTipoEvento", "4;5;6"},
       {"pCopias", "1"},
       {"pSepararEv64_66_67", "1"},
-      {"pPlanoSaude", "4"},
+      {"pPlanoSaude", std::to_string(detalhe_plano_saude::kPorBeneficiario)},
       {"pPensaoJudicial", "1"},
   });
 }

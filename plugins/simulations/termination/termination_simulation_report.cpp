@@ -19,6 +19,17 @@ void RefuseIfTerminated(int company, int contract) {
   }
 }
 
+/// Posts an employee's termination and its typed events, and calculates it.
+void Simulate(int company, int contract, const TerminationTerms& terms, TypedEvents& typedEvents,
+              MessageArea& messages) {
+  RefuseIfTerminated(company, contract);
+  SimulatedTermination termination(company, contract);
+  termination.Post(terms);
+  typedEvents.PostFor(termination.Record());
+  termination.ExtendSalaryBalance();
+  RunSimulatedCalculation(termination.Calculation(), "rescisão", messages);
+}
+
 /// Shows what ending a contract would pay. Each employee's termination is really posted, calculated and
 /// printed, inside a transaction that is rolled back.
 class TTerminationSimulationReport : public TnrwBaseDll {
@@ -32,23 +43,43 @@ class TTerminationSimulationReport : public TnrwBaseDll {
     if (employees.IsEmpty()) return;
 
     const TerminationTerms terms = ReadTerminationTerms(Params());
+    if (terms.indemnifiedForNoDaysWorked) {
+      Report().MsgMensagem(
+          "Aviso prévio trabalhado em parte sem dias trabalhados: simulado como indenizado.");
+    }
     TypedEvents typedEvents(Params());
     TerminationPrinter printer(*this);
     const ConnectionControlOff controlOff;
+    bool printedBefore = false;
     for (const auto& employee : employees) {
       const int company = employee["CodigoEmpresa"].AsInteger();
       const int contract = employee["CodigoFuncContr"].AsInteger();
       {
         SharedConnection().CommitAll();
         const SimulationTransaction transaction;
-        RefuseIfTerminated(company, contract);
-
-        SimulatedTermination termination(company, contract);
-        termination.Post(terms);
-        typedEvents.PostFor(termination.Record());
-        termination.ExtendSalaryBalance();
-        RunSimulatedCalculation(termination.Calculation(), "rescisão", Report());
+        try {
+          Simulate(company, contract, terms, typedEvents, Report());
+        } catch (const Exception& refusal) {
+          // The documents of those before are whole, and stay printed; with none, there is nothing to keep.
+          if (!printedBefore) throw;
+          Report().MsgMensagem(
+              MessageType::Stop,
+              Format("A simulação parou na empresa %d, contrato %d: %s\r\nOs contratos seguintes não foram "
+                     "simulados.",
+                     {company, contract, refusal.what()}));
+          return;
+        }
+        const int lastPage = Report().GetDocument().PageSerial();
         printer.Print(company, contract);
+        // A calculation that failed leaves the statement without events, and so without a page.
+        if (Report().GetDocument().PageSerial() == lastPage) {
+          Report().MsgMensagem(
+              Format("Nada foi impresso para a empresa %d, contrato %d: a rescisão simulada não tem eventos "
+                     "calculados.",
+                     {company, contract}));
+        } else {
+          printedBefore = true;
+        }
       }
       Report().CSLShowProgress(employees.RecNo(), employees.RecordCount());
     }

@@ -44,9 +44,9 @@ void SimulatedReceipts::Fill(int company, int contract, Date periodStart) {
   module_->DataSet().Set("DESCADTO", vacation_.deductsAdvances);
   receipt.diasPremio.SetValue(vacation_.premiumDays);
   receipt.dataAbono.SetValue(vacation_.AtualizarDataInicioAbono());
-  receipt.dataRetornoFerias.SetValue(
-      PegarDataRetornoFerias(company, contract, vacation_.start, receipt.dataFinalFerias.AsDate(),
-                             vacation_.AtualizarDataInicioAbono(), vacation_.soldDays));
+  receipt.dataRetornoFerias.SetValue(PegarDataRetornoFerias(
+      company, contract, vacation_.start, receipt.dataFinalFerias.AsDate(),
+      vacation_.AtualizarDataInicioAbono(), vacation_.soldDays, vacation_.premiumDays));
   receipt.descTaxaSind.SetValue(vacation_.deductsUnionFees);
   receipt.concessaoAbono.SetValue(vacation_.Concession());
 }

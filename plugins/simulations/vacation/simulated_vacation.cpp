@@ -21,6 +21,22 @@ int PegarSindicatoFuncionario(TnpqPowerParam& form, Date start) {
                               form.EdFindFieldControl("pCodigoFuncContr").GetAsInteger(), start);
 }
 
+/// The union's dates for the vacation that the form describes, as many as the form has room for.
+TnDateTimeArray UnionDates(TnpqPowerParam& form) {
+  const bool soldFirst = form.EdFindFieldControl("pAbonoInicio").GetAsString() == sim_nao::kSim;
+  const VacationSpan vacation{.concession = soldFirst ? concessao_abono::kInicio : concessao_abono::kFim,
+                              .start = form.EdFindFieldControl("pDataInicialFerias").GetAsDate(),
+                              .days = 1.0 * form.EdFindFieldControl("pDiasFerias").GetAsInteger(),
+                              .soldDays = 1.0 * form.EdFindFieldControl("pDiasAbono").GetAsInteger()};
+  if (vacation.start.IsZero() || vacation.days <= 0) return {};
+  const int labourUnion = PegarSindicatoFuncionario(form, vacation.start);
+  if (labourUnion <= 0) return {};
+
+  TnDateTimeArray dates = PegarDatasDesconsiderarSindicato(labourUnion, vacation);
+  dates.resize(std::min(dates.size(), kDisregardedParams.size()));
+  return dates;
+}
+
 }  // namespace
 
 int SimulatedVacation::Concession() const {
@@ -50,7 +66,7 @@ SimulatedVacation LerParametrosSimulacao(TnpqPowerParam& params) {
       .days = params.Param("pDiasFerias").GetAsInteger(),
       .soldDays = params.Param("pDiasAbono").GetAsInteger(),
       .premiumDays = params.Param("pDiasPremio").GetAsInteger(),
-      .soldFirst = params.Param("pAbonoInicio").GetAsString() == "1",
+      .soldFirst = params.Param("pAbonoInicio").GetAsString() == sim_nao::kSim,
       .advanceOf13th = Allows13thAdvance(start) ? params.Param("pPagaAdto13").GetAsString() : "0",
       .deductsUnionFees = params.Param("pDescTaxaSind").GetAsString(),
       .deductsAdvances = params.Param("pDescAdto").GetAsString()};
@@ -65,19 +81,23 @@ SimulatedVacation LerParametrosSimulacao(TnpqPowerParam& params) {
 }
 
 void SugerirDatasDesconsiderar(TnpqPowerParam& form) {
-  const bool soldFirst = form.EdFindFieldControl("pAbonoInicio").GetAsString() == "1";
-  const VacationSpan vacation{.concession = soldFirst ? concessao_abono::kInicio : concessao_abono::kFim,
-                              .start = form.EdFindFieldControl("pDataInicialFerias").GetAsDate(),
-                              .days = 1.0 * form.EdFindFieldControl("pDiasFerias").GetAsInteger(),
-                              .soldDays = 1.0 * form.EdFindFieldControl("pDiasAbono").GetAsInteger()};
-  if (vacation.start.IsZero() || vacation.days <= 0 || !DatasDesconsiderarVazias(form)) return;
-  const int labourUnion = PegarSindicatoFuncionario(form, vacation.start);
-  if (labourUnion <= 0) return;
-
-  const TnDateTimeArray dates = PegarDatasDesconsiderarSindicato(labourUnion, vacation);
-  for (std::size_t i = 0; i < std::min(dates.size(), kDisregardedParams.size()); ++i) {
+  if (!DatasDesconsiderarVazias(form)) return;
+  const TnDateTimeArray dates = UnionDates(form);
+  for (std::size_t i = 0; i < dates.size(); ++i)
     form.EdFindFieldControl(kDisregardedParams[i]).SetAsDate(dates[i]);
+}
+
+std::string DatasDesconsiderarPropostas(TnpqPowerParam& form) {
+  const TnDateTimeArray proposed = UnionDates(form);
+  std::vector<std::string> held;
+  for (const char* name : kDisregardedParams) {
+    const Date date = form.EdFindFieldControl(name).GetAsDate();
+    if (!date.IsZero() && std::ranges::count(proposed, date) > 0) held.push_back(DateToStr(date));
   }
+  if (held.empty()) return {};
+  return (held.size() == 1 ? "Data a desconsiderar proposta pelo sindicato: "
+                           : "Datas a desconsiderar propostas pelo sindicato: ") +
+         Join(held, ", ") + ".";
 }
 
 }  // namespace folha::vacation

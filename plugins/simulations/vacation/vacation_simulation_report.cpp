@@ -1,4 +1,6 @@
+#include "platform/core/scope_exit.h"
 #include "platform/data/transaction.h"
+#include "platform/payroll/codes.h"
 #include "platform/report/report_module.h"
 #include "plugins/frame/nrwBaseDllReg.h"
 #include "plugins/simulations/simulated_calculation.h"
@@ -33,14 +35,12 @@ class TVacationSimulationReport : public TnrwBaseDll {
   void ImprimirInterno() override {
     if (MainDataSet().IsEmpty()) return;
     const SimulatedVacation vacation = LerParametrosSimulacao(Params());
-    // A screen that was refreshed meanwhile shows the simulated rows, however the run ends.
-    try {
-      Simulate(vacation);
-    } catch (...) {
-      RefreshVacationScreens();
-      throw;
+    // The form fills the slots that the clerk leaves empty with the union's dates, so the clerk is told.
+    if (const std::string proposed = DatasDesconsiderarPropostas(Params()); !proposed.empty()) {
+      Report().MsgMensagem(MessageType::Notice, proposed);
     }
-    RefreshVacationScreens();
+    // A screen that was refreshed meanwhile shows the simulated rows, however the run ends.
+    Finally([&] { Simulate(vacation); }, [this] { RefreshVacationScreens(); });
   }
 
  private:
@@ -87,7 +87,7 @@ class TVacationSimulationReport : public TnrwBaseDll {
                          {"pTipoSalarioBase", "1"},
                          {"pQuantCopia", "1"},
                          {"pProfessor", "2"},
-                         {"pPlanoSaude", "4"},
+                         {"pPlanoSaude", std::to_string(detalhe_plano_saude::kPorBeneficiario)},
                          {"pPensaoJudicial", "1"},
                          {"pImpLocalData", "1"},
                          {"pExibirDataRetorno", "1"},

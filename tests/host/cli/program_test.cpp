@@ -23,6 +23,16 @@ class ProgramTest : public ::testing::Test {
     return Folha(arguments);
   }
 
+  /// Waits until the program has written so many bytes of its draft.
+  void WaitUntilWritten(const Program& program, std::uintmax_t bytes) const {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    for (auto size = program.WritingInto(folder.Path()); !size || *size < bytes;
+         size = program.WritingInto(folder.Path())) {
+      if (std::chrono::steady_clock::now() > deadline) FAIL() << "no draft of " << bytes << " bytes";
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+  }
+
   TestDatabase database;
   TempFolder folder;
   const std::string pdf = folder / "cards.pdf";
@@ -51,6 +61,7 @@ TEST_F(ProgramTest, APrintWithoutADocumentSaysWhyAndLeavesAnEarlierFileAlone) {
     Texts arguments;
     int exit;
     const char* message;
+    int lines = 1;
   } cases[] = {
       {{"pCodigoEmpresa=99"}, 0, "nothing to print"},
       {{"pNada=1"}, 2, "pNada"},
@@ -62,15 +73,20 @@ TEST_F(ProgramTest, APrintWithoutADocumentSaysWhyAndLeavesAnEarlierFileAlone) {
       {{"--trace", folder / "none/trace"}, 1, "none/trace"},
       {{"--trace", folder / "./cards.pdf"}, 2, "same file"},
       {{"--trace", ""}, 2, "empty"},
-      {{"pTipoRel=1", "pDataInicial=02/09/2025", "pDataFinal=01/09/2025"}, 0, "nothing to print"},
-      {{"pTipoRel=1", "pDataInicial=01/01/2025", "pDataFinal=01/03/2025"}, 3, "maior que 32 dias"},
+      {{"pTipoRel=1", "pDataInicial=02/09/2025", "pDataFinal=01/09/2025"},
+       2,
+       "pDataFinal: o período termina em 01/09/2025, antes de começar em 02/09/2025"},
+      {{"pTipoRel=1", "pDataInicial=01/01/2025", "pDataFinal=01/03/2025"},
+       3,
+       "maior que 32 dias.\nfolha: nothing was printed: the messages above say why",
+       2},
   };
   WriteFile(pdf, "earlier");
-  for (const auto& [arguments, exit, message] : cases) {
+  for (const auto& [arguments, exit, message, lines] : cases) {
     const ProgramResult run = RunProgram(PrintCards(arguments));
     EXPECT_EQ(run.exit, exit) << message;
     EXPECT_THAT(run.err, HasSubstr(message));
-    EXPECT_EQ(std::ranges::count(run.err, '\n'), 1) << run.err;
+    EXPECT_EQ(std::ranges::count(run.err, '\n'), lines) << run.err;
   }
   EXPECT_EQ(ReadFile(pdf), "earlier");
   EXPECT_THAT(FilesIn(folder.Path()), ElementsAre("cards.pdf"));
@@ -126,11 +142,8 @@ TEST_F(ProgramTest, AFullDiskFailsThePrintAndLeavesNoFile) {
 TEST_F(ProgramTest, CtrlCCancelsThePrintAndLeavesNoFile) {
   Program program(Folha({"print", "PayEnvelopeReport", "--db", database.Location(), "--out", pdf,
                          "pCodigoEmpresa=1", "pCodigoPerCalculo=202509", "pQuantCopia=99"}));
-  // The draft of the PDF appears when the print has begun.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-  while (FilesIn(folder.Path()).empty() && std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  // The draft of the PDF is open when the print has begun.
+  WaitUntilWritten(program, 0);
   program.Signal(SIGINT);
 
   const ProgramResult run = program.Wait();
@@ -138,6 +151,19 @@ TEST_F(ProgramTest, CtrlCCancelsThePrintAndLeavesNoFile) {
   EXPECT_EQ(run.exit, 1);
   EXPECT_THAT(run.err, HasSubstr("cancelled"));
   EXPECT_THAT(FilesIn(folder.Path()), ElementsAre());
+}
+
+TEST_F(ProgramTest, AKilledPrintLeavesNothingInTheFolderWhereverItStops) {
+  for (const std::uintmax_t written : {0, 64 << 10, 1 << 20}) {
+    Program program(
+        Folha({"print", "PayEnvelopeReport", "--db", database.Location(), "--out", pdf, "pCodigoEmpresa=1",
+               "pCodigoPerCalculo=202509", "pImprimirLogo=1", "pQuantCopia=99"}));
+    WaitUntilWritten(program, written);
+    program.Signal(SIGKILL);
+
+    EXPECT_EQ(program.Wait().exit, -SIGKILL) << written;
+    EXPECT_THAT(FilesIn(folder.Path()), ElementsAre()) << written;
+  }
 }
 
 /// A copy of this build's program beside links to all else that it finds from its own location.

@@ -28,6 +28,22 @@ TEST(Values, ConvertThroughBrazilianText) {
   EXPECT_THROW(Value(45000).AsDate(), EConvertError);
 }
 
+TEST(Values, TellWhetherTheyReadAsNumbersWithoutThrowing) {
+  EXPECT_EQ(Value("12,5").TryAsFloat(), 12.5);
+  EXPECT_EQ(Value(" ").TryAsFloat(), 0);
+  EXPECT_EQ(Value().TryAsFloat(), 0);
+  EXPECT_EQ(Value("doze").TryAsFloat(), std::nullopt);
+  EXPECT_EQ(Value(Date(2025, 9, 19)).TryAsFloat(), std::nullopt);
+  EXPECT_THROW(Value("doze").AsFloat(), EConvertError);
+
+  EXPECT_EQ(Value("7").TryAsInteger(), 7);
+  EXPECT_EQ(Value(2.5).TryAsInteger(), 3);
+  EXPECT_EQ(Value().TryAsInteger(), 0);
+  EXPECT_EQ(Value("7,5").TryAsInteger(), std::nullopt);
+  EXPECT_EQ(Value(1e10).TryAsInteger(), std::nullopt);
+  EXPECT_EQ(Value(Date(2025, 9, 19)).TryAsInteger(), std::nullopt);
+}
+
 TEST(Values, CompareAcrossTypes) {
   EXPECT_EQ(Value(1), Value(1.0));
   EXPECT_EQ(Value("02"), Value(2));

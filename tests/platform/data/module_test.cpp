@@ -97,5 +97,71 @@ TEST_F(ModuleTest, AFailedApplyWritesNothingAndCanBeRepeated) {
   EXPECT_THAT(Codes(), ElementsAre(1, 2));
 }
 
+/// Groups of items, whose own constraints refuse what the module lets through.
+class TnDMGrupo : public TnDMClientDataSet {
+ public:
+  TnDMGrupo()
+      : TnDMClientDataSet({.table = "Grupo",
+                           .caption = "Grupo de Itens",
+                           .fields = {{"Codigo", ValueType::Integer, true, "Código"},
+                                      {"Nome", ValueType::Text, false, "Nome do Grupo"},
+                                      {"Pai", ValueType::Integer}}}) {}
+
+  std::string ChavePrimaria() const override { return "Codigo"; }
+};
+
+TEST_F(ModuleTest, ARowThatTheDatabaseRefusesIsNamedAndWhyIsSaid) {
+  database.Get().ExecuteScript(R"(
+      CREATE TABLE GRUPO (CODIGO INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(40) NOT NULL,
+                          PAI INTEGER REFERENCES GRUPO, CONSTRAINT nome_curto CHECK (LENGTH(NOME) <= 5));
+      INSERT INTO GRUPO VALUES (1, 'um', NULL);
+      INSERT INTO GRUPO VALUES (3, 'tres', 1))");
+  const struct {
+    const char* name;
+    std::function<void(TnClientDataSet&)> change;
+    const char* said;
+  } kCases[] = {
+      {"a repeated key",
+       [](TnClientDataSet& rows) {
+         rows.AppendRecord({1, "outro"});
+       },
+       "Grupo de Itens (Código 1): já existe um registro com essa chave."},
+      {"a reference to no row",
+       [](TnClientDataSet& rows) {
+         rows.AppendRecord({2, "dois", 99});
+       },
+       "Grupo de Itens (Código 2): refere-se a um cadastro que não existe."},
+      {"a row that others refer to",
+       [](TnClientDataSet& rows) {
+         rows.Locate("Codigo", {1});
+         rows.Delete();
+       },
+       "Grupo de Itens (Código 1): não pode ser excluído, pois há registros que dependem dele."},
+      {"a required column", [](TnClientDataSet& rows) { rows.AppendRecord({2}); },
+       "Grupo de Itens (Código 2): o campo Nome do Grupo é obrigatório."},
+      {"a rule",
+       [](TnClientDataSet& rows) {
+         rows.AppendRecord({2, "comprido"});
+       },
+       "Grupo de Itens (Código 2): os valores não atendem à regra nome_curto."},
+  };
+  for (const auto& each : kCases) {
+    SCOPED_TRACE(each.name);
+    TnDMGrupo groups;
+    groups.Open({{"Codigo_MAIORIGUAL", 0}});
+    each.change(groups.DataSet());
+    EXPECT_EQ(groups.ApplyUpdates(), 1);
+    EXPECT_EQ(groups.ErrorText(), each.said);
+  }
+
+  // Any other failure is told in the database's words.
+  database.Get().ExecuteScript("DROP TABLE GRUPO");
+  TnDMGrupo groups;
+  groups.Open();
+  groups.DataSet().AppendRecord({4, "quatro"});
+  EXPECT_EQ(groups.ApplyUpdates(), 1);
+  EXPECT_THAT(groups.ErrorText(), ::testing::StartsWith("Erro no banco de dados: "));
+}
+
 }  // namespace
 }  // namespace folha

@@ -7,7 +7,7 @@ namespace folha {
 namespace {
 
 struct RecordedMessages : MessageArea {
-  void MsgConfigurar(std::string_view /*caption*/) override {}
+  void MsgConfigurar(Caption /*caption*/) override {}
   void MsgMensagem(MessageType /*type*/, std::string_view text) override { texts.emplace_back(text); }
 
   std::vector<std::string> texts;

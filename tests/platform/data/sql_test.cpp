@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "platform/data/transaction.h"
 #include "plugins/common/mapping.h"
 #include "tests/platform/data/scratch_fixture.h"
 
@@ -19,6 +20,101 @@ TEST_F(SqlTest, ValuesAreBoundToDistinctNamesInOrderOfFirstAppearance) {
   EXPECT_EQ(ExecutarSQL(sql, TParams{{"de", 1}, {"ate", 4}, {"unused", 0}})->Field(0).AsInteger(), 3);
   EXPECT_THROW(QueryValue(sql, {4, 2, 4}), EDatabaseError);
   EXPECT_THROW(ExecutarSQL(sql, TParams{{"de", 1}}), EDatabaseError);
+}
+
+TEST_F(SqlTest, ValuesWrittenInPlaceAreBoundAfterTheCallersOwn) {
+  for (const int code : {1, 2, 3, 4}) Insert(code);
+  ExecutarSQLDireto("UPDATE ITEM SET NOME = :Nome WHERE CODIGO = :3", {"d'Ávila"});
+  const char* sql =
+      "SELECT COUNT(*) FROM ITEM WHERE CODIGO >= :De AND (NOME = :'d''Ávila' OR CODIGO = :4) "
+      "AND CODIGO <= :Ate AND ':5' <> ''";
+
+  EXPECT_EQ(QueryValue(sql, {1, 4}), 2);
+  EXPECT_EQ(QueryValue(sql, {4, 4}), 1);
+  EXPECT_EQ(ExecutarSQL(sql, TParams{{"ate", 3}, {"de", 1}})->Field(0).AsInteger(), 1);
+  EXPECT_THROW(QueryValue(sql, {1, 4, 3}), EDatabaseError);
+}
+
+/// Counts what the database is asked to prepare.
+class CountingConnection final : public Connection {
+ public:
+  explicit CountingConnection(Connection& database) : database_(database) {}
+
+  DatabaseType Type() const override { return database_.Type(); }
+  std::unique_ptr<Statement> Prepare(std::string_view sql) override {
+    ++prepared[std::string(sql)];
+    return database_.Prepare(sql);
+  }
+  void ExecuteScript(std::string_view sql) override { database_.ExecuteScript(sql); }
+  std::vector<std::string> TableNames() override { return database_.TableNames(); }
+
+  std::map<std::string, int> prepared;
+
+ private:
+  Connection& database_;
+};
+
+TEST_F(SqlTest, AStatementIsPreparedOnceWhateverCodesItSelects) {
+  for (const int code : {1, 2, 3, 4, 5, 6}) Insert(code);
+  CountingConnection counted(database.Get());
+  const TnDMConexao shared(counted, repository);
+  const auto count = [](const char* codes) {
+    return PegarQtdRegistro("ITEM", "1 = 1" + FilterInterval("CODIGO", codes));
+  };
+
+  // Each employee of a report printed once a termination brings codes of their own.
+  EXPECT_THAT((std::vector{count("1"), count("5"), count("1,3"), count("2,4,6"), count("1-2"), count("3-6")}),
+              ElementsAre(1, 1, 2, 3, 2, 4));
+  EXPECT_EQ(counted.prepared.size(), 3);
+  for (const auto& [text, times] : counted.prepared) EXPECT_EQ(times, 1) << text;
+}
+
+TEST_F(SqlTest, AStatementInSteadyUseStaysPreparedWhileManyOthersComeAndGo) {
+  Insert(1);
+  CountingConnection counted(database.Get());
+  const TnDMConexao shared(counted, repository);
+  const std::string steady = "SELECT COUNT(*) FROM ITEM WHERE CODIGO = :Codigo";
+
+  for (int other = 0; other < 2000; ++other) {
+    EXPECT_EQ(QueryValue(steady, {1}), 1);
+    QueryValue("SELECT " + std::to_string(other) + " FROM ITEM");
+  }
+  EXPECT_EQ(counted.prepared["SELECT COUNT(*) FROM ITEM WHERE CODIGO = $1"], 1);
+  EXPECT_EQ(counted.prepared["SELECT 1999 FROM ITEM"], 1);
+}
+
+TEST_F(SqlTest, KeptRowsAreReadAgainUntilSomethingIsWrittenOrUndone) {
+  Insert(1);
+  KeptRows kept;
+  // Rows that reach the table behind the connection's back, as if the query had not run again.
+  const auto sneakIn = [&](int code) {
+    database.Get().ExecuteScript("INSERT INTO ITEM (CODIGO) VALUES (" + std::to_string(code) + ")");
+  };
+  const auto count = [](int from) {
+    return QueryValue("SELECT COUNT(*) FROM ITEM WHERE CODIGO >= :De", {from});
+  };
+  {
+    const KeepingRows keeping(kept);
+    EXPECT_EQ(count(1), 1);
+    sneakIn(2);
+    EXPECT_EQ(count(1), 1);
+    EXPECT_EQ(count(0), 2);
+  }
+  EXPECT_EQ(count(1), 2);
+  {
+    const KeepingRows keeping(kept);
+    EXPECT_EQ(count(1), 1);
+    Insert(3);
+    EXPECT_EQ(count(1), 3);
+    sneakIn(4);
+    {
+      Transaction transaction;
+      transaction.Commit();
+    }
+    EXPECT_EQ(count(1), 3);
+    { Transaction transaction; }
+    EXPECT_EQ(count(1), 4);
+  }
 }
 
 struct TMapItem : TnFieldMapper {

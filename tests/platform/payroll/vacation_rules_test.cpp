@@ -67,9 +67,21 @@ TEST_F(VacationRules, PaymentAndReturnFallOnWorkingDays) {
 
   const Date start(2031, 3, 10);
   const Date finalDate(2031, 4, 8);
-  EXPECT_EQ(PegarDataRetornoFerias(1, 1, start, finalDate, start, 10), Date(2031, 4, 9)) << "sold first";
-  EXPECT_EQ(PegarDataRetornoFerias(1, 1, start, finalDate, Date(2031, 3, 30), 10), Date(2031, 4, 1))
-      << "sold last: the days taken end on a Saturday";
+  const struct {
+    const char* name;
+    Date soldFrom;
+    int premiumDays;
+    Date back;
+  } kCases[] = {
+      {"sold first", start, 0, Date(2031, 4, 9)},
+      {"sold first, then two premium days", start, 2, Date(2031, 4, 11)},
+      {"sold last: the days taken end on a Saturday", Date(2031, 3, 30), 0, Date(2031, 4, 1)},
+      {"sold last: premium days over the weekend and the holiday", Date(2031, 3, 30), 3, Date(2031, 4, 2)},
+  };
+  for (const auto& each : kCases) {
+    EXPECT_EQ(PegarDataRetornoFerias(1, 1, start, finalDate, each.soldFrom, 10, each.premiumDays), each.back)
+        << each.name;
+  }
 }
 
 TEST_F(VacationRules, OneDateToDisregardMayBringTheNextIntoTheVacation) {

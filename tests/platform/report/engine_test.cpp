@@ -301,6 +301,8 @@ TEST_F(EngineTest, ABrokenDefinitionIsNamedWithItsLine) {
       {"section = [{ number = 1, bands = [\"none\"] }]", "no such band"},
       {"section = [{ number = 1, objects = [{ box = [1, 2] }] }]", "a list of 4 values"},
       {"include = [\"missing.toml\"]", "missing.toml"},
+      {"parameters = [{ name = \"pFim\", type = \"date\", period_start = \"pInicio\" }]",
+       "the period of pFim does not start at a date parameter \"pInicio\""},
   };
   for (const auto& broken : cases) {
     EXPECT_THAT([&] { Define(broken.first); }, ThrowsMessage<Exception>(HasSubstr(broken.second)));

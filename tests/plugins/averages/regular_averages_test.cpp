@@ -67,6 +67,27 @@ TEST_F(RegularAverages, EachClassTypeHasItsOwnSums) {
               ::testing::IsSupersetOf({"Original|040:00", "Original|020:00", "Total|060:00"}));
 }
 
+TEST_F(RegularAverages, WithoutTeacherDetailTheFooterHoldsTheWholeEvent) {
+  const Employee teacher = Hire({.teacher = true});
+  PayMonths(teacher, kJanuary2024, 10, {kHorasExtras50, 4, 1});
+  PayMonths(teacher, kJanuary2024, 10, {kHorasExtras50, 2, 2});
+  for (const Pay& pay : {Pay{kMediaHorasAdiantamento13, 150},
+                         {kMediaHorasAdiantamento13, 90, 1},
+                         {kMediaHorasAdiantamento13, 60, 2}}) {
+    PayInPayroll(teacher, kNovember, tipo_calculo::kAdiantamento13, pay);
+  }
+  const Printout printout = Run({"pDetalharEventosProfessores=0"});
+
+  EXPECT_THAT(printout.Lines(Section::EventHeader, {"E8"}), ElementsAre("150,00"));
+  // 60:00 and 30:00 hours with their premium over ten months, at 30,00 and at 50,00.
+  EXPECT_FALSE(printout.Of(Section::Footer).at(0).styles.contains("Etiqueta50")) << "no one hour value";
+  EXPECT_THAT(printout.Lines(Section::Footer, {"C8", "C4"}),
+              ElementsAre("150,00|Horas Extras 50%: 60:00 h / 10 x 30,00 = 180,00 ao mês\n"
+                          "O valor pago é 50,00% de 180,00\n"
+                          "Horas Extras 50%: 30:00 h / 10 x 50,00 = 150,00 ao mês\n"
+                          "O valor pago é 40,00% de 150,00"));
+}
+
 TEST_F(RegularAverages, ABreakEndsThePageAndTheNumbersRunOn) {
   WithAdvance({.contract = 1, .establishment = 2});
   WithAdvance({.contract = 2});

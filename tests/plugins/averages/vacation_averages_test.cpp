@@ -156,12 +156,35 @@ TEST_F(VacationAverages, ATeachersAveragesAreSplitAsAsked) {
   EXPECT_THAT(GrandTotals(byClassType), ElementsAre("048:00", "048:00", "024:00", "024:00"));
 }
 
-TEST_F(VacationAverages, ClassTypesThatShareAnAccumulatorCountOnceInTheTotal) {
+TEST_F(VacationAverages, WithoutTeacherDetailEachGridTotalsItsMonthsAndTheFooterTheWholeEvent) {
   HireTeacher();
   const Printout printout = Run({"pDetalharEventosProfessores=0"});
 
   EXPECT_EQ(Months(printout).size(), 4);
+  Texts grids;
+  for (const auto& line : printout.Of(Section::GridLine)) {
+    if (line["C0"] == "Original") grids.push_back(line["C14"]);
+  }
+  EXPECT_THAT(grids, ElementsAre("048:00", "024:00", "048:00", "024:00"));
   EXPECT_THAT(GrandTotals(printout), ElementsAre("072:00", "072:00"));
+
+  // Each class type's lessons at their own rate, of which the vacation pays 20 days of 30.
+  const auto footers = printout.Of(Section::Footer);
+  ASSERT_EQ(footers.size(), 2);
+  EXPECT_EQ(footers[0]["E8"], "220,00");
+  EXPECT_EQ(footers[0]["E4"],
+            "Horas Extras 50%: 72:00 h / 12 x 30,00 = 180,00 ao mês\nO valor pago é 66,67% de 180,00\n"
+            "Horas Extras 50%: 36:00 h / 12 x 50,00 = 150,00 ao mês\nO valor pago é 66,67% de 150,00");
+  EXPECT_FALSE(footers[0].styles.contains("Etiqueta50")) << "two rates, and no one hour value";
+  EXPECT_EQ(footers[1]["E8"], "110,00");
+}
+
+TEST_F(VacationAverages, HoursInHundredthsHoldForTheNotesToo) {
+  WithOvertime();
+  environment.globals["gHoraCent"] = "1";
+
+  EXPECT_THAT(Run().Lines(Section::Footer, {"E4"}),
+              ElementsAre("Horas Extras 50%: 180,00 h / 12 x 10,00 = 150,00 ao mês"));
 }
 
 TEST_F(VacationAverages, WhoeverIsNoTeacherIgnoresTheTeacherDetail) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/payroll/termination_rules.h"
 
 namespace folha {
@@ -17,11 +19,26 @@ TEST(FormFields, AnEventEntersTheOneFieldOfItsCode) {
     int type;
     int signedField;
   } kCases[] = {
-      {2, kProvento, kNowhere}, {4, kProvento, 56},           {14, kProvento, 54},
-      {16, kProvento, 76},      {18, kProvento, 77},          {34, kProvento, 93},
-      {10001, kDesconto, 102},  {10002, kDesconto, -50},      {10013, kDesconto, 118},
-      {30066, kProvento, 66},   {500, kProvento, 95},         {500, kDesconto, 115},
-      {30049, kProvento, 95},   {10011, kProvento, kNowhere}, {30095, kDesconto, kNowhere},
+      {2, kProvento, kNowhere},
+      {4, kProvento, 56},
+      {14, kProvento, 54},
+      {16, kProvento, 76},
+      {18, kProvento, 77},
+      {34, kProvento, 93},
+      {10001, kDesconto, 102},
+      {10002, kDesconto, -50},
+      {10013, kDesconto, 118},
+      {30066, kProvento, 66},
+      {500, kProvento, 95},
+      {500, kDesconto, 115},
+      {30049, kProvento, 95},
+      {10011, kProvento, kNowhere},
+      {30095, kDesconto, kNowhere},
+      {30200, kProvento, kNowhere},
+      // An informative event of no field of its own goes to one of the two "other" fields, not to both.
+      {500, tipo_evento::kProventoInformativo, 95},
+      {500, tipo_evento::kDescontoInformativo, 115},
+      {500, tipo_evento::kBase, 95},
   };
   for (const auto& [code, type, signedField] : kCases) {
     int entered = kNowhere;
@@ -29,6 +46,7 @@ TEST(FormFields, AnEventEntersTheOneFieldOfItsCode) {
       entered += field * CampoTRCTDoEvento(code, field, type, field >= campo_trct::kPrimeiraDeducao);
     }
     EXPECT_EQ(entered, signedField) << "code " << code << ", type " << type;
+    EXPECT_EQ(CampoDoEvento(code, type), std::abs(signedField)) << "code " << code << ", type " << type;
   }
 }
 

@@ -215,5 +215,56 @@ TEST_F(EnvelopeDetails, ThirteenthSalaryShowsTheChosenHourValue) {
   EXPECT_EQ(salary("3", "1"), "12,00") << "converted like any salary";
 }
 
+TEST_F(EnvelopeDetails, InAnotherCurrencyTheDetailsAddUpToTheirEvent) {
+  Pay(kInsured, {{1001, kDesconto, 130, "97.09.01"}});
+  for (const auto& [beneficiary, value] : {std::pair{1, 100.0}, {2, 10.0}, {3, 10.0}, {4, 10.0}}) {
+    Charge(beneficiary, 1, value);
+  }
+  Pay(kPayer, {{1002, kDesconto, 20, "97.02.01"}});
+  InsertRows("CALCULOPENSAO",
+             "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOBENEF, CODIGOESTRUT, VALORPENSAO",
+             {{1, kPayer, kPeriod, 1, "97.02.01", 10}, {1, kPayer, kPeriod, 2, "97.02.01", 10}});
+  Sql("UPDATE COTACAO SET VALORCOTACAO = 3");
+  const Texts currency{"pMoeda=1", "pPlanoSaude=4", "pPensaoJudicial=1"};
+
+  // 130,00 / 3 = 43,33: each beneficiary's share rounds alone, and the last takes the cent left over.
+  EXPECT_THAT(EventLines(PrintOctober(currency)),
+              ElementsAre("1001|E1001|||", "|O11|||", "|1 - B1|||33,33", "|2 - B2|||3,33", "|3 - B3|||3,33",
+                          "|O12|||", "|4 - B4|||3,34",  //
+                          "1002|E1002|||", "|1002.1 - B1|15%||3,33", "|1002.2 - B2|Vlr fixo||3,34"));
+}
+
+TEST_F(EnvelopeDetails, InAnotherCurrencyTheLessonsAndTheirHourValuesAreConverted) {
+  Teach();
+  Sql("UPDATE COTACAO SET VALORCOTACAO = 4");
+
+  EXPECT_THAT(EventLines(PrintOctober({"pProfessor=2", "pMoeda=1"})),
+              ElementsAre("|Cursos Livres (Valor Hora : 10,50) -|||", "2|Horas-Aula|10:00|105,00|",
+                          "|Cursos Técnicos (Valor Hora : 12,00) -|||", "2|Horas-Aula|5:00|60,00|", "||||",
+                          "1001|E1001|||3,75"));
+  EXPECT_THAT(Shown(PrintOctober({"pProfessor=1", "pMoeda=1"}), Section::EventLine, {"R4"}),
+              ::testing::Contains("Valor Hora Cursos Técnicos: 12,00 -"));
+}
+
+TEST_F(EnvelopeDetails, TakerHeadsTheSheetAboveTheLessonType) {
+  Teach();
+  InsertRows("CALCULORATEIO",
+             "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOOUTEMP, CODIGOEVENTO, REFEREVENTO, "
+             "VALOREVENTO",
+             {{1, kTeacher, kPeriod, 1, evento::kHorasAula, 900, 660}});
+  const Texts taker{"pQuebraRateio=1", "pProfessor=2", "pCodigoFuncContr=" + std::to_string(kTeacher)};
+
+  const Texts lines = EventLines(PrintOctober(taker));
+  EXPECT_THAT(Texts(lines.begin(), lines.begin() + 3),
+              ElementsAre("|Tomador: 1-O1|||", "|Cursos Livres (Valor Hora : 42,00) -|||",
+                          "2|Horas-Aula|15:00|660,00|"));
+  Texts twoColumns = taker;
+  twoColumns.push_back("pSepProvDesc=1");
+  const Texts cells = Cells(PrintOctober(twoColumns));
+  EXPECT_THAT(
+      Texts(cells.begin(), cells.begin() + 4),
+      ElementsAre("|Tomador: 1-O1||", "|Tomador: 1-O1||", "|Cursos Livres (Valor Hora : 42,00)||", "|||"));
+}
+
 }  // namespace
 }  // namespace folha::test

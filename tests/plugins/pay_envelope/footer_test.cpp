@@ -60,6 +60,15 @@ TEST_F(EnvelopeFooter, MissingOrZeroQuotationStopsTheRun) {
   }
 }
 
+// The index of the commerce agreement, currency 10, is quoted on the first of each month only.
+TEST_F(EnvelopeFooter, ADayWithoutQuotationTakesTheLatestBeforeIt) {
+  Sql("UPDATE COTACAO SET VALORCOTACAO = 4 WHERE CODIGOMOEDA = 10 AND DATACOTACAO >= '2025-09-01'");
+  for (const char* day : {"pDiaConver=0", "pDiaConver=1", "pDiaConver=2"}) {
+    const Printout printout = PrintSeptember(Role::Plain, {"pMoeda=10", day});
+    EXPECT_THAT(Shown(printout, Section::Totals, {"R0"}), ElementsAre("750,00")) << day;
+  }
+}
+
 TEST_F(EnvelopeFooter, BasesAreThoseOfThePayrollsOwnKind) {
   Pay(1, {{evento::kInss, 0, 1, "", 3000},
           {evento::kInssFerias, 0, 1, "", 1000},
@@ -94,6 +103,33 @@ TEST_F(EnvelopeFooter, ProfitSharingLineIsTheLastButOneOfItsOwnEnvelope) {
   EXPECT_THAT(full.Sequence(), ElementsAre(8, 9, 10, 10, 11, 13, 8, 9, 10, 12, 11, 13))
       << "a sheet that its events fill hands the line on to another";
   EXPECT_THAT(EventLines(full).back(), HasSubstr("Base IRRF Lucro"));
+}
+
+TEST_F(EnvelopeFooter, ProfitSharingLineIsNeverDroppedWhateverTheSheetsLength) {
+  for (const std::string rows : {"1", "2", "3", "15"}) {
+    for (const std::string columns : {"0", "1"}) {
+      const Printout printout = PrintExample(
+          kReport, {"pCodigoPerCalculo=12202509", "pMaxEvent=" + rows, "pSepProvDesc=" + columns});
+      int envelopes = 0;
+      for (const SectionRecord& record : printout.Of(Section::Totals, kReport))
+        envelopes += !IsBlank(record["R0"]);
+      int lines = 0;
+      for (const SectionRecord& record : printout.Of(Section::EventLine, kReport)) {
+        lines += (record[columns == "1" ? "R1" : "R4"].starts_with("Base IRRF Lucro: "));
+      }
+      EXPECT_GT(envelopes, 0);
+      EXPECT_EQ(lines, envelopes) << "sheets of " << rows << " lines, two columns " << columns;
+    }
+  }
+}
+
+TEST_F(EnvelopeFooter, ProfitSharingBaseIsShownInTheChosenCurrency) {
+  Pay(1, {{evento::kParticipacaoLucros, 0, 12000}, {evento::kIrrfLucros, 0, 400, "", 12000}});
+  Sql("UPDATE COTACAO SET VALORCOTACAO = 4");
+
+  EXPECT_THAT(EventLines(PrintOctober({"pMoeda=1"})),
+              ::testing::Contains("|Base IRRF Lucro: 3.000,00   Alíquota: 15,00|||"))
+      << "the bracket is still the one of 12.000,00 in reais";
 }
 
 TEST_F(EnvelopeFooter, ObservationsBelongToOneEmployee) {

@@ -145,6 +145,22 @@ TEST_F(EnvelopeRun, AnotherCompanyIsPrintedInItsOwnPeriodOfThatPayroll) {
   EXPECT_THAT(with("pCodigoGrupoProc=1"), ElementsAre("1", "10"));
 }
 
+TEST_F(EnvelopeRun, EachPayslipIsConvertedByTheQuotationOfItsOwnDay) {
+  // Company 2 pays August five days after company 1; the dollar doubles in between.
+  Renumber(2, 202508, 77);
+  Sql(R"(UPDATE PERIODOCALCULO SET DATAPGTO = '2025-09-10' WHERE CODIGOEMPRESA = 2 AND CODIGOPERCALCULO = 77;
+         UPDATE COTACAO SET VALORCOTACAO = 2 WHERE CODIGOMOEDA = 1 AND DATACOTACAO = '2025-09-05';
+         UPDATE COTACAO SET VALORCOTACAO = 4 WHERE CODIGOMOEDA = 1 AND DATACOTACAO = '2025-09-10')");
+  const Printout printout =
+      Print(kReport, {"pEmpresaAtiva=1", "pCodigoGrupoProc=1", "pCodigoPerCalculo=202508",
+                      "pCodigoFuncContr=1,10", "pMoeda=1", "pDiaConver=2"});
+
+  // The salaries of 3.000,00 and 3.680,00, each at its own company's payment day.
+  EXPECT_THAT(Contracts(printout), ElementsAre("1", "10"));
+  EXPECT_THAT(EventLines(printout), ::testing::Contains(HasSubstr("|1.500,00|")));
+  EXPECT_THAT(EventLines(printout), ::testing::Contains(HasSubstr("|920,00|")));
+}
+
 TEST_F(EnvelopeRun, TeacherKeepsTheLessonTypesWhenAnotherCompanyComesFirst) {
   Renumber(2, 202508, 77);
   Sql("UPDATE EMPRESA SET NOMEEMPRESA = 'A' WHERE CODIGOEMPRESA = 2");

@@ -42,6 +42,10 @@ class SefipTest : public HostTest {
 };
 
 TEST_F(SefipTest, TheGeneratorGetsItsThirtyFiveValuesInOrder) {
+  // Someone whom the request selects, or no file would be written.
+  Sql(R"(INSERT INTO GRUPOPROCEMPRESA VALUES (8, 1);
+         INSERT INTO IMPOSTOCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOOUTEMP, BASEINSS)
+         VALUES (1, 5, 202506, 4, 1000))");
   const Printout out = PrintExample(
       "SefipReport", {"pCodigoEstab=1-3", "pCodigoOutEmp=4", "pCodigoFuncContr=5,6", "pCodigoTerc=7",
                       "pTipoArqCombo=5", "pCodigoImposto=650", "pTipoGPSCombo=2", "pModalidadeArquivo=9",

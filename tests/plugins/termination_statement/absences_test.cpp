@@ -79,11 +79,91 @@ TEST_F(VacationPeriods, ListTheLeavesThatCostVacationDays) {
   const Printout printout = Absences("1");
 
   EXPECT_THAT(printout.Lines(17, {"C0", "C1", "C2", "C3", "C4"}),
-              ElementsAre("01/01/2024|31/12/2024|9,6|24,00|11", "01/01/2025|31/12/2025|8|20,00|0"));
+              ElementsAre("01/01/2024|31/12/2024|12|24,00|11", "01/01/2025|15/09/2025|9|20,00|0"));
   EXPECT_THAT(printout.Lines(26, {"C1", "C2"}),
               ElementsAre("13/01/2024 a 20/01/2024|8 Dias", "05/03/2024 a 05/03/2024|1 Dia",
                           "30/12/2024 a 31/12/2024|2 Dias", "Total em dias:|11"));
   EXPECT_THAT(Absences("x").Of(26), IsEmpty());
+}
+
+TEST_F(VacationPeriods, EarnATwelfthForEachMonthServedWhateverTheAbsences) {
+  SettlePeriod(2024, 24);
+  SettlePeriod(2025, 18);
+  Sql("UPDATE PERIODOAQUIS SET DIASFALTAS = 10 WHERE DATAINICIAL = '2024-01-01';"
+      "UPDATE PERIODOAQUIS SET DIASFALTAS = 16, DATAFINAL = '2025-12-31' WHERE DATAINICIAL = '2025-01-01'");
+  const struct {
+    const char* name;
+    const char* change;
+    const char* full;
+    const char* running;
+  } kCases[] = {
+      // Each case keeps the changes of those before it. The running period ends with the contract on 15/09,
+      // whose fifteen days earn a twelfth.
+      {"by the union's rule", "", "01/01/2024|31/12/2024|12|24,00|10", "01/01/2025|15/09/2025|9|18,00|16"},
+      {"fourteen days of a month earn none", "UPDATE RESCISAO SET DATARESC = '2025-09-14'",
+       "01/01/2024|31/12/2024|12|24,00|10", "01/01/2025|14/09/2025|8|18,00|16"},
+      {"without a union agreement, by the law", "DELETE FROM SINDCONVENCAO",
+       "01/01/2024|31/12/2024|12|24,00|10", "01/01/2025|14/09/2025|8|18,00|16"},
+      {"less the military service",
+       "UPDATE PERIODOAQUIS SET DIASSERVMILIT = 31 WHERE DATAINICIAL = '2024-01-01'",
+       "01/01/2024|31/12/2024|11|24,00|10", "01/01/2025|14/09/2025|8|18,00|16"},
+      // 335 and 257 days, of 30,42 each.
+      {"by the days served", "UPDATE TIPOCONTRATO SET PROPORCCALCULOFERIASDIA = '1'",
+       "01/01/2024|31/12/2024|11,01|24,00|10", "01/01/2025|14/09/2025|8,45|18,00|16"},
+  };
+  for (const auto& [name, change, full, running] : kCases) {
+    Sql(change);
+    EXPECT_THAT(Statement({"pDemonstMed=1"}).Lines(17, {"C0", "C1", "C2", "C3", "C4"}),
+                ElementsAre(full, running))
+        << name;
+  }
+}
+
+TEST_F(VacationPeriods, TheFormsOverdueVacationsCountTwelfthsByTheLawWithoutAUnionAgreement) {
+  SettlePeriod(2024, 30, {{evento::kFeriasVencidas, 2200}});
+  Sql("DELETE FROM SINDCONVENCAO");
+  EXPECT_THAT(Groups(Statement({"oStep_1=2"})),
+              ::testing::Contains("66 Férias Vencidas - Per. Aquis. 01/01/2024 à 31/12/2024 12/12"));
+}
+
+TEST_F(VacationPeriods, ALeaveEndsWithTheContractAtTheLatest) {
+  SettlePeriod(2025, 20);
+  Sql(R"(UPDATE PERIODOAQUIS SET DIASFALTAS = 6, DATAFINAL = '2025-12-31' WHERE CODIGOFUNCCONTR = 9001;
+         INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, CODIGOSIT, PERDEFERIAS)
+         VALUES (1, 9001, '2025-09-10', 99, '1'))");
+  for (const char* end : {"NULL", "'2025-10-31'"}) {
+    Sql(Format("UPDATE AFASTAMENTO SET DATATERMINO = %s WHERE CODIGOFUNCCONTR = 9001", {end}));
+    const Printout printout = Absences("1");
+    EXPECT_THAT(printout.Lines(17, {"C1"}), ElementsAre("15/09/2025")) << end;
+    EXPECT_THAT(printout.Lines(26, {"C1", "C2"}),
+                ElementsAre("10/09/2025 a 15/09/2025|6 Dias", "Total em dias:|6"))
+        << end;
+  }
+}
+
+TEST_F(VacationPeriods, ATypedAbsenceCountsOnceInTheMonthOfTheTermination) {
+  SettlePeriod(2024, 30);
+  SettlePeriod(2025, 20);
+  Sql(R"(UPDATE PERIODOAQUIS SET DIASFALTAS = 1 WHERE CODIGOFUNCCONTR = 9001;
+         UPDATE PERIODOAQUIS SET DATAFINAL = '2025-12-31' WHERE DATAINICIAL = '2025-01-01';
+         UPDATE TIPOCONTRATO SET PROPORCCALCULOFERIASDIA = '1';
+         INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, TIPOEVENTO, CODIGOESTRUT)
+         VALUES (509, 'Faltas a Justificar', 3, '96.01.02');
+         INSERT INTO RESCISAOMOVIM (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOEVENTO, REFEREVENTO)
+         VALUES (1, 9001, 509, 440);
+         INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, REFEREVENTO)
+         VALUES (1, 9001, 202412, 500, 440), (1, 9001, 202503, 500, 880))");
+
+  // A day of 7:20 in December 2024; in 2025 two in March, and in September the 4:00 of the termination's
+  // own events with the day typed on it.
+  EXPECT_THAT(Absences("3").Lines(26, {"C1", "C2"}),
+              ElementsAre("01/12/2024|7:20", "Total em dias:|1", "01/03/2025|14:40", "01/09/2025|11:20",
+                          "Total em dias:|3"));
+
+  Sql("DELETE FROM RESCISAOEVENTO WHERE CODIGOEVENTO = 500");
+  EXPECT_THAT(Absences("3").Lines(26, {"C1", "C2"}),
+              ElementsAre("01/12/2024|7:20", "Total em dias:|1", "01/03/2025|14:40", "01/09/2025|7:20",
+                          "Total em dias:|3"));
 }
 
 TEST_F(VacationPeriods, ListThePayrollsAbsencesAndCountWholeDays) {

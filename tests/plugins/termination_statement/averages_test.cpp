@@ -1,5 +1,6 @@
 #include <map>
 #include <set>
+#include <span>
 
 #include "host/database/sample/staff.h"
 #include "platform/data/insert_rows.h"
@@ -65,7 +66,10 @@ TEST_F(StatementAverages, ShowsAnAverageOfHoursMonthByMonth) {
   // Three hours a month at 10,00, over 220 hours.
   EXPECT_THAT(printout.Lines(19, {"C1", "C2", "C3", "C8"}), ElementsAre("10,00|0,14|10,14|33,00"));
   AddCurrency();
-  EXPECT_THAT(Averages({"pMoeda=90"}).Lines(19, {"C1", "C2", "C3"}), ElementsAre("5,00|0,07|5,07"));
+  const Printout converted = Averages({"pMoeda=90"});
+  EXPECT_THAT(converted.Lines(19, {"C1", "C2", "C3"}), ElementsAre("5,00|0,07|5,07"));
+  EXPECT_THAT(converted.Lines(19, {"C4", "C8"}),
+              ElementsAre(StartsWith("Horas Extras 50%: 36:00 h / 12 x 5,00 = 15,00 ao mês\n")));
 
   const auto totals = [&](const Printout& summary) {
     return summary.Of(15).at(1)["C14"] + " " + summary.Of(15).at(2)["C14"];
@@ -73,6 +77,17 @@ TEST_F(StatementAverages, ShowsAnAverageOfHoursMonthByMonth) {
   EXPECT_EQ(totals(Averages({}, "TerminationSummaryReport")), "24:00 36:00");
   MoveToSimulation();
   EXPECT_EQ(totals(Averages({}, "SimulatedTerminationSummaryReport")), "024:00 036:00");
+}
+
+TEST_F(StatementAverages, HoursInHundredthsHoldForTheMonthlyAverageAndTheNotesToo) {
+  Pay({{kHorasExtras50, 15, 60}, {kMediaHorasAviso, 33}});
+  Sql("UPDATE CFGEMPRESAPYL SET HORACENT = '1' WHERE CODIGOEMPRESA = 1");
+  const Printout printout = Averages();
+
+  EXPECT_THAT(printout.Lines(15, {"C0", "C14"}), Contains("Corr %|036,00"));
+  EXPECT_THAT(printout.Lines(14, {"C13"}), ElementsAre("3,00 h"));
+  EXPECT_THAT(printout.Lines(19, {"C4"}),
+              ElementsAre(StartsWith("Horas Extras 50%: 36,00 h / 12 x 10,00 = ")));
 }
 
 TEST_F(StatementAverages, MoreThanThirteenMonthsGoOnInAFurtherGridAndCountOnce) {
@@ -88,6 +103,27 @@ TEST_F(StatementAverages, MoreThanThirteenMonthsGoOnInAFurtherGridAndCountOnce) 
   // Nothing corrects these amounts, and money has no hourly wage.
   EXPECT_THAT((Texts{rows[5]["C1"], rows[5]["C14"]}), ElementsAre("", "3.900,00"));
   EXPECT_FALSE(printout.Of(19).at(0).styles.contains("Etiqueta92"));
+}
+
+// Commissions of 100,00 in the four months of 2024 and 400,00 in the eight of 2025, at a quotation of 2.
+TEST_F(StatementAverages, AnAverageOfMoneyIsShownInTheStatementsCurrency) {
+  AddCurrency();
+  Pay({{kMediaValorAviso, 286}});
+  const Printout printout = Averages({"pMoeda=90"});
+
+  EXPECT_THAT(printout.Lines(27, {"C8"}), ElementsAre("143,00"));
+  const std::vector<SectionRecord> grid = printout.Of(15);
+  ASSERT_EQ(grid.size(), 5);
+  Texts shown;
+  for (const SectionRecord& line : std::span(grid).first(3)) {
+    shown.push_back(line["C0"] + "|" + line["C1"] + "|" + line["C12"] + "|" + line["C14"]);
+  }
+  for (const SectionRecord& line : std::span(grid).last(2)) shown.push_back(line["C13"] + "|" + line["C14"]);
+  EXPECT_THAT(shown, ElementsAre("Referência|09/2024|08/2025|Total", "Original|50,00|200,00|1.800,00",
+                                 "Corr %|||1.800,00", "Original|1.800,00", "Corr %|1.800,00"));
+  EXPECT_THAT(
+      printout.Lines(19, {"C4", "C8"}),
+      ElementsAre("Comissões: 1.800,00 / 12 = 150,00 ao mês\nO valor pago é 95,33% de 150,00|143,00"));
 }
 
 TEST_F(StatementAverages, ShowsTheDiscardedOptionsAsAsked) {

@@ -5,6 +5,7 @@ namespace {
 
 using namespace evento;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 
 using StatementDetails = StatementTest;
 
@@ -68,6 +69,20 @@ TEST_F(StatementDetails, TheInssBandsFollowTheirEventInLargerType) {
   EXPECT_THAT(sizes, ElementsAre(8, 10, 10, 8));
 }
 
+TEST_F(StatementDetails, InACurrencyTheInssBandsAreWorkedOutInItToo) {
+  AddCurrency();
+  Pay({{kInss, 276.68}});
+  Sql(R"(INSERT INTO MEMORIACALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, SEQ, DESCFORMULA)
+         VALUES (1, 9001, 1, 900, 1, '1.518,00 x 7,50% = 113,85'), (1, 9001, 1, 900, 2, '1.275,88 x 9,00% = 114,83'),
+                (1, 9001, 1, 900, 3, '400,00 x 12,00 % = 48,00'))");
+  // At 5 on the day of payment. The rates stay as they are.
+  const Printout printout = Statement({"pDetalharMemoriaCalcINSS=1", "pMoeda=90", "pDiaConversao=1"});
+
+  EXPECT_THAT(printout.Lines(10, {"C5", "C3"}),
+              ElementsAre("INSS|55,34", "1 - 303,60 x 7,50% = 22,77|", "2 - 255,18 x 9,00% = 22,97|",
+                          "3 - 80,00 x 12,00 % = 9,60|"));
+}
+
 TEST_F(StatementDetails, AgreementDifferencesAreListedByMonthAndEnterTheOtherFields) {
   Pay({{kSaldoSalario, 1000}});
   Sql(R"(INSERT INTO SINDDISSIDIO VALUES (90, 90, 4);
@@ -88,16 +103,29 @@ TEST_F(StatementDetails, AgreementDifferencesAreListedByMonthAndEnterTheOtherFie
       printout.Lines(32, {"C0", "C1", "C2", "C3"}),
       ElementsAre("07/2025|1 - Salário|50,00|-", "08/2025|1 - Salário|60,00|-", "|910 - IRRF|-|7,00"));
   EXPECT_THAT(Groups(printout), ElementsAre(::testing::_, "95 Diferença Dissídio", "115 Diferença Dissídio"));
-  EXPECT_THAT(printout.Lines(11, {"C1"}), ElementsAre("1.110,00"));
+  // The termination does not pay them, so its net value is not what the page adds up to.
+  EXPECT_THAT(Totals(printout), ElementsAre("1.110,00|7,00|1.000,00"));
+  EXPECT_THAT(printout.Said(), HasSubstr("O valor líquido da rescisão não está igual"));
 
-  // A complement that pays the differences under events of no field lists them apart, and counts them once.
+  // A complement that pays the differences under events of no field shows them once, in the fields.
   Sql("DELETE FROM RESCISAOEVENTO");
   Pay({{kSaldoSalario, 1000}, {260, 110}, {560, 7}});
   const Printout complement = Statement({"oStep_1=2"});
-  EXPECT_EQ(Groups(complement).back(), "Eventos Não Listados na Rescisão");
-  EXPECT_THAT(complement.Lines(18, {"C2", "C3"}), ElementsAre("110,00|7,00"));
+  EXPECT_THAT(Groups(complement),
+              ElementsAre(::testing::_, "95 Diferença Dissídio", "115 Diferença Dissídio"));
+  EXPECT_THAT(complement.Lines(10, {"C4", "C2", "C3"}),
+              ElementsAre("200|1.000,00|", "1|110,00|", "910||7,00"));
   EXPECT_THAT(Totals(complement), ElementsAre("1.110,00|7,00|1.103,00"));
   EXPECT_EQ(complement.Said(), "");
+
+  // In a currency, the differences are converted wherever they are shown.
+  AddCurrency();
+  const Printout converted = Statement({"oStep_1=2", "pMoeda=90"});
+  EXPECT_THAT(converted.Lines(10, {"C4", "C2", "C3"}), ElementsAre("200|500,00|", "1|55,00|", "910||3,50"));
+  EXPECT_THAT(converted.Lines(32, {"C1", "C2", "C3"}),
+              ElementsAre("1 - Salário|25,00|-", "1 - Salário|30,00|-", "910 - IRRF|-|3,50"));
+  EXPECT_THAT(Totals(converted), ElementsAre("555,00|3,50|551,50"));
+  EXPECT_EQ(converted.Said(), "");
 }
 
 }  // namespace

@@ -37,11 +37,12 @@ TEST_F(HomologNetOrder, WordsEachFieldAndEndsWithTheUnlistedEvents) {
                           "63 13º Salário Proporcional 8/12 avos ", "65 Férias Proporcionais - 8/12 avos",
                           "69 Aviso-Prévio Indenizado - 33 dias", "112.1 Previdência Social",
                           "112.2 Previdência Social - S/13º Salário", "Eventos Não Listados na Rescisão"));
-  EXPECT_EQ(EventLines(printout).front(), "500|Faltas||14:40||-100,00");
-  EXPECT_THAT(Totals(printout), ElementsAre("5.760,00|336,00|5.424,00"));
+  // The absences lessen the balance of salary, and the gross with it.
+  EXPECT_EQ(EventLines(printout).front(), "500|Faltas||14:40|-100,00|");
+  EXPECT_THAT(Totals(printout), ElementsAre("5.660,00|236,00|5.424,00"));
 
   // Only a cell of several events has a subtotal; the line of any other is bold.
-  EXPECT_THAT(printout.Lines(18, {"C2", "C3"}), ElementsAre("1.100,00|", "1.130,00|", "|66,00"));
+  EXPECT_THAT(printout.Lines(18, {"C2", "C3"}), ElementsAre("1.000,00|", "1.130,00|", "|66,00"));
   EXPECT_FALSE(printout.Of(10).at(1).styles.at("Etiqueta2").bold);
   EXPECT_TRUE(printout.Of(10).at(2).styles.at("Etiqueta2").bold);
 
@@ -81,18 +82,45 @@ TEST_F(HomologNetOrder, WordsDaysAndTwelfthsWhateverTheyAreCountedIn) {
   EXPECT_THAT(Groups(Statement({"oStep_1=2"})).front(), HasSubstr("líquido de 3/faltas"));
 }
 
-TEST_F(HomologNetOrder, ACurrencyLeavesTheFieldsAsStoredAndConvertsAllTheTotals) {
+TEST_F(HomologNetOrder, ACurrencyConvertsTheFieldsAsWellAsTheTotals) {
   AddCurrency();
-  Pay({{kSaldoSalario, 1000}, {kInss, 75}});
+  Pay({{kSaldoSalario, 1000}, {kInss, 75, 7.5, 1000}});
   const Printout printout = Statement({"oStep_1=2", "pMoeda=90"});
 
-  EXPECT_THAT(printout.Lines(10, {"C2", "C3"}), ElementsAre("1.000,00|", "|75,00"));
+  EXPECT_THAT(EventLines(printout),
+              ElementsAre("200|Saldo de Salário|||500,00|", "900|INSS|500,00|7,50%||37,50"));
   EXPECT_THAT(Totals(printout), ElementsAre("500,00|37,50|462,50"));
+  EXPECT_EQ(printout.Said(), "");
+}
+
+// Codes 1 to 3 have no field, a code above the last field has none either, and neither "other" field takes an
+// event of the other side: each of those is listed apart, and counted.
+TEST_F(HomologNetOrder, AnEventThatEntersNoFieldIsListedApartAndCounted) {
+  Sql(R"(INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, TIPOEVENTO, CLASSIFRESCISAO, CODIGOEVENTOHOMOLOGNET)
+         VALUES (3001, 'Prêmio', 1, 2, 30200);
+         UPDATE EVENTO SET CODIGOEVENTOHOMOLOGNET = 1 WHERE CODIGOEVENTO = 13;
+         UPDATE EVENTO SET CODIGOEVENTOHOMOLOGNET = 30115 WHERE CODIGOEVENTO = 17;
+         UPDATE EVENTO SET CODIGOEVENTOHOMOLOGNET = 30095 WHERE CODIGOEVENTO = 502)");
+  Pay({{kSaldoSalario, 1000}, {kComissoes, 200}, {3001, 50}, {17, 30}, {kValeTransporte, 20}, {kInss, 75}});
+
+  for (const char* report : {"TerminationStatementReport", "TerminationSummaryReport"}) {
+    const Printout printout = Statement({"oStep_1=2"}, report);
+    EXPECT_EQ(printout.Said(), "") << report;
+    EXPECT_THAT(printout.Lines(10, {"C4", "C2", "C3"}),
+                ::testing::IsSupersetOf({"13|200,00|", "17|30,00|", "3001|50,00|", "502||20,00"}))
+        << report;
+  }
+  const Printout printout = Statement({"oStep_1=2"});
+  EXPECT_EQ(Groups(printout).back(), "Eventos Não Listados na Rescisão");
+  EXPECT_THAT(printout.Lines(18, {"C2", "C3"}), ElementsAre("280,00|20,00"));
+  EXPECT_THAT(Totals(printout), ElementsAre("1.280,00|95,00|1.185,00"));
 }
 
 TEST_F(HomologNetOrder, WarnsOfANetValueThatIsNotEarningsLessDeductions) {
   Pay({{kSaldoSalario, 1000}, {kInss, 75}});
-  Sql("UPDATE RESCISAOEVENTO SET VALOREVENTO = 925.01 WHERE CODIGOFUNCCONTR = 9001 AND CODIGOEVENTO = 5020");
+  // The stored totals agree with each other, but not with the lines.
+  Sql("UPDATE RESCISAOEVENTO SET VALOREVENTO = 925.01 WHERE CODIGOFUNCCONTR = 9001 AND CODIGOEVENTO = 5020;"
+      "UPDATE RESCISAOEVENTO SET VALOREVENTO = 1000.01 WHERE CODIGOFUNCCONTR = 9001 AND CODIGOEVENTO = 5021");
 
   for (const char* report : {"TerminationStatementReport", "TerminationSummaryReport"}) {
     const Printout printout = Statement({"oStep_1=2", "pCopias=2"}, report);

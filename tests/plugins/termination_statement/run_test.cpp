@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <map>
 
+#include "plugins/termination_statement/statement_report.h"
 #include "tests/plugins/termination_statement/statement_fixture.h"
 
 namespace folha::test {
@@ -94,6 +95,11 @@ TEST_F(StatementRun, ConvertsByTheQuotationOfTheChosenDay) {
   EXPECT_THAT(Totals(Statement({"pMoeda=90"})), ElementsAre("650,00|48,75|601,25"));
   EXPECT_EQ(EventLines(Statement({"pMoeda=90", "pDiaConversao=1"})).back(), "900|INSS|260,00|7,50%||19,50");
 
+  // A day without quotation takes the latest one before it.
+  Sql("DELETE FROM COTACAO WHERE DATACOTACAO = '2025-09-15'; INSERT INTO COTACAO VALUES (90, '2025-09-01', "
+      "8)");
+  EXPECT_THAT(Totals(Statement({"pMoeda=90"})), ElementsAre("162,50|12,19|150,31"));
+
   for (const char* change : {"UPDATE COTACAO SET VALORCOTACAO = 0", "DELETE FROM COTACAO"}) {
     Sql(change);
     const Printout printout = Statement({"pMoeda=90"});
@@ -101,6 +107,32 @@ TEST_F(StatementRun, ConvertsByTheQuotationOfTheChosenDay) {
                 ElementsAre(MessageRecord{"Erro", ": Não existe cotação para 15/09/2025"}));
     EXPECT_THAT(printout.sections, IsEmpty()) << change;
   }
+}
+
+TEST_F(StatementRun, EachTerminationOfARunTakesTheQuotationOfItsOwnDay) {
+  AddCurrency();
+  AddWorker(9002, "Bruno Reis");
+  Sql("UPDATE RESCISAO SET DATARESC = '2025-09-22', DATAPGTORESC = '2025-09-29' WHERE CODIGOFUNCCONTR = 9002;"
+      "INSERT INTO COTACAO VALUES (90, '2025-09-29', 4)");
+  for (const int contract : {kWorker, 9002}) Pay({{kSaldoSalario, 1000}, {kInss, 100}}, contract);
+  const Texts both{"pCodigoFuncContr=9001-9002", "pMoeda=90"};
+
+  // 2 on the 15th and 5 on the 22nd; paid on the 22nd and the 29th, at 5 and 4.
+  EXPECT_THAT(Totals(Statement(both)), ElementsAre("500,00|50,00|450,00", "200,00|20,00|180,00"));
+  Texts onPayment = both;
+  onPayment.push_back("pDiaConversao=1");
+  EXPECT_THAT(Totals(Statement(onPayment)), ElementsAre("200,00|20,00|180,00", "250,00|25,00|225,00"));
+  // A summary shows the salary in the hours that head each of its employees.
+  Texts summary = both;
+  summary.push_back("pDetalharFaltas=1");
+  EXPECT_THAT(Statement(summary, "TerminationSummaryReport").Lines(12, {"C1"}),
+              ElementsAre("1.100,00", "440,00"));
+
+  // A later termination without a quotation stops the run before anything is printed.
+  Sql("UPDATE RESCISAO SET DATARESC = '2025-09-10' WHERE CODIGOFUNCCONTR = 9002");
+  const Printout printout = Statement(both);
+  EXPECT_THAT(printout.messages, ElementsAre(MessageRecord{"Erro", ": Não existe cotação para 10/09/2025"}));
+  EXPECT_THAT(printout.sections, IsEmpty());
 }
 
 TEST_F(StatementRun, ReadsTheTablesThatTheParametersChoose) {
@@ -139,16 +171,20 @@ TEST_F(StatementRun, AddsTheFgtsAndTheUnpaidReceiptsToASimulation) {
 
   const Printout summary = Statement({"pTipoEvento=4"}, "SimulatedTerminationSummaryReport");
   EXPECT_THAT(summary.Sequence(), ElementsAre(12, 31, 32, 32, 33, 34));
+
+  // In a currency the receipts are counted in it, as the gross value beside them is, and the note names it.
+  AddCurrency();
+  const Printout converted = Statement({"pSimulado=1", "pTipoEvento=4", "pMoeda=90", "pDiaConversao=1"});
+  EXPECT_THAT(converted.Lines(34, {"FGTS0", "FGTS1"}), ElementsAre("220,00|205,00"));
+  EXPECT_THAT(converted.Lines(35, {"C0"}), ElementsAre(HasSubstr("Total Bruto: Ducado: 146,67")));
 }
 
-TEST_F(StatementRun, AZeroWorkloadOrTwelfthGivesZero) {
-  Sql("UPDATE ESCALA SET CARGAHORMENSAL = 0; UPDATE SINDCONVENCAO SET AVODIASFERIAS = 0");
+TEST_F(StatementRun, AZeroWorkloadGivesAZeroHourlyWage) {
+  Sql("UPDATE ESCALA SET CARGAHORMENSAL = 0");
   Pay({{kSaldoSalario, 1100}});
-  SettlePeriod(2024, 30);
-  const Printout printout = Statement({"pDemonstMed=1"});
+  const Printout printout = Statement();
 
   EXPECT_THAT(printout.Lines(8, {"C1", "C2", "C3"}), ElementsAre("2.200,00|0,00|0:00 hs"));
-  EXPECT_THAT(printout.Lines(17, {"C2", "C3"}), ElementsAre("0|30,00"));
 }
 
 TEST_F(StatementRun, AFurtherPageRepeatsTheHoursAndLeavesItsFirstLineWhole) {
@@ -170,8 +206,8 @@ TEST_F(StatementRun, TheTotalsGoOverToAFurtherPageWithTheLastLine) {
       {.name = "by classification"},
       {.name = "by form field, after the events of no field", .params = {"oStep_1=2"}},
       {.name = "by form field, after the last field", .params = {"oStep_1=2"}, .field = "30095"},
-      {.name = "by class type, where only the subtotal follows", .params = {"pDetalharEventosProfessores=2"}},
-      {.name = "by form field and class type, where only the subtotal follows",
+      {.name = "by class type, for whoever is no teacher", .params = {"pDetalharEventosProfessores=2"}},
+      {.name = "by form field and class type, for whoever is no teacher",
        .params = {"oStep_1=2", "pDetalharEventosProfessores=2"},
        .field = "30095"},
   };
@@ -185,9 +221,8 @@ TEST_F(StatementRun, TheTotalsGoOverToAFurtherPageWithTheLastLine) {
 
       const int lastLinePage = printout.Of(10).back().page;
       EXPECT_EQ(printout.Of(18).back().page, lastLinePage) << situation.name << ", " << count << " prizes";
-      for (const SectionRecord& totals : printout.Of(11)) {
-        EXPECT_EQ(totals.page, lastLinePage) << situation.name << ", " << count << " prizes";
-      }
+      ASSERT_EQ(printout.Of(11).size(), 1U) << situation.name << ", " << count << " prizes";
+      EXPECT_EQ(printout.Of(11).front().page, lastLinePage) << situation.name << ", " << count << " prizes";
       EXPECT_EQ(printout.Of(9).front().page, 1) << situation.name << ", " << count << " prizes";
     }
   }
@@ -298,22 +333,6 @@ TEST_F(StatementRun, AClassTypesAveragesTitleGoesOverWithTheBlockUnderIt) {
   EXPECT_GT(titles, 2);
 }
 
-TEST_F(StatementRun, ARunByClassTypeKeepsNoRoomForTotalsThatItDoesNotPrint) {
-  const std::vector<StoredEvent> prizes = AddPrizes(66);
-  for (int count = 36; count <= 66; ++count) {
-    Sql("DELETE FROM RESCISAOEVENTO");
-    Pay({prizes.begin(), prizes.begin() + count});
-    if (Statement().Of(10).back().page == 1) continue;
-
-    // The first count whose last line goes over with the totals: without them, it stays.
-    const Printout byClassType = Statement({"pDetalharEventosProfessores=2"});
-    EXPECT_THAT(byClassType.Of(11), IsEmpty());
-    EXPECT_EQ(byClassType.Of(10).back().page, 1) << count << " prizes";
-    return;
-  }
-  FAIL() << "the lines never reached a second page";
-}
-
 TEST_F(StatementRun, ASimulationsFgtsSumsStayWithTheirLastLine) {
   for (const char* order : {"oStep_1=0", "oStep_1=1", "oStep_1=2"}) {
     const Printout printout =
@@ -371,6 +390,21 @@ TEST_F(StatementRun, TheSamplesTerminationsAddUpInEveryOrder) {
       EXPECT_EQ(Totals(other), Totals(byGroup)) << source << order;
     }
   }
+}
+
+TEST(StatementQuery, NarrowsTheUnionExceptionsToTheEmployeesUnionOrStops) {
+  const std::string narrowed = statement::NarrowedToOwnUnion(
+      "LEFT JOIN X s0_Sindexcecaomedia ON s0_Evento.CODIGOEVENTO = s0_Sindexcecaomedia.CODIGOEVENTO WHERE 1 "
+      "= 1");
+  EXPECT_THAT(
+      narrowed,
+      HasSubstr("CODIGOEVENTO and s0_Funcsindicato.CODIGOSIND = s0_Sindexcecaomedia.Codigosind WHERE"));
+
+  // A query whose join was rewritten would list an event once for each union: the run stops instead.
+  EXPECT_THROW(
+      statement::NarrowedToOwnUnion("LEFT JOIN X s0_Sindexcecaomedia\n  ON s0_Evento.CODIGOEVENTO =\n"
+                                    "     s0_Sindexcecaomedia.CODIGOEVENTO"),
+      Exception);
 }
 
 }  // namespace

@@ -53,11 +53,11 @@ TEST_F(TeacherStatement, OnTheFormAnEventThatIsNotApportionedHasOneLine) {
   const Printout printout = Statement({"pDetalharEventosProfessores=1", "oStep_1=2"});
 
   EXPECT_THAT(printout.Sequence(), ElementsAre(8, 9, 30, 10, 10, 18, 9, 30, 11));
-  EXPECT_THAT(printout.Lines(30, {"C0", "C2", "C3"}), ElementsAre("2||", "900||45"));
+  EXPECT_THAT(printout.Lines(30, {"C0", "C2", "C3"}), ElementsAre("2||", "900||45,00"));
   EXPECT_THAT(Totals(printout), ElementsAre("600,00|45,00|555,00"));
 }
 
-TEST_F(TeacherStatement, ByClassTypeGivesEachItsPageAndTheRunOneBlockOfTotals) {
+TEST_F(TeacherStatement, ByClassTypeGivesEachItsPageAndEndsWithTheWholeTermination) {
   for (const char* order : {"oStep_1=0", "oStep_1=2"}) {
     const Printout printout = Statement({"pDetalharEventosProfessores=2", order});
     EXPECT_THAT(printout.Lines(29, {"C0"}), ElementsAre("Piano", "Canto")) << order;
@@ -65,15 +65,35 @@ TEST_F(TeacherStatement, ByClassTypeGivesEachItsPageAndTheRunOneBlockOfTotals) {
                 ElementsAre("2|400,00|", "900||30,00", "2|200,00|", "900||15,00"))
         << order;
     EXPECT_EQ(printout.pages, 2) << order;
-    EXPECT_THAT(Totals(printout), IsEmpty()) << order;
+    // Each class type lists its share; the totals hold both.
+    EXPECT_THAT(Totals(printout), ElementsAre("600,00|45,00|555,00")) << order;
+    EXPECT_THAT(Totals(Statement({"pDetalharEventosProfessores=2", order, "pDemonstMed=1", "pCopias=2"})),
+                ElementsAre("600,00|45,00|555,00", "600,00|45,00|555,00"))
+        << order;
   }
-  EXPECT_THAT(Totals(Statement({"pDetalharEventosProfessores=2", "oStep_1=2", "pDemonstMed=1", "pCopias=2"})),
-              ElementsAre("600,00|45,00|555,00"));
 
   // With no lines under them, a summary's class types share a page.
   const Printout summary = Statement({"pDetalharEventosProfessores=2"}, "TerminationSummaryReport");
   EXPECT_THAT(summary.Lines(29, {"C0"}), ElementsAre("Piano", "Canto"));
   EXPECT_EQ(summary.pages, 1);
+}
+
+TEST_F(TeacherStatement, ByClassTypeAnEventOfNoClassTypeFollowsThemOnce) {
+  Sql("DELETE FROM RESCISAOEVENTO WHERE CODIGOFUNCCONTR = 9001");
+  Pay({{kHorasAula, 600, 840}, {kInss, 45, 7.5, 600}, {kValeTransporte, 30}});
+  for (const char* order : {"oStep_1=0", "oStep_1=2"}) {
+    const Printout printout = Statement({"pDetalharEventosProfessores=2", order});
+    EXPECT_THAT(printout.Lines(29, {"C0"}), ElementsAre("Piano", "Canto", "")) << order;
+    EXPECT_THAT(printout.Lines(10, {"C4", "C2", "C3"}),
+                ElementsAre("2|400,00|", "900||30,00", "2|200,00|", "900||15,00", "502||30,00"))
+        << order;
+    EXPECT_THAT(Totals(printout), ElementsAre("600,00|75,00|525,00")) << order;
+  }
+
+  // Without any class lines, the teacher's events are listed as anyone's.
+  Sql("DELETE FROM CALCULOPROF");
+  EXPECT_THAT(Statement({"pDetalharEventosProfessores=2"}).Lines(10, {"C4", "C2", "C3"}),
+              ElementsAre("2|600,00|", "502||30,00", "900||45,00"));
 }
 
 TEST_F(TeacherStatement, NoPageEndsWithTheHeadingOfAnEventWhoseClassLinesFollowOnTheNext) {
@@ -106,6 +126,29 @@ TEST_F(TeacherStatement, ASimulationHasOnlyItsOwnClassLines) {
 
   EXPECT_THAT(Statement({"pSimulado=1", "pDetalharEventosProfessores=1"}).Lines(10, {"C5", "C2"}),
               ElementsAre("91 - Piano|600,00"));
+}
+
+TEST_F(TeacherStatement, EachTerminationHasItsOwnClassLinesAndNotesWhateverTheMonthOfTheFirst) {
+  // Listed first, Beto left a month before the teacher.
+  AddWorker(9000, "Beto Reis");
+  Sql("UPDATE RESCISAO SET DATARESC = '2025-08-29', DATAPGTORESC = '2025-09-05' WHERE CODIGOFUNCCONTR = "
+      "9000");
+  Pay({{kInss, 30, 7.5, 400}}, 9000);
+  Sql(R"(INSERT INTO MEMORIACALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, SEQ, DESCFORMULA)
+         VALUES (1, 9000, 1, 900, 1, '400 x 7,5%'), (1, 9001, 1, 900, 1, '600 x 7,5%'))");
+  const Texts both{"pCodigoFuncContr=9000,9001", "pDetalharMemoriaCalcINSS=1"};
+
+  const Printout notes = Statement(both);
+  EXPECT_THAT(notes.Lines(10, {"C5"}),
+              ElementsAre("INSS", "1 - 400 x 7,5%", "Horas-Aula", "INSS", "1 - 600 x 7,5%"));
+
+  Texts byEvent = both;
+  byEvent.push_back("pDetalharEventosProfessores=1");
+  const Printout classes = Statement(byEvent);
+  EXPECT_THAT(classes.Lines(30, {"C0"}), ElementsAre("2", "900"));
+  EXPECT_THAT(classes.Lines(10, {"C5", "C2", "C3"}),
+              ElementsAre("INSS||30,00", "1 - 400 x 7,5%||", "91 - Piano|400,00|", "92 - Canto|200,00|",
+                          "91 - Piano||30,00", "92 - Canto||15,00"));
 }
 
 TEST_F(TeacherStatement, WhoeverIsNoTeacherGetsOrdinaryLinesInEveryMode) {

@@ -117,6 +117,31 @@ TEST_F(TermItems, OverdueVacationsAreShownByPeriod) {
                        "09/01/2025 12/12=120,00"));
 }
 
+TEST_F(TermItems, APeriodsTwelfthsFollowTheLawWhereTheUnionDoesNotSay) {
+  // Five whole months, and ten days of a sixth.
+  Sql("UPDATE PERIODOAQUIS SET DATAFINAL = '2024-06-19' WHERE CODIGOFUNCCONTR = 1 AND DATAINICIAL = "
+      "'2024-01-10'");
+  AddOverdueVacation(2024, kFeriasVencidas, 1250);
+  Pay({{kFeriasVencidas, 1250}, {kLiquido, 1250}});
+
+  const struct {
+    const char* name;
+    const char* agreement;
+    const char* twelfths;
+  } kCases[] = {
+      {"the union's days", "UPDATE SINDCONVENCAO SET DIASAVOFERIAS = 10", "6/12"},
+      {"an agreement silent on the days", "UPDATE SINDCONVENCAO SET DIASAVOFERIAS = NULL", "5/12"},
+      {"no agreement", "DELETE FROM SINDCONVENCAO", "5/12"},
+  };
+  for (const auto& [name, agreement, twelfths] : kCases) {
+    Sql(agreement);
+    EXPECT_THAT(
+        Cells(Form(kTrct)),
+        Contains(Format("66 Férias Vencidas - Per. Aquis. 10/01/2024 à 19/06/2024 %s=1.250,00", {twelfths})))
+        << name;
+  }
+}
+
 TEST_F(TermItems, ComplementIsSharedAmongThePeriodsToTheCent) {
   Sql("UPDATE RESCISAO SET TIPORESCISAO = 2 WHERE CODIGOFUNCCONTR = 1");
   AddOverdueVacation(2023, kFeriasVencidas, 3000);

@@ -140,6 +140,22 @@ TEST_F(TermRun, NetValueCheckIgnoresNoiseButNotACent) {
                         HasSubstr("700 - Sem Campo"), HasSubstr("indevido"), HasSubstr("701 - Informativo")));
 }
 
+TEST_F(TermRun, NetValueCheckNamesTheEventsThatNoFieldTakes) {
+  // The codes 1 to 3 are of no field of the form.
+  AddEvent(702, "Comissão Avulsa", tipo_evento::kProvento, 1);
+  AddEvent(703, "Desconto Avulso", tipo_evento::kDesconto, 3);
+  Pay({{kSaldoSalario, 2000}, {702, 300}, {703, 50}, {kLiquido, 2250}});
+  const Printout form = Form(kTrct);
+
+  EXPECT_THAT(Totals(form), ElementsAre("2.000,00", "0,00", "2.000,00"));
+  Texts said;
+  for (const MessageRecord& message : form.messages) said.push_back(message.text);
+  EXPECT_THAT(said,
+              ElementsAre("ATENÇÃO: Inconsistência no relatório!", HasSubstr("O valor líquido da rescisão"),
+                          HasSubstr("empresa 1, contrato 1"), HasSubstr("indevido"),
+                          HasSubstr("702 - Comissão Avulsa"), HasSubstr("703 - Desconto Avulso")));
+}
+
 TEST_F(TermRun, CopiesAndTermsFollowTheForm) {
   // Eleven months and ten days of service; the notice of 36 days completes the year.
   Sql("UPDATE FUNCCONTRATO SET DATAADM = '2024-11-10' WHERE CODIGOFUNCCONTR = 1");

@@ -110,6 +110,17 @@ TEST_F(SimulatedTerms, ProcessCountsEachReceiptAndEachSimulationOnce) {
                             "66 Férias Vencidas - Per. Aquis. 10/01/2024 à 09/01/2025 12/12=3.000,00"}));
   const std::string summary = "SimulatedTerminationSummaryReport";
   EXPECT_THAT(Turns(forms), ElementsAre(kSimulatedProcess, summary, kSimulatedProcess, summary));
+  // Each repetition of the summary shows the rows that the first one read.
+  std::vector<Texts> summaries;
+  for (std::size_t at = 0; at < forms.sections.size(); ++at) {
+    const SectionRecord& section = forms.sections[at];
+    if (section.report != summary) continue;
+    if (at == 0 || forms.sections[at - 1].report != summary) summaries.emplace_back();
+    summaries.back().push_back(section.text);
+  }
+  ASSERT_EQ(summaries.size(), 2u);
+  EXPECT_EQ(summaries[0], summaries[1]);
+  EXPECT_THAT(summaries[0], Contains(HasSubstr("1 - Ana Lima")));
 }
 
 TEST_F(SimulatedTerms, SummaryThatCannotBeCreatedEndsTheRun) {

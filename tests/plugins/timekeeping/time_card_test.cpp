@@ -61,7 +61,8 @@ TEST_F(TimeCardTest, ThirtyTwoDaysFitOnePageAndMoreAreRefused) {
 
   const Printout refused = PeriodCard("01/01/2025", "02/02/2025");
   EXPECT_EQ(refused.exit, host::ExitCode::Notices);
-  EXPECT_EQ(refused.Said(), "Mensagem: O período é maior que 32 dias.");
+  EXPECT_EQ(refused.Said(),
+            "Mensagem: O período é maior que 32 dias.\nnothing was printed: the messages above say why");
   EXPECT_EQ(refused.pages, 0);
 }
 

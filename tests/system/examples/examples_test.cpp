@@ -2,6 +2,7 @@
 #include "host/database/sample/sample.h"
 #include "host/drivers/drivers.h"
 #include "tests/support/host_fixture.h"
+#include "tests/support/program.h"
 #include "tests/support/snapshot.h"
 
 namespace folha::test {
@@ -13,11 +14,12 @@ using ::testing::IsEmpty;
 
 class ExampleTest : public HostTest, public ::testing::WithParamInterface<std::string> {
  protected:
-  /// Prints the example, drawing it too, and looks for what no page may show.
+  /// Prints the example, drawing it too, and looks for what no page may show and for any flaw of a PDF.
   Printout PrintAndProofread() {
     host::PrintRequest request = ExampleRequest(GetParam());
     request.out = folder / "out";
     Printout out = Print(request);
+    ExpectSoundDocuments(request.out);
     for (const SectionRecord& record : out.sections) {
       for (const std::string& word : Split(record.text, ' ')) {
         EXPECT_FALSE(word.find("/1899") != std::string::npos || word.starts_with("[Step") ||
@@ -26,6 +28,22 @@ class ExampleTest : public HostTest, public ::testing::WithParamInterface<std::s
       }
     }
     return out;
+  }
+
+  /// Each PDF, alone or in a folder, passes qpdf's check without a warning.
+  static void ExpectSoundDocuments(const std::filesystem::path& out) {
+    std::vector<std::filesystem::path> documents;
+    if (std::filesystem::is_directory(out)) {
+      for (const auto& entry : std::filesystem::directory_iterator(out)) {
+        if (entry.path().extension() == ".pdf") documents.push_back(entry.path());
+      }
+    } else if (std::filesystem::exists(out)) {
+      documents.push_back(out);
+    }
+    for (const auto& document : documents) {
+      const ProgramResult check = RunProgram({"qpdf", "--check", document});
+      EXPECT_EQ(check.exit, 0) << document.filename() << "\n" << check.out << check.err;
+    }
   }
 };
 
@@ -40,19 +58,32 @@ TEST_P(ExampleTest, PrintsItsDocumentAndChangesNothing) {
   EXPECT_THAT(before.ChangedTables(), IsEmpty());
 }
 
-TEST_P(ExampleTest, GivesTheSameTraceOnBothDatabases) {
-  if (database.Get().Type() == DatabaseType::Sqlite) GTEST_SKIP() << "compared in the run on PostgreSQL";
-  const Printout onServer = PrintExample(GetParam());
-
-  static const TempFolder shared;
-  const std::string file = shared / "sample.db";
-  if (!std::filesystem::exists(file)) {
-    host::CreateSampleDatabase(Installed(), file, host::kDefaultSampleEmployees);
+/// Gives the people names from several scripts, which both databases must file under their base letters:
+/// "Łukasz" among the L and not after "Yara", as a comparison of bytes would put it.
+void NameThePeopleFromAbroad(Connection& connection) {
+  constexpr std::string_view kFirstNames[] = {"Łukasz", "Lucas", "Şebnem", "Sandra", "Ørjan", "Olga",
+                                              "Đặng",   "Dalva", "Yara",   "Çağlar", "Zoé",   "Ívina"};
+  std::string cases;
+  for (std::size_t i = 0; i < std::size(kFirstNames); ++i) {
+    cases += Format(" WHEN %d THEN '%s'", {static_cast<int>(i), std::string(kFirstNames[i])});
   }
-  const auto connection = host::OpenDatabase(file);
-  host::Application embedded(Installed(), *connection);
-  const Printout inFile = RecordPrint(embedded, ExampleRequest(GetParam()), environment, user);
+  connection.ExecuteScript(
+      Format("UPDATE FUNCPESSOA SET NOMEFUNC = CASE CODIGOFUNCPESSOA %% %d%s END || ' ' || NOMEFUNC",
+             {static_cast<int>(std::size(kFirstNames)), cases}));
+}
 
+/// The parameters that put the report in order of name, where its form offers that order.
+Texts OrderOfName(const std::string& report) {
+  Texts byName;
+  for (const ParamDefinition& param : Installed().Report(report).params) {
+    const auto name = std::ranges::find(param.choices, std::string("Nome"), &Choice::caption);
+    if (name != param.choices.end()) byName.push_back(param.name + "=" + name->value);
+  }
+  return byName;
+}
+
+/// The same records in the same order, and the same generated files.
+void ExpectTheSamePrint(const Printout& onServer, const Printout& inFile) {
   const auto [first, other] = std::ranges::mismatch(onServer.sections, inFile.sections);
   ASSERT_EQ(onServer.sections.size(), inFile.sections.size());
   EXPECT_TRUE(first == onServer.sections.end()) << *first << "\n" << *other;
@@ -63,6 +94,30 @@ TEST_P(ExampleTest, GivesTheSameTraceOnBothDatabases) {
     return texts;
   };
   EXPECT_EQ(bases(onServer), bases(inFile));
+}
+
+TEST_P(ExampleTest, GivesTheSameTraceOnBothDatabasesForNamesOfEveryScript) {
+  if (database.Get().Type() == DatabaseType::Sqlite) GTEST_SKIP() << "compared in the run on PostgreSQL";
+  NameThePeopleFromAbroad(database.Get());
+
+  static const TempFolder shared;
+  const std::string file = shared / "sample.db";
+  std::vector<Texts> orders = {{}};
+  if (const Texts byName = OrderOfName(GetParam()); !byName.empty()) orders.push_back(byName);
+  for (const Texts& order : orders) {
+    SCOPED_TRACE(Join(order, " "));
+    const Printout onServer = PrintExample(GetParam(), order);
+
+    // Opened after the print on the server, whose connection it takes the place of.
+    if (!std::filesystem::exists(file)) {
+      host::CreateSampleDatabase(Installed(), file, host::kDefaultSampleEmployees);
+      NameThePeopleFromAbroad(*host::OpenDatabase(file));
+    }
+    const auto connection = host::OpenDatabase(file);
+    host::Application embedded(Installed(), *connection);
+    const Printout inFile = RecordPrint(embedded, ExampleRequest(GetParam(), order), environment, user);
+    ExpectTheSamePrint(onServer, inFile);
+  }
 }
 
 TEST_P(ExampleTest, PrintsWithZeroWorkloadsLongNamesAndACorruptLogo) {

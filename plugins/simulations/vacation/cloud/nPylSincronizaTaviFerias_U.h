@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/payroll/codes.h"
 #include "plugins/simulations/vacation/cloud/sync_queue.h"
 
 namespace folha::vacation {
@@ -18,12 +19,9 @@ struct TnFerias {
 class TnPylSincronizaTaviFerias : public TnWSTaviServicoDecorrenteSincronizaDados<TnFerias> {
  protected:
   int PegarCodigoEmpresaEnvio(const TnFerias& vacation) const override { return vacation.codigoEmpresa; }
-  int PegarCodigoEstabEnvio(const TnFerias& /*vacation*/) const override { return kHeadOffice; }
+  int PegarCodigoEstabEnvio(const TnFerias& /*vacation*/) const override { return kEstabMatriz; }
   TnDadosEnvio PreencherDadosEnvio(const TnFerias& vacation,
                                    const TnCdsEstabMap& establishment) const override;
-
- private:
-  static constexpr int kHeadOffice = 1;
 };
 
 }  // namespace folha::vacation

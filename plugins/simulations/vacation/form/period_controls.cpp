@@ -74,6 +74,11 @@ void ShowFigures(RecordForm* form, const PeriodFigures& figures) {
   for (const auto& [caption, days] : DayCounts(figures)) Show(form, caption, days);
 }
 
+void ClearFigures(RecordForm* form) {
+  Show(form, kTwelfths, {});
+  for (const auto& count : DayCounts({})) Show(form, count.name, {});
+}
+
 void ShowSalary(RecordForm* form, double salary) {
   Show(form, kSalary, FormatFloat(kTwoDecimalsMask, salary));
 }

@@ -15,6 +15,8 @@ void CreatePeriodControls(RecordForm& form, Control* parent, TnClientDataSet& di
 
 // Each does nothing without a form.
 void ShowFigures(RecordForm* form, const PeriodFigures& figures);
+/// Empties the figures, for a record that names no period yet.
+void ClearFigures(RecordForm* form);
 void ShowSalary(RecordForm* form, double salary);
 void ShowSituation(RecordForm* form, const Value& situation);
 void ShowCalculatedAs(RecordForm* form, CalculatedAs origin);

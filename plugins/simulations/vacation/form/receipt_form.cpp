@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/core/scope_exit.h"
 #include "platform/data/form/screen.h"
 #include "plugins/simulations/vacation/cloud/receipt_cloud.h"
 #include "plugins/simulations/vacation/form/enabling_rules.h"
@@ -201,14 +202,8 @@ void ReceiptForm::FinalizarFormTool(std::unique_ptr<RecordForm> form) {
 
 void ReceiptForm::AbrirMovimentoFerias() {
   auto form = CriarFormTool();
-  try {
-    form->ShowModal();
-  } catch (...) {
-    // What was stored before the failure still calls for a new calculation.
-    FinalizarFormTool(std::move(form));
-    throw;
-  }
-  FinalizarFormTool(std::move(form));
+  // What was stored before a failure still calls for a new calculation.
+  Finally([&] { form->ShowModal(); }, [&] { FinalizarFormTool(std::move(form)); });
 }
 
 void ReceiptForm::OpenWebMovement() {

@@ -1,120 +1,200 @@
 #include "plugins/simulations/vacation/receipt/nPylSQLAfastamentos_U.h"
 
 namespace folha::vacation {
-namespace {
 
-using Sql = TnPylSQLAfastamentos;
-
-constexpr const char* kOverlapping =
-    " and (A.DataTermino is null or A.DataTermino >= :pDataInicial) and A.DataAfast <= :pDataFinal";
-constexpr const char* kEnding = " and A.DataTermino between :pDataInicial and :pDataFinal";
-constexpr const char* kOfType = " and S.TipoSit = :pTipoSit";
-
-/// Every column of a leave but the employee's, its extension type and its time stamp.
-constexpr const char* kLeaveColumns = R"(
+std::string TnPylSQLAfastamentos::SQLGetAfastamentoIns() {
+  return R"(
+    INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR,
             DATAAFAST, SEQ, QTDEHORAFALTA, HORAAFAST, CODIGOSIT, DIASLICMEDICA, DATATERMINO, HORATERMINO,
             DATAPREVTERMINO, PERDEVALETRANSP, QTDEVALETRANSP, PERDEDSR, PERDEFERIAS, EXAMERETORNO, OBSERV,
             ORIGEMDADO, ORIGEMRETIFICACAO, ENVIOUAFASTAMENTOESOCIAL, STATUSENVIOESOCIAL,
-            ENVIARDATATERMINOESOCIAL)";
-
-std::string InsertInto() {
-  return std::string("INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR,") + kLeaveColumns +
-         ", TIPOPRORROGACAO, DATAHORALCTO)";
-}
-
-std::string InsertLeave(const std::string& extensionType) {
-  return InsertInto() + R"(
+            ENVIARDATATERMINOESOCIAL, TIPOPRORROGACAO, DATAHORALCTO)
     VALUES (:CODIGOEMPRESA, :CODIGOFUNCCONTR, :DATAAFAST, :SEQ, CAST(:QTDEHORAFALTA AS NUMERIC(15)),
             CAST(:HORAAFAST AS NUMERIC(15)), :CODIGOSIT, CAST(:DIASLICMEDICA AS SMALLINT),
             CAST(:DATATERMINO AS DATE), CAST(:HORATERMINO AS NUMERIC(15)), CAST(:DATAPREVTERMINO AS DATE),
             CAST(:PERDEVALETRANSP AS CHAR(1)), CAST(:QTDEVALETRANSP AS SMALLINT), :PERDEDSR, :PERDEFERIAS,
             :EXAMERETORNO, :OBSERV, :ORIGEMDADO, :ORIGEMRETIFICACAO,
             CAST(:ENVIOUAFASTAMENTOESOCIAL AS CHAR(1)), :STATUSENVIOESOCIAL,
-            CAST(:ENVIARDATATERMINOESOCIAL AS CHAR(1)), )" +
-         extensionType + ", CURRENT_TIMESTAMP)";
+            CAST(:ENVIARDATATERMINOESOCIAL AS CHAR(1)), NULL, CURRENT_TIMESTAMP))";
 }
 
-std::string Leaves(const std::string& conditions) {
+std::string TnPylSQLAfastamentos::SQLGetAfastamentoIns1() {
+  return R"(
+    INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR,
+            DATAAFAST, SEQ, QTDEHORAFALTA, HORAAFAST, CODIGOSIT, DIASLICMEDICA, DATATERMINO, HORATERMINO,
+            DATAPREVTERMINO, PERDEVALETRANSP, QTDEVALETRANSP, PERDEDSR, PERDEFERIAS, EXAMERETORNO, OBSERV,
+            ORIGEMDADO, ORIGEMRETIFICACAO, ENVIOUAFASTAMENTOESOCIAL, STATUSENVIOESOCIAL,
+            ENVIARDATATERMINOESOCIAL, TIPOPRORROGACAO, DATAHORALCTO)
+    select CAST(:pEmpresaDestino AS INTEGER), CAST(:pFuncContrDestino AS INTEGER),
+            DATAAFAST, SEQ, QTDEHORAFALTA, HORAAFAST, CODIGOSIT, DIASLICMEDICA, DATATERMINO, HORATERMINO,
+            DATAPREVTERMINO, PERDEVALETRANSP, QTDEVALETRANSP, PERDEDSR, PERDEFERIAS, EXAMERETORNO, OBSERV,
+            ORIGEMDADO, ORIGEMRETIFICACAO, ENVIOUAFASTAMENTOESOCIAL, STATUSENVIOESOCIAL,
+            ENVIARDATATERMINOESOCIAL, TIPOPRORROGACAO, CURRENT_TIMESTAMP
+      from Afastamento
+     where CodigoEmpresa = :pCodigoEmpresa and CodigoFuncContr = :pCodigoFuncContr)";
+}
+
+std::string TnPylSQLAfastamentos::SQLGetAfastamentoIns2() {
+  return R"(
+    INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR,
+            DATAAFAST, SEQ, QTDEHORAFALTA, HORAAFAST, CODIGOSIT, DIASLICMEDICA, DATATERMINO, HORATERMINO,
+            DATAPREVTERMINO, PERDEVALETRANSP, QTDEVALETRANSP, PERDEDSR, PERDEFERIAS, EXAMERETORNO, OBSERV,
+            ORIGEMDADO, ORIGEMRETIFICACAO, ENVIOUAFASTAMENTOESOCIAL, STATUSENVIOESOCIAL,
+            ENVIARDATATERMINOESOCIAL, TIPOPRORROGACAO, DATAHORALCTO)
+    VALUES (:CODIGOEMPRESA, :CODIGOFUNCCONTR, :DATAAFAST, :SEQ, CAST(:QTDEHORAFALTA AS NUMERIC(15)),
+            CAST(:HORAAFAST AS NUMERIC(15)), :CODIGOSIT, CAST(:DIASLICMEDICA AS SMALLINT),
+            CAST(:DATATERMINO AS DATE), CAST(:HORATERMINO AS NUMERIC(15)), CAST(:DATAPREVTERMINO AS DATE),
+            CAST(:PERDEVALETRANSP AS CHAR(1)), CAST(:QTDEVALETRANSP AS SMALLINT), :PERDEDSR, :PERDEFERIAS,
+            :EXAMERETORNO, :OBSERV, :ORIGEMDADO, :ORIGEMRETIFICACAO,
+            CAST(:ENVIOUAFASTAMENTOESOCIAL AS CHAR(1)), :STATUSENVIOESOCIAL,
+            CAST(:ENVIARDATATERMINOESOCIAL AS CHAR(1)), :TIPOPRORROGACAO, CURRENT_TIMESTAMP))";
+}
+
+std::string TnPylSQLAfastamentos::GetSQLAfastamento() {
   return R"(
     select A.*, S.TipoSit
       from Afastamento A
       join Situacao S on S.CodigoSit = A.CodigoSit
-     where A.CodigoEmpresa = :pCodigoEmpresa and A.CodigoFuncContr = :pCodigoFuncContr)" +
-         conditions + " order by A.DataAfast, A.Seq";
+     where A.CodigoEmpresa = :pCodigoEmpresa and A.CodigoFuncContr = :pCodigoFuncContr
+     order by A.DataAfast, A.Seq)";
 }
 
-std::string OfContract(const std::string& statement, const std::string& rest) {
-  return statement + " where CodigoEmpresa = :pCodigoEmpresa and CodigoFuncContr = :pCodigoFuncContr " + rest;
+std::string TnPylSQLAfastamentos::SQLGetAfastamento02() {
+  return R"(
+    select A.*, S.TipoSit
+      from Afastamento A
+      join Situacao S on S.CodigoSit = A.CodigoSit
+     where A.CodigoEmpresa = :pCodigoEmpresa and A.CodigoFuncContr = :pCodigoFuncContr
+       and (A.DataTermino is null or A.DataTermino >= :pDataInicial) and A.DataAfast <= :pDataFinal
+     order by A.DataAfast, A.Seq)";
 }
 
-std::string OfPeriod(const std::string& statement, const std::string& rest = {}) {
-  return OfContract(statement, "and DataInicial = :pDataInicial " + rest);
+std::string TnPylSQLAfastamentos::SQLGetAfastamento05() {
+  return R"(
+    select A.*, S.TipoSit
+      from Afastamento A
+      join Situacao S on S.CodigoSit = A.CodigoSit
+     where A.CodigoEmpresa = :pCodigoEmpresa and A.CodigoFuncContr = :pCodigoFuncContr
+       and A.DataAfast between :pDataInicial and :pDataFinal
+     order by A.DataAfast, A.Seq)";
 }
 
-}  // namespace
-
-std::string Sql::SQLGetAfastamentoIns() { return InsertLeave("NULL"); }
-
-std::string Sql::SQLGetAfastamentoIns1() {
-  return OfContract(InsertInto() +
-                        " select CAST(:pEmpresaDestino AS INTEGER), CAST(:pFuncContrDestino AS INTEGER)," +
-                        kLeaveColumns + ", TIPOPRORROGACAO, CURRENT_TIMESTAMP from Afastamento",
-                    {});
+std::string TnPylSQLAfastamentos::SQLGetAfastamento06() {
+  return R"(
+    select A.*, S.TipoSit
+      from Afastamento A
+      join Situacao S on S.CodigoSit = A.CodigoSit
+     where A.CodigoEmpresa = :pCodigoEmpresa and A.CodigoFuncContr = :pCodigoFuncContr
+       and A.DataTermino between :pDataInicial and :pDataFinal
+     order by A.DataAfast, A.Seq)";
 }
 
-std::string Sql::SQLGetAfastamentoIns2() { return InsertLeave(":TIPOPRORROGACAO"); }
-
-std::string Sql::GetSQLAfastamento() { return Leaves({}); }
-
-std::string Sql::SQLGetAfastamento02() { return Leaves(kOverlapping); }
-
-std::string Sql::SQLGetAfastamento05() {
-  return Leaves(" and A.DataAfast between :pDataInicial and :pDataFinal");
+std::string TnPylSQLAfastamentos::SQLGetAfastamento10() {
+  return R"(
+    select A.*, S.TipoSit
+      from Afastamento A
+      join Situacao S on S.CodigoSit = A.CodigoSit
+     where A.CodigoEmpresa = :pCodigoEmpresa and A.CodigoFuncContr = :pCodigoFuncContr
+       and A.DataTermino between :pDataInicial and :pDataFinal and A.EnviarDataTerminoeSocial = '1'
+     order by A.DataAfast, A.Seq)";
 }
 
-std::string Sql::SQLGetAfastamento06() { return Leaves(kEnding); }
-
-std::string Sql::SQLGetAfastamento10() {
-  return Leaves(std::string(kEnding) + " and A.EnviarDataTerminoeSocial = '1'");
+std::string TnPylSQLAfastamentos::SQLGetAfastamento11() {
+  return R"(
+    select A.*, S.TipoSit
+      from Afastamento A
+      join Situacao S on S.CodigoSit = A.CodigoSit
+     where A.CodigoEmpresa = :pCodigoEmpresa and A.CodigoFuncContr = :pCodigoFuncContr
+       and A.DataTermino <= :pDataFinal and Coalesce(A.EnviarDataTerminoeSocial, '0') = '0'
+     order by A.DataAfast, A.Seq)";
 }
 
-std::string Sql::SQLGetAfastamento11() {
-  return Leaves(" and A.DataTermino <= :pDataFinal and Coalesce(A.EnviarDataTerminoeSocial, '0') = '0'");
+std::string TnPylSQLAfastamentos::SQLGetAfastamento12() {
+  return R"(
+    select A.*, S.TipoSit
+      from Afastamento A
+      join Situacao S on S.CodigoSit = A.CodigoSit
+     where A.CodigoEmpresa = :pCodigoEmpresa and A.CodigoFuncContr = :pCodigoFuncContr
+       and S.TipoSit = :pTipoSit
+     order by A.DataAfast, A.Seq)";
 }
 
-std::string Sql::SQLGetAfastamento12() { return Leaves(kOfType); }
-
-std::string Sql::SQLGetAfastamento13() { return Leaves(std::string(kOfType) + kOverlapping); }
-
-std::string Sql::GetSQLBuscarDataFinalPeriodoAquis() {
-  return OfPeriod("select DataFinal from PeriodoAquis");
+std::string TnPylSQLAfastamentos::SQLGetAfastamento13() {
+  return R"(
+    select A.*, S.TipoSit
+      from Afastamento A
+      join Situacao S on S.CodigoSit = A.CodigoSit
+     where A.CodigoEmpresa = :pCodigoEmpresa and A.CodigoFuncContr = :pCodigoFuncContr
+       and S.TipoSit = :pTipoSit
+       and (A.DataTermino is null or A.DataTermino >= :pDataInicial) and A.DataAfast <= :pDataFinal
+     order by A.DataAfast, A.Seq)";
 }
 
-std::string Sql::GetSQLPeriodoAquisitivoParaAlterar() {
-  return OfContract("select * from PeriodoAquis",
-                    "and SitPeriodo = 1 and DataFinal >= :pDataAfast order by DataInicial");
+std::string TnPylSQLAfastamentos::GetSQLBuscarDataFinalPeriodoAquis() {
+  return R"(
+    select DataFinal
+      from PeriodoAquis
+     where CodigoEmpresa = :pCodigoEmpresa and CodigoFuncContr = :pCodigoFuncContr
+       and DataInicial = :pDataInicial)";
 }
 
-std::string Sql::GetSQLPeriodoAquisitivoPosterior() {
-  return OfContract("select * from PeriodoAquis", "and DataInicial > :pDataInicial order by DataInicial");
+std::string TnPylSQLAfastamentos::GetSQLPeriodoAquisitivoParaAlterar() {
+  return R"(
+    select *
+      from PeriodoAquis
+     where CodigoEmpresa = :pCodigoEmpresa and CodigoFuncContr = :pCodigoFuncContr
+       and SitPeriodo = :pAberto and DataFinal >= :pDataAfast
+     order by DataInicial)";
 }
 
-std::string Sql::SQLGetUpdatePeriodoAquisitivo() {
-  return OfPeriod("update PeriodoAquis set DataFinal = :pDataFinal, DataLimPgto = :pDataLimPgto");
+std::string TnPylSQLAfastamentos::GetSQLPeriodoAquisitivoPosterior() {
+  return R"(
+    select *
+      from PeriodoAquis
+     where CodigoEmpresa = :pCodigoEmpresa and CodigoFuncContr = :pCodigoFuncContr
+       and DataInicial > :pDataInicial
+     order by DataInicial)";
 }
 
-std::string Sql::GetSQLProvisaoFeriasEmDias() {
-  return OfPeriod("select * from ProvisaoFeriasEmDias", "order by Compet");
+std::string TnPylSQLAfastamentos::SQLGetUpdatePeriodoAquisitivo() {
+  return R"(
+    update PeriodoAquis
+       set DataFinal = :pDataFinal, DataLimPgto = :pDataLimPgto
+     where CodigoEmpresa = :pCodigoEmpresa and CodigoFuncContr = :pCodigoFuncContr
+       and DataInicial = :pDataInicial)";
 }
 
-std::string Sql::GetSQLDeleteProvisaoFeriasEmDias() { return OfPeriod("delete from ProvisaoFeriasEmDias"); }
-
-std::string Sql::GetSQLReciboFerias() {
-  return OfPeriod("select * from ReciboFerias", "order by DataInicialFerias, SeqReciboFerias");
+std::string TnPylSQLAfastamentos::GetSQLProvisaoFeriasEmDias() {
+  return R"(
+    select *
+      from ProvisaoFeriasEmDias
+     where CodigoEmpresa = :pCodigoEmpresa and CodigoFuncContr = :pCodigoFuncContr
+       and DataInicial = :pDataInicial
+     order by Compet)";
 }
 
-std::string Sql::GetSQLTipoContratoFuncionario() {
-  return OfContract("select TC.* from FuncContrato join TipoContrato TC using (CodigoTipoContr)", {});
+std::string TnPylSQLAfastamentos::GetSQLDeleteProvisaoFeriasEmDias() {
+  return R"(
+    delete from ProvisaoFeriasEmDias
+     where CodigoEmpresa = :pCodigoEmpresa and CodigoFuncContr = :pCodigoFuncContr
+       and DataInicial = :pDataInicial)";
+}
+
+std::string TnPylSQLAfastamentos::GetSQLReciboFerias() {
+  return R"(
+    select *
+      from ReciboFerias
+     where CodigoEmpresa = :pCodigoEmpresa and CodigoFuncContr = :pCodigoFuncContr
+       and DataInicial = :pDataInicial
+     order by DataInicialFerias, SeqReciboFerias)";
+}
+
+std::string TnPylSQLAfastamentos::GetSQLTipoContratoFuncionario() {
+  return R"(
+    select TC.*
+      from FuncContrato
+      join TipoContrato TC using (CodigoTipoContr)
+     where CodigoEmpresa = :pCodigoEmpresa and CodigoFuncContr = :pCodigoFuncContr)";
 }
 
 }  // namespace folha::vacation

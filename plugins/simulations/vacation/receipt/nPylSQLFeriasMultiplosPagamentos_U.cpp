@@ -114,7 +114,7 @@ std::string Sql::BuscaPeriodoCalcNormalNaCompet() {
   return R"(
     select pc.CodigoTipoCalc, max(pc.Compet) Compet
       from PeriodoCalculo pc
-     where pc.CodigoEmpresa = :pCodigoEmpresa and (pc.CodigoTipoCalc = 1 or pc.CodigoTipoCalc = 8)
+     where pc.CodigoEmpresa = :pCodigoEmpresa and (pc.CodigoTipoCalc = :pMensal or pc.CodigoTipoCalc = :pSemanal)
      group by pc.CodigoTipoCalc
      order by 2 desc, 1)";
 }
@@ -127,7 +127,7 @@ std::string Sql::BuscaPeriodoCalculoEmpregadoNaCompet() {
       join FuncPerCalculo fpc on fpc.CodigoEmpresa = pc.CodigoEmpresa
                              and fpc.CodigoPerCalculo = pc.CodigoPerCalculo
      where pc.CodigoEmpresa = :pCodigoEmpresa and fpc.CodigoFuncContr = :pCodigoFuncContr
-       and pc.CodigoTipoCalc = 1
+       and pc.CodigoTipoCalc = :pMensal
        and ((cast(:pSeqReciboFerias as Integer) = 1
              and pc.DataFinalFolha >= :pDataInicialFerias and pc.DataInicialFolha <= :pDataFinalFerias)
             or (cast(:pSeqReciboFerias as Integer) > 1

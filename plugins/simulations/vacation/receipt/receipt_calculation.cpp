@@ -3,6 +3,7 @@
 #include "platform/data/form/screen.h"
 #include "platform/data/operation_log.h"
 #include "platform/data/transaction.h"
+#include "platform/payroll/codes.h"
 #include "platform/payroll/event_lookups.h"
 #include "platform/payroll/vacation/vacation_third.h"
 #include "plugins/simulations/vacation/form/related_screens.h"
@@ -25,7 +26,7 @@ void ShowNotices(const TnAviso& notices) {
   struct Lines : MessageArea {
     std::vector<std::string> texts;
 
-    void MsgConfigurar(std::string_view caption) override { texts.emplace_back(caption); }
+    void MsgConfigurar(Caption caption) override { texts.emplace_back(caption.text); }
     void MsgMensagem(MessageType /*type*/, std::string_view text) override { texts.emplace_back(text); }
   } lines;
   notices.Listar(lines);
@@ -79,7 +80,7 @@ void GerarUmTercoSeparado(const ReceiptFields& receipt) {
 Cursor FirstAffectedPayroll(const ReceiptFields& receipt) {
   const ReceiptKey key = receipt.Key();
   return ExecutarSQL(TnSQLFeriasMultiplosPagamentos::BuscaPeriodoCalculoEmpregadoNaCompet(),
-                     Values{key.company, key.contract, key.sequence, key.start,
+                     Values{key.company, key.contract, tipo_calculo::kMensal, key.sequence, key.start,
                             receipt.dataFinalFerias.AsDate(), receipt.dataPgto.AsDate()});
 }
 
@@ -162,8 +163,8 @@ LaterCalculation ReceiptCalculation::VerificarCalculosPosteriores() const {
   if (competence.IsZero()) return LaterCalculation::None;
 
   const ReceiptKey key = module_.Fields().Key();
-  const Cursor latest =
-      ExecutarSQL(TnSQLFeriasMultiplosPagamentos::BuscaPeriodoCalcNormalNaCompet(), Values{key.company});
+  const Cursor latest = ExecutarSQL(TnSQLFeriasMultiplosPagamentos::BuscaPeriodoCalcNormalNaCompet(),
+                                    Values{key.company, tipo_calculo::kMensal, tipo_calculo::kSemanal});
   const bool settled = (*latest)["Compet"].AsDate() == competence &&
                        TemProtocoloOuReciboBaixado(key.company, key.contract, competence, key.start);
   return settled ? LaterCalculation::Settled : LaterCalculation::Outdated;

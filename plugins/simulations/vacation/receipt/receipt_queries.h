@@ -22,8 +22,8 @@ inline constexpr std::string_view kPeriodEnd = R"(
 inline constexpr std::string_view kOpenPeriodEnd = R"(
     SELECT DATAFINAL
       FROM PERIODOAQUIS
-     WHERE SITPERIODO = 1 AND CODIGOEMPRESA = :pCodigoEmpresa AND CODIGOFUNCCONTR = :pCodigoFuncContr
-       AND DATAINICIAL = :pDataInicial
+     WHERE CODIGOEMPRESA = :pCodigoEmpresa AND CODIGOFUNCCONTR = :pCodigoFuncContr
+       AND DATAINICIAL = :pDataInicial AND SITPERIODO = :pAberto
      ORDER BY DATAFINAL)";
 
 inline constexpr std::string_view kPeriodsBySituation = R"(
@@ -45,7 +45,7 @@ inline constexpr std::string_view kDaysGivenByPeriod = R"(
            CAST(sum(DiasAbono) AS NUMERIC(6, 2)) as DiasAbono
       from ReciboFerias
      where CodigoEmpresa = :CodigoEmpresa and CodigoFuncContr = :CodigoFuncContr
-       and DataInicial = :DataInicial and SeqReciboFerias = 1)";
+       and DataInicial = :DataInicial and SeqReciboFerias = :SeqReciboFerias)";
 
 // Other receipts
 
@@ -63,7 +63,7 @@ inline constexpr std::string_view kLaterReceipts = R"(
       join PeriodoAquis PA on PA.CodigoEmpresa = RF.CodigoEmpresa and PA.CodigoFuncContr = RF.CodigoFuncContr
                           and PA.DataInicial = RF.DataInicial
      where RF.CodigoEmpresa = :pCodigoEmpresa and RF.CodigoFuncContr = :pCodigoFuncContr
-       and RF.DataInicialFerias > :pDataInicialFerias and RF.TipoRecibo in (1, 2)
+       and RF.DataInicialFerias > :pDataInicialFerias and RF.TipoRecibo in (:pNormal, :pColetivas)
      order by PA.DataInicial, PA.DataFinal, RF.DataInicialFerias)";
 
 inline constexpr std::string_view kInstalments = R"(
@@ -158,6 +158,6 @@ inline constexpr std::string_view kCountEarly13th = R"(
       JOIN PERIODOCALCULO PC ON PC.CODIGOEMPRESA = FPC.CODIGOEMPRESA
                             AND PC.CODIGOPERCALCULO = FPC.CODIGOPERCALCULO
      WHERE FPC.CODIGOEMPRESA = :CodigoEmpresa AND FPC.CODIGOFUNCCONTR = :CodigoFuncContr
-       AND PC.CODIGOTIPOCALC = 23 AND PC.COMPET BETWEEN :pDataInicial and :pDataFinal)";
+       AND PC.CODIGOTIPOCALC = :TipoCalculo AND PC.COMPET BETWEEN :pDataInicial and :pDataFinal)";
 
 }  // namespace folha::vacation::sql

@@ -121,6 +121,32 @@ TEST_F(TerminationCalculation, TheCauseAndTheNoticeDecideWhoOwesIt) {
   }
 }
 
+// Two years of service, at 100,00 a day; the employee's union, that of industry, has no table of its own.
+TEST_F(TerminationCalculation, DaysNotStoredFollowTheUnionsTableWithinTheLaw) {
+  const struct {
+    const char* name;
+    int cause;
+    const char* rows;
+    double paid;
+    double deducted;
+  } cases[] = {
+      {"the union's bracket", kDismissal, "(3, 1, 0, 30), (3, 1, 2, 45)", 4500, 0},
+      {"never less than the law", kDismissal, "(3, 1, 2, 31)", 3600, 0},
+      {"never more than 90 days", kDismissal, "(3, 1, 0, 120)", 9000, 0},
+      {"the general table, for a union without one", kDismissal, "(9999, 1, 0, 40)", 4000, 0},
+      {"what the union has an employee who resigns owe", kResignation, "(3, 2, 0, 20)", 0, 2000},
+  };
+  Hire(3000);
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    const SimulationTransaction undone;
+    ExecutarSQLDireto(std::string("INSERT INTO SINDAVISO VALUES ") + each.rows);
+    EventValues events = Terminate(day_, each.cause, aviso_previo::kIndenizado);
+    EXPECT_EQ(events[kAvisoIndenizado], each.paid);
+    EXPECT_EQ(events[kAvisoDescontado], each.deducted);
+  }
+}
+
 TEST_F(TerminationCalculation, AYearOfServiceIsCompleteOnTheEveOfItsAnniversary) {
   Hire(3000, day_.AddYears(-1) + 1);
 

@@ -125,6 +125,22 @@ struct SalaryScreen : TnDM {
   Texts& refreshed;
 };
 
+TEST_F(SalarySimulationTest, ARaiseThatTheDatabaseRefusesIsNamed) {
+  // Contract 2 already had a raise that day, and the database takes one raise a day.
+  Sql(R"(INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, VALORSAL,
+                                  CODIGOMOTIVO)
+         VALUES (9, 2, '2025-10-10', 1, 1, 1500, 2);
+         CREATE UNIQUE INDEX UM_REAJUSTE_POR_DIA ON FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL,
+                                                                CODIGOMOTIVO))");
+  const Snapshot before(database.Get());
+  const Printout printout = Simulate({});
+  EXPECT_EQ(printout.exit, host::ExitCode::Failed);
+  EXPECT_EQ(printout.failure,
+            "Histórico de Salários (Empresa 9, Contrato 2, Data Inicial 10/10/2025, Seq. 2): já existe um "
+            "registro com essa chave.");
+  EXPECT_THAT(before.ChangedTables(), IsEmpty());
+}
+
 TEST_F(SalarySimulationTest, OpenScreensAreRefreshedOnlyAfterASuccess) {
   const Texts kScreens{"TnPylDMFuncSalario", "TnPylDCFuncSalario", "TnPylDMFuncSalarioProf",
                        "TnPylDCFuncSalarioProf"};

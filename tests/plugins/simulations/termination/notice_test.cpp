@@ -1,5 +1,6 @@
+#include "host/database/sample/staff.h"
+#include "platform/payroll/nPylSControleAvisoPrevio.h"
 #include "plugins/simulations/termination/indemnified_notice.h"
-#include "plugins/simulations/termination/nPylSControleAvisoPrevio.h"
 #include "tests/support/host_fixture.h"
 
 namespace folha::test {
@@ -20,13 +21,17 @@ TEST_F(NoticeTest, DaysFollowTheUnionsTableThenTheGeneralOneThenTheLaw) {
   } kCases[] = {
       {"last bracket reached wins", "(90, 1, 0, 30), (90, 1, 2, 40), (90, 1, 4, 50), (90, 2, 3, 45)", 3, 40,
        45},
-      {"no bracket reached gives 30", "(90, 1, 5, 60), (90, 2, 5, 60)", 3, 30, 30},
-      {"the general table serves indemnified notice alone", "(9999, 1, 0, 35), (9999, 2, 0, 35)", 3, 35, 39},
+      {"no bracket reached: the law's days for the employer, 30 for the employee",
+       "(90, 1, 5, 60), (90, 2, 5, 60)", 3, 39, 30},
+      {"the general table serves indemnified notice alone", "(9999, 1, 0, 35), (9999, 2, 0, 35)", 1, 35, 33},
       {"a bracket of no days falls back", "(90, 1, 0, 0), (90, 2, 0, 0), (9999, 1, 0, 35)", 0, 35, 30},
+      {"a bracket below the law gives the employer's notice the law's days", "(90, 1, 0, 30), (90, 2, 0, 30)",
+       4, 42, 30},
       {"no table gives 30 plus 3 a year", "(91, 1, 0, 99)", 10, 60, 60},
-      {"counts do not wrap at 255", "(90, 1, 0, 300)", 80, 300, 270},
+      {"no table gives more than 90 days", "(91, 1, 0, 99)", 21, 90, 90},
+      {"nor does a table", "(90, 1, 0, 300), (90, 2, 0, 300)", 80, 90, 90},
   };
-  simulations::TnControleAvisoPrevio rules;
+  TnControleAvisoPrevio rules;
   for (const auto& [name, rows, years, indemnified, reavido] : kCases) {
     Sql(std::string("DELETE FROM SINDAVISO; INSERT INTO SINDAVISO VALUES ") + rows);
     EXPECT_EQ(rules.PegarDiasAvisoPrevioIndenizado(90, years), indemnified) << name;
@@ -47,6 +52,19 @@ TEST_F(NoticeTest, OnlyWholeYearsOfPaidServiceCount) {
          INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, CODIGOSIT, DATATERMINO)
          VALUES (1, 1, '2024-01-01', 908, '2024-01-31'))");
   EXPECT_EQ(days({2025, 3, 1}, 0), 33);
+}
+
+// Contract 29 was admitted on 11/03/2024: its first year ends on 10/03/2025, with no 29 February in it.
+TEST_F(NoticeTest, AYearIsCompleteOnTheEveOfItsAnniversaryAndAnEmployeeWhoResignsOwesThirtyDays) {
+  const auto days = [](Date notice, int cause) {
+    return simulations::TnCalculoDiasAvisoIndenizado{
+        .company = 1, .contract = 29, .noticeDate = notice, .cause = cause}
+        .CalcularDiasAvisoPrevioIndenizado();
+  };
+  EXPECT_EQ(days({2025, 3, 9}, host::sample::kDismissal), 30);
+  EXPECT_EQ(days({2025, 3, 10}, host::sample::kDismissal), 33);
+  EXPECT_EQ(days({2027, 3, 10}, host::sample::kResignation), 30);
+  EXPECT_EQ(days({2027, 3, 10}, host::sample::kMutualAgreement), 0);
 }
 
 TEST_F(NoticeTest, TheFormProposesTheDaysLeftToIndemnify) {

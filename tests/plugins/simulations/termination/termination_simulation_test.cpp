@@ -1,4 +1,5 @@
 #include <csignal>
+#include <filesystem>
 #include <functional>
 
 #include "host/cli/params_file.h"
@@ -7,6 +8,7 @@
 #include "platform/payroll/codes.h"
 #include "plugins/simulations/termination/typed_events.h"
 #include "tests/support/host_fixture.h"
+#include "tests/support/program.h"
 #include "tests/support/snapshot.h"
 
 namespace folha::test {
@@ -14,12 +16,14 @@ namespace {
 
 using host::ExitCode;
 using ::testing::AllOf;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
 using ::testing::StartsWith;
+using ::testing::UnorderedElementsAre;
 
 /// Looks into the database when the first page begins, while the simulated rows are there.
 struct Onlooker : Printout {
@@ -29,6 +33,14 @@ struct Onlooker : Printout {
   }
 
   std::function<void()> look;
+};
+
+/// Dies as the run tells why it has stopped.
+struct KilledAtTheStop : Printout {
+  void Post(Caption caption, MessageType type, std::string_view text) override {
+    if (type == MessageType::Stop) std::raise(SIGKILL);
+    Printout::Post(caption, type, text);
+  }
 };
 
 /// Contract 1 earns 3.000,00 and nothing else, was admitted on 01/03/2023 and has thirty days due.
@@ -116,6 +128,82 @@ TEST_F(TerminationSimulationTest, TheNoticeThatIsNotWorkedIsPaidOrDeducted) {
   }
 }
 
+/// The days of indemnified notice that the statement prints for each contract, as "contract|days".
+Texts NoticeDaysPrinted(const Printout& printout) {
+  Texts printed;
+  std::string contract;
+  for (const SectionRecord& section : printout.sections) {
+    if (const auto found = section.vars.find("Step_1.CodigoFuncContr"); found != section.vars.end()) {
+      contract = found->second;
+    }
+    const auto code = section.vars.find("C4");
+    if (code != section.vars.end() && code->second == std::to_string(evento::kAvisoIndenizado)) {
+      printed.push_back(contract + "|" + section["C1"]);
+    }
+  }
+  std::ranges::sort(printed);
+  return printed;
+}
+
+// Every contract here belongs to union 1, and the notice is given on 15/10/2025.
+TEST_F(TerminationSimulationTest, EachDismissalGetsTheNoticeOfTheLawAndOfItsUnionWhoeverElseIsSelected) {
+  const struct {
+    int contract;
+    const char* admission;
+    const char* served;
+    const char* byLaw;    // 30 days and 3 a year, at most 90.
+    const char* byTable;  // The last bracket reached, never below the law nor above 90.
+  } kEmployees[] = {
+      {31, "2025-09-10", "no whole year", "30,00", "32,00"},
+      {29, "2024-10-16", "a year, on the eve of its anniversary", "33,00", "33,00"},
+      {2, "2021-08-02", "four years", "42,00", "50,00"},
+      {4, "2005-10-15", "twenty years", "90,00", "90,00"},
+      {6, "2004-10-01", "twenty-one years", "90,00", "90,00"},
+      {7, "1990-07-01", "thirty-five years", "90,00", "90,00"},
+  };
+  const struct {
+    const char* name;
+    const char* rows;
+    bool byTable;
+  } kTables[] = {
+      {"without a union table", "", false},
+      // Brackets below the law and above it; and the days that an employee who resigns owes, which do not
+      // count for a dismissal.
+      {"with the union's table",
+       "(1, 1, 0, 32), (1, 1, 1, 31), (1, 1, 4, 50), (1, 1, 20, 60), (1, 1, 21, 95), (1, 2, 0, 20)", true},
+  };
+  for (const auto& each : kEmployees) {
+    Sql(Format("UPDATE FUNCCONTRATO SET DATAADM = '%s' WHERE CODIGOFUNCCONTR = %d",
+               {each.admission, each.contract}));
+  }
+
+  for (const auto& table : kTables) {
+    Sql("DELETE FROM SINDAVISO WHERE CODIGOSIND = 1");
+    if (*table.rows) Sql(std::string("INSERT INTO SINDAVISO VALUES ") + table.rows);
+
+    Texts expected;
+    for (const auto& each : kEmployees) {
+      const std::string days =
+          std::to_string(each.contract) + "|" + (table.byTable ? each.byTable : each.byLaw);
+      EXPECT_THAT(NoticeDaysPrinted(Simulate({"pCodigoFuncContr=" + std::to_string(each.contract)})),
+                  ElementsAre(days))
+          << table.name << ", " << each.served << ", alone";
+      expected.push_back(days);
+    }
+    Texts amongOthers;
+    for (const char* selection : {"31,29,2", "4,6,7"}) {
+      for (const std::string& days :
+           NoticeDaysPrinted(Simulate({std::string("pCodigoFuncContr=") + selection}))) {
+        amongOthers.push_back(days);
+      }
+    }
+    std::ranges::sort(expected);
+    std::ranges::sort(amongOthers);
+    EXPECT_EQ(amongOthers, expected) << table.name << ", in selections of three";
+  }
+  EXPECT_THAT(before.ChangedTables(), UnorderedElementsAre("FUNCCONTRATO", "SINDAVISO"));
+}
+
 TEST_F(TerminationSimulationTest, CompletePairsArePostedAsReferencesOrValues) {
   const Texts events{"pCodigoEvento1=10", "pValorEvento1=10:30", "pCodigoEvento2=11",
                      "pValorEvento2=2,5", "pCodigoEvento3=13",   "pValorEvento3=muito",
@@ -155,18 +243,41 @@ TEST_F(TerminationSimulationTest, TheStatementAndTheTrctShowWhatADismissalWouldP
   EXPECT_THAT(before.ChangedTables(), IsEmpty());
 }
 
-TEST_F(TerminationSimulationTest, AnEmployeeWithATerminationStopsTheRunAfterThoseBefore) {
+// Contracts are simulated in their order: 15 has a termination already.
+TEST_F(TerminationSimulationTest, AnEmployeeWithATerminationStopsTheRunAndKeepsTheDocumentsBefore) {
   const auto name = [this](int contract) {
     return HasSubstr(
         QueryValue("SELECT NOMEFUNC FROM FUNCIONARIO WHERE CODIGOFUNCCONTR = :c", {contract}).AsString());
   };
   for (const char* layout : {"pImprimirLayoutTRCT=0", "pImprimirLayoutTRCT=1"}) {
-    const Printout printout =
-        Simulate({"pCodigoFuncContr=1,2,15,21", "pCodigoEvento1=14", "pValorEvento1=50", layout});
+    host::PrintRequest request =
+        Request({"pCodigoFuncContr=1,2,15,21", "pCodigoEvento1=14", "pValorEvento1=50", layout});
+    request.out = folder / "simulacao.pdf";
+    const Printout printout = Print(request);
 
-    EXPECT_THAT(printout.failure, EndsWith("já possuem rescisão cadastrada!"));
+    EXPECT_EQ(printout.exit, ExitCode::Notices) << layout << printout.Said();
+    EXPECT_THAT(
+        printout.messages,
+        ElementsAre(MessageRecord{"Mensagem",
+                                  "A simulação parou na empresa 1, contrato 15: Não é possível realizar a "
+                                  "simulação de rescisão para funcionários que já possuem rescisão "
+                                  "cadastrada!\r\nOs contratos seguintes não foram simulados."}))
+        << layout;
     EXPECT_THAT(PageText(printout), AllOf(name(1), name(2), Not(name(15)), Not(name(21)))) << layout;
+    EXPECT_THAT(FilesIn(folder.Path()), ElementsAre("simulacao.pdf")) << layout;
+    std::filesystem::remove(request.out);
   }
+  EXPECT_THAT(before.ChangedTables(), IsEmpty());
+}
+
+TEST_F(TerminationSimulationTest, ARefusalBeforeAnyDocumentWritesNoFile) {
+  host::PrintRequest request = Request({"pCodigoFuncContr=15,21"});
+  request.out = folder / "simulacao.pdf";
+  const Printout printout = Print(request);
+
+  EXPECT_EQ(printout.exit, ExitCode::Failed);
+  EXPECT_THAT(printout.failure, EndsWith("já possuem rescisão cadastrada!"));
+  EXPECT_THAT(FilesIn(folder.Path()), IsEmpty());
   EXPECT_THAT(before.ChangedTables(), IsEmpty());
 }
 
@@ -294,13 +405,58 @@ TEST_F(TerminationSimulationTest, ADatabaseErrorWhileApplyingIsReportedWithItsSt
               AllOf(Not(HasSubstr("banco de Dados: \r\n")), EndsWith("No campo: DataResc ao configuração")));
 }
 
-TEST_F(TerminationSimulationTest, AFailedCalculationIsShownAndTheRunGoesOn) {
+// The statement lists the events that were calculated, and so has no page without them.
+TEST_F(TerminationSimulationTest, AFailedCalculationIsShownAndTheRunSaysThatItPrintedNothingForIt) {
   Sql("DELETE FROM FUNCSALARIO WHERE CODIGOFUNCCONTR = 1");
   const Printout printout = Simulate({"pCodigoFuncContr=1,2"});
 
   EXPECT_EQ(printout.exit, ExitCode::Notices) << printout.Said();
   EXPECT_THAT(printout.dialogs, ElementsAre(StartsWith("Erro decorrente a simulação de rescisão. ")));
+  EXPECT_THAT(
+      printout.messages,
+      Contains(MessageRecord{"Mensagem",
+                             "Nada foi impresso para a empresa 1, contrato 1: a rescisão simulada não "
+                             "tem eventos calculados."}));
   EXPECT_GT(printout.pages, 0);
+  EXPECT_THAT(before.ChangedTables(), ElementsAre("FUNCSALARIO"));
+}
+
+// The base of the fine is the balance and what this termination deposits, 628,00; it is stored with nine
+// whole digits at most.
+TEST_F(TerminationSimulationTest, TheFormRefusesAnFgtsBalanceThatTheCalculationCouldNotStore) {
+  const Printout largest = Simulate({"pSaldoFGTS=99999999"});
+  EXPECT_EQ(largest.exit, ExitCode::Done) << largest.Said();
+  EXPECT_THAT(largest.Lines(10, {"C4", "C0", "C2"}, "TerminationStatementReport"),
+              Contains(Format("%d|100.000.627,00|40.000.250,80", {evento::kMultaFgts})));
+
+  const Printout refused = Simulate({"pSaldoFGTS=100000000"});
+  EXPECT_EQ(refused.exit, ExitCode::WrongUsage);
+  EXPECT_THAT(refused.failure, HasSubstr("pSaldoFGTS"));
+}
+
+// The whole notice is indemnified from its day, as when it is indemnified: two years give 36 days.
+TEST_F(TerminationSimulationTest, ANoticePartlyWorkedWithNoDayWorkedIsIndemnifiedFromItsDay) {
+  for (const char* daysWorked : {"pDiasAvisoPrevioTrab=", "pDiasAvisoPrevioTrab=0"}) {
+    for (const char* selection : {"pCodigoFuncContr=1", "pCodigoFuncContr=1,2"}) {
+      const std::string name = std::string(daysWorked) + " " + selection;
+      Onlooker onlooker;
+      Texts stored;
+      onlooker.look = [&] {
+        stored = QueryLines("SELECT DATARESC, DIASAVINDEN FROM RESCISAO WHERE CODIGOFUNCCONTR = 1");
+      };
+      const host::PrintResult result = host::RunPrint(
+          application, Request({"pAvisoPrevio=4", daysWorked, selection}), environment, onlooker);
+
+      EXPECT_EQ(result.exit, ExitCode::Notices) << name << result.failure;
+      EXPECT_THAT(onlooker.messages,
+                  ElementsAre(MessageRecord{
+                      "Mensagem",
+                      "Aviso prévio trabalhado em parte sem dias trabalhados: simulado como indenizado."}))
+          << name;
+      EXPECT_THAT(stored, ElementsAre("15/10/2025|36")) << name;
+    }
+  }
+  EXPECT_THAT(before.ChangedTables(), IsEmpty());
 }
 
 TEST_F(TerminationSimulationTest, AFailureOfThePrintedReportIsNamedAsSuch) {
@@ -324,6 +480,23 @@ TEST_F(TerminationSimulationTest, AProcessKilledWhilePrintingLeavesNoTrace) {
     EXPECT_EXIT(simulateAndDie(layout), ::testing::KilledBySignal(SIGKILL), "") << layout;
     EXPECT_THAT(before.ChangedTables(), IsEmpty()) << layout;
   }
+}
+
+TEST_F(TerminationSimulationTest, AProcessKilledAsARefusalStopsTheRunLeavesNoTrace) {
+  // Contract 2 has the bonus typed already: its termination is stored by the time the event is refused.
+  Sql(R"(INSERT INTO RESCISAOMOVIM (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, VALOREVENTO)
+         VALUES (1, 2, 1, 14, 10))");
+  const Snapshot typed(database.Get());
+  const auto simulateAndDie = [this] {
+    const auto connection = host::OpenDatabase(database.Location());
+    host::Application other(application.Installed(), *connection);
+    KilledAtTheStop killer;
+    host::RunPrint(other, Request({"pCodigoFuncContr=1,2", "pCodigoEvento1=14", "pValorEvento1=50"}),
+                   environment, killer);
+  };
+
+  EXPECT_EXIT(simulateAndDie(), ::testing::KilledBySignal(SIGKILL), "");
+  EXPECT_THAT(typed.ChangedTables(), IsEmpty());
 }
 
 }  // namespace

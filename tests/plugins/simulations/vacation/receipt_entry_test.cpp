@@ -110,6 +110,13 @@ TEST_F(ReceiptEntry, TheFormShowsWhatThePeriodHasEarned) {
        "Funcionário tem direito a 17,5 dias de férias"},
       {"by day: 219 days are 7,2 months", kProportional, "01/03/2025", "219|18|0|18", ""},
       {"without a union, by law", "DELETE FROM FUNCSINDICATO;", "01/03/2024", "12|30|0|30", ""},
+      {"a running period without a convention in force, by law",
+       "UPDATE SINDCONVENCAO SET DATAINICIAL = '2026-01-01';", "01/03/2025", "7|17,5|0|17,5",
+       "Funcionário tem direito a 17,5 dias de férias"},
+      {"a convention that sets no days per twelfth, by law", "UPDATE SINDCONVENCAO SET AVODIASFERIAS = 0;",
+       "01/03/2025", "7|17,5|0|17,5", "Funcionário tem direito a 17,5 dias de férias"},
+      {"a running period of a contract without a kind, by law", "DELETE FROM TIPOCONTRATO;", "01/03/2025",
+       "7|17,5|0|17,5", "Funcionário tem direito a 17,5 dias de férias"},
       {"more taken than earned", "UPDATE PERIODOAQUIS SET DIASJAPAGOS = 20;", "01/03/2025", "7|17,5|0|-2,5",
        "Quantidade de dias de férias já gozadas maior que a quantidade de dias de direito"},
   };
@@ -130,6 +137,20 @@ TEST_F(ReceiptEntry, TheFormShowsWhatThePeriodHasEarned) {
     EXPECT_EQ(user.dialogs.size(), told ? 1u : 0u);
     EXPECT_THAT(Join(user.dialogs, ""), HasSubstr(situation.message));
   });
+}
+
+TEST_F(ReceiptEntry, ARecordThatNamesNoPeriodShowsNoFigures) {
+  ShowForm();
+  Record().Append();
+  for (const char* caption : {"Avos Férias", "Dias de Direito", "Dias de Saldo"}) {
+    EXPECT_EQ((*form)[caption].text, "") << caption;
+  }
+  // Nor does a contract's period, once the record is given up, stay on show for the next one.
+  Set({{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}});
+  EXPECT_EQ((*form)["Dias de Direito"].text, "30");
+  Record().Cancel();
+  Record().Append();
+  EXPECT_EQ((*form)["Dias de Direito"].text, "");
 }
 
 TEST_F(ReceiptEntry, TheUnionsDatesAreProposedOnceAndEachExtendsTheVacation) {

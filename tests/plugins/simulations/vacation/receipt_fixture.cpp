@@ -51,6 +51,20 @@ std::string ReceiptTest::StoreRefusal() {
   return Refusal([this] { Store(); });
 }
 
+void RefuseNewRows(const test::TestDatabase& database, std::string_view table) {
+  if (database.Location().starts_with("postgresql")) {
+    database.Get().ExecuteScript(
+        Format("CREATE FUNCTION refuse_row() RETURNS trigger LANGUAGE plpgsql AS "
+               "'BEGIN RAISE EXCEPTION ''recusado''; END';"
+               "CREATE TRIGGER refused BEFORE INSERT ON %s FOR EACH ROW EXECUTE FUNCTION refuse_row()",
+               {table}));
+  } else {
+    // A trigger's body has statements of its own, so it cannot go through a script.
+    ExecutarSQLDireto(Format(
+        "CREATE TRIGGER refused BEFORE INSERT ON %s BEGIN SELECT RAISE(ABORT, 'recusado'); END", {table}));
+  }
+}
+
 std::string ReceiptTest::Shown(std::string_view fields) {
   test::Texts texts;
   for (const Value& value : Record().FieldValues(fields)) texts.push_back(value.AsString());

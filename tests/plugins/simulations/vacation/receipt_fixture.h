@@ -60,6 +60,9 @@ class ReceiptTest : public test::HostTest {
   int contract_ = 1;
 };
 
+/// Has the database itself refuse every new row of `table`, with the message "recusado".
+void RefuseNewRows(const test::TestDatabase& database, std::string_view table);
+
 /// Gives the union of contract 1 a stability of thirty days after each vacation.
 inline constexpr char kUnionStability[] = "INSERT INTO SINDESTABIL VALUES (1, 2, '2020-01-01', 30, 4, 5);";
 /// Has that union disregard 12/10 and 15/10.

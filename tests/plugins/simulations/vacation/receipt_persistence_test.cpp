@@ -31,16 +31,23 @@ TEST_F(ReceiptStorage, TheDaysTakenAndThePremiumDaysBecomeLeaves) {
     const char *name, *sql;
     TParams fields;
     Texts leaves;
+    const char* back = "";  ///< The return date stored, after the premium days.
   } cases[] = {
       {"sold days at the end",
        "",
        {{"DIASFERIAS", 20}, {"DIASABONO", 10}, {"DIASPREMIO", 2}},
-       {"06/10/2025|25/10/2025|2", "26/10/2025|27/10/2025|16"}},
+       {"06/10/2025|25/10/2025|2", "26/10/2025|27/10/2025|16"},
+       "28/10/2025"},
       {"sold days at the start",
        "",
        {{"DIASFERIAS", 20}, {"DIASABONO", 10}, {"CONCESSAOABONO", 0}},
-       {"16/10/2025|04/11/2025|2"}},
-      {"paid at termination", "", {{"TIPORECIBO", 3}, {"DIASPREMIO", 2}}, {"05/11/2025|06/11/2025|16"}},
+       {"16/10/2025|04/11/2025|2"},
+       "05/11/2025"},
+      {"paid at termination",
+       "",
+       {{"TIPORECIBO", 3}, {"DIASPREMIO", 2}},
+       {"05/11/2025|06/11/2025|16"},
+       "07/11/2025"},
       {"premium days without days taken",
        "",
        {{"DIASFERIAS", 0}, {"DIASABONO", 10}, {"DIASPREMIO", 2}},
@@ -50,6 +57,9 @@ TEST_F(ReceiptStorage, TheDaysTakenAndThePremiumDaysBecomeLeaves) {
     Enter(situation.fields);
     Store();
     EXPECT_EQ(Leaves(), situation.leaves);
+    if (*situation.back) {
+      EXPECT_THAT(OfEmployee("DATARETORNOFERIAS", "RECIBOFERIAS"), ElementsAre(situation.back));
+    }
     EXPECT_EQ(receipts->PegarClientDataSetEventoeSocial().IsEmpty(),
               situation.leaves.front().ends_with("|16"));
     Record().Delete();
@@ -94,25 +104,38 @@ TEST_F(ReceiptStorage, APeriodIsSettledByItsLastDayDue) {
   });
 }
 
+TEST_F(ReceiptStorage, AStabilityThatTheDatabaseRefusesIsWarnedOfAndTheReceiptIsStoredWithout) {
+  Sql(kUnionStability);
+  RefuseNewRows(database, "FUNCESTABIL");
+  Enter();
+  EXPECT_EQ(StoreRefusal(), "");
+  EXPECT_THAT(user.dialogs, ElementsAre("Funconário já possui estabilidade cadastrada "));
+  EXPECT_THAT(OfEmployee("DATAINICIALFERIAS, DIASESTABILIDADE", "RECIBOFERIAS"),
+              ElementsAre("06/10/2025|30"));
+  EXPECT_THAT(Leaves(), ElementsAre("06/10/2025|04/11/2025|2"));
+  EXPECT_THAT(Stabilities(), IsEmpty());
+}
+
 TEST_F(ReceiptStorage, AnEditMovesAllThatTheReceiptWrote) {
   Sql(kUnionStability);
   Enter({{"DIASPREMIO", 1}});
   Store();
-  EXPECT_THAT(Stabilities(), ElementsAre("05/11/2025|04/12/2025|4"));
+  // Back on 06/11, after the premium day.
+  EXPECT_THAT(Stabilities(), ElementsAre("06/11/2025|05/12/2025|4"));
   Sql("INSERT INTO CALCULOPENSAO VALUES (1, 1, NULL, '2024-03-01', '2025-10-06', 1, NULL, 1, '97.02.02', "
       "'2025-10-03', 100)");
 
   Set({{"DIASFERIAS", 15}, {"DIASESTABILIDADE", 10}, {"DATAPGTO", Day("01/10/2025")}});
   Store();
   EXPECT_THAT(Leaves(), ElementsAre("06/10/2025|20/10/2025|2", "21/10/2025|21/10/2025|16"));
-  EXPECT_THAT(Stabilities(), ElementsAre("21/10/2025|30/10/2025|4"));
+  EXPECT_THAT(Stabilities(), ElementsAre("22/10/2025|31/10/2025|4"));
   // The fifteen days left must end by 28/02/2026.
   EXPECT_EQ(Periods().front(), "28/02/2025|1|15|0|14/02/2026");
   EXPECT_THAT(OfEmployee("DATAPGTO", "CALCULOPENSAO"), ElementsAre("01/10/2025"));
 
   Set({{"DIASESTABILIDADE", 5}});
   Store();
-  EXPECT_THAT(Stabilities(), ElementsAre("21/10/2025|25/10/2025|4"));
+  EXPECT_THAT(Stabilities(), ElementsAre("22/10/2025|26/10/2025|4"));
   Set({{"DIASESTABILIDADE", 0}});
   Store();
   EXPECT_THAT(Stabilities(), IsEmpty());

@@ -141,6 +141,17 @@ TEST_F(VacationForm, TheWorkAreaCalculatesByItselfAndOffersTheMovementAsATool) {
   tool.finish(std::move(movement));
 }
 
+TEST_F(VacationForm, ANewReceiptThatIsProposedNoPaymentDateAsksForOne) {
+  receipts->Flags().workArea = true;
+  Show(1);
+  TypeVacation(Date(2025, 10, 6), 30);
+  EXPECT_TRUE(receipts->Fields().dataPgto.IsNull());
+  EXPECT_TRUE(Enabled("DATAPGTO"));
+  EXPECT_TRUE(receipts->Fields().dataPgto.Definition().required);
+  form->Type("DATAPGTO", Date(2025, 10, 3));
+  EXPECT_TRUE(Execute(form_action::kPost));
+}
+
 TEST_F(VacationForm, TheWebFormHasOnlyTheModulesOwnActions) {
   UseModes({.cloud = true});
   Show(12);
@@ -355,6 +366,13 @@ TEST_F(VacationSync, EachCompanyIsToldOfByItsHeadOfficeOnceAVacation) {
                                         HasSubstr(R"("chave":"7_ANALUZ")")),
                                   HasSubstr(R"("empresa":1,"estabelecimento":1,)"
                                             R"("inscricao":"73.948.215/0001-02")")));
+}
+
+TEST_F(VacationSync, TheKeyLeavesOutEveryBlankOfTheName) {
+  ExecutarSQLDireto("UPDATE FUNCPESSOA SET NOMEFUNC = :Name WHERE CODIGOFUNCPESSOA = 1",
+                    {" Fulano\tde\u00A0T\u00E1l\r\n"});
+  PostNewReceipt();
+  EXPECT_THAT(Sent(), ElementsAre(HasSubstr(R"("chave":"1_FULANODETÁL")")));
 }
 
 TEST_F(VacationSync, TheHeadOfficeDecidesWhetherAnythingIsSent) {

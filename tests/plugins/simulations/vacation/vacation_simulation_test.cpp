@@ -4,6 +4,7 @@
 #include "host/cli/params_file.h"
 #include "host/drivers/drivers.h"
 #include "platform/data/data_module.h"
+#include "tests/plugins/simulations/vacation/receipt_fixture.h"
 #include "tests/support/host_fixture.h"
 #include "tests/support/snapshot.h"
 
@@ -107,9 +108,19 @@ TEST_F(VacationSimulation, DatesFollowTheSoldDaysAndTheDatesToDisregard) {
   }
 }
 
-TEST_F(VacationSimulation, PremiumDaysFollowTheDaysTaken) {
-  EXPECT_THAT(Simulate({"pDiasFerias=20", "pDiasAbono=10", "pDiasPremio=3"}).Of(kHeader).at(0).text,
-              HasSubstr("3, de 26/10/2025 a 28/10/2025"));
+TEST_F(VacationSimulation, PremiumDaysFollowTheDaysTakenAndPutOffTheReturn) {
+  const Printout printout = Simulate({"pDiasFerias=20", "pDiasAbono=10", "pDiasPremio=3"});
+  EXPECT_THAT(printout.Of(kHeader).at(0).text, HasSubstr("3, de 26/10/2025 a 28/10/2025"));
+  EXPECT_THAT(printout.Lines(kHeader, {"Step_1.DataRetornoFerias"}), ElementsAre("29/10/2025"));
+}
+
+TEST_F(VacationSimulation, TheAverageOfHoursShowsTheHoursThatItPays) {
+  // From 06/2024 to 10/2024 contract 3 worked 9.810 minutes at night: 1.962 a month, whose premium of 20% is
+  // 392,4 minutes, or 6,54 hours at 2.720,00 / 220.
+  const Printout printout =
+      Simulate({"pCodigoFuncContr=3", "pDataInicialFerias=04/08/2025", "pDataPgto=01/08/2025"});
+  EXPECT_THAT(printout.Lines(kEvent, {"Step_1.CodigoEvento", "Step_1.Referencia", "Step_1.Provento"}),
+              ::testing::Contains("101|6,54|80,86"));
 }
 
 TEST_F(VacationSimulation, The13thSalaryIsNotAdvancedInDecember) {
@@ -149,6 +160,41 @@ TEST_F(VacationSimulation, AVacationThatCannotBeGivenFailsTheRun) {
     EXPECT_EQ(printout.exit, ExitCode::Failed) << each.message;
     EXPECT_THAT(printout.failure, HasSubstr(each.message));
   }
+}
+
+TEST_F(VacationSimulation, ARunningPeriodWithoutAConventionGivesWhatTheLawGives) {
+  // The next period, from 01/03/2025, has earned seven twelfths by 06/10: 17,5 days.
+  Sql("UPDATE PERIODOAQUIS SET SITPERIODO = 2, DIASJAPAGOS = 30 WHERE DATAINICIAL = '2024-03-01';"
+      "UPDATE SINDCONVENCAO SET DATAINICIAL = '2026-01-01'");
+  const Printout eighteen = Simulate({"pDiasFerias=18"});
+  EXPECT_EQ(eighteen.exit, ExitCode::Notices);
+  EXPECT_THAT(eighteen.Said(), HasSubstr("Funcionário tem direito a 17,5 dias de férias"));
+  EXPECT_THAT(eighteen.Lines(kHeader, {"Step_1.DataInicial", "Step_1.DiasFerias"}),
+              ElementsAre("01/03/2025|18"));
+
+  const Printout thirty = Simulate();
+  EXPECT_EQ(thirty.exit, ExitCode::Failed);
+  EXPECT_THAT(thirty.failure, HasSubstr("superior aos dias de direito"));
+}
+
+TEST_F(VacationSimulation, AStabilityThatTheDatabaseRefusesIsNoReasonToStop) {
+  Sql(kUnionStability);
+  RefuseNewRows(database, "FUNCESTABIL");
+  const Printout printout = Simulate();
+  EXPECT_EQ(printout.exit, ExitCode::Done) << printout.Said();
+  EXPECT_THAT(printout.Lines(kHeader, {"Step_1.DataRetornoFerias"}), ElementsAre("05/11/2025"));
+}
+
+TEST_F(VacationSimulation, AReceiptWithTheKeyOfAStoredOneIsNamed) {
+  Sql(R"(INSERT INTO RECIBOFERIAS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS,
+                                  DATAFINALFERIAS, DATAPGTO)
+         VALUES (1, 1, '2024-03-01', '2025-10-06', 1, '2025-10-20', '2025-10-03'))");
+  const Printout printout = Simulate();
+  EXPECT_EQ(printout.exit, ExitCode::Failed);
+  EXPECT_EQ(printout.failure,
+            "Recibo de Férias (Empresa 1, Contrato 1, Período Aquisitivo 01/03/2024, Data Inicial das Férias "
+            "06/10/2025, Seq. Recibo Férias 1): já existe um registro com essa chave.");
+  EXPECT_THAT(printout.sections, IsEmpty());
 }
 
 TEST_F(VacationSimulation, AReceiptThatCannotBeStoredIsNotPrinted) {
@@ -223,6 +269,32 @@ TEST_F(VacationSimulation, BeingKilledWithTheReceiptStoredLeavesNoTrace) {
   EXPECT_EXIT(printUntilKilled(), ::testing::KilledBySignal(SIGKILL), "");
   EXPECT_THAT(before.ChangedTables(), IsEmpty());
   EXPECT_FALSE(std::filesystem::exists(cloudFile));
+}
+
+TEST_F(VacationSimulation, TheUnionsDatesThatTheFormProposedAreSaid) {
+  Sql(kUnionDates);
+  const struct {
+    const char* name;
+    Texts params;
+    const char *message, *disregarded;
+  } kCases[] = {
+      {"both proposed", {}, "Datas a desconsiderar propostas pelo sindicato: 12/10/2025, 15/10/2025.", "2"},
+      {"the first typed over",
+       {"pDataDescon1=13/10/2025"},
+       "Data a desconsiderar proposta pelo sindicato: 15/10/2025.",
+       "2"},
+      {"none left", {"pDataDescon1=13/10/2025", "pDataDescon2=14/10/2025"}, "", "2"},
+  };
+  for (const auto& each : kCases) {
+    const Printout printout = Simulate(each.params);
+    const Texts said = *each.message ? Texts{each.message} : Texts{};
+    Texts messages;
+    for (const auto& message : printout.messages) messages.push_back(message.text);
+    EXPECT_EQ(messages, said) << each.name;
+    EXPECT_EQ(printout.exit, *each.message ? ExitCode::Notices : ExitCode::Done) << each.name;
+    EXPECT_THAT(printout.Lines(kHeader, {"Step_1.DiasDesconsiderados"}), ElementsAre(each.disregarded))
+        << each.name;
+  }
 }
 
 TEST_F(VacationSimulation, TheFormProposesTheFirstFourOfTheUnionsDates) {

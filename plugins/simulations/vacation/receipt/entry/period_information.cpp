@@ -29,9 +29,15 @@ void PeriodInformation::CarregarInformacoesPeriodo() {
   CarregarSalarioContratual();
   ProposeStability(key);
   union_ = PegarSindicatoRecibo(key);
-  LoadCounters(key);
-  LoadDaysOfRight(key);
-  SetBalance(figures_.daysOfRight - figures_.daysTaken - figures_.daysSold);
+  if (key.company > 0 && key.contract > 0 && !key.periodStart.IsZero()) {
+    LoadCounters(key);
+    LoadDaysOfRight(key);
+    SetBalance(figures_.daysOfRight - figures_.daysTaken - figures_.daysSold);
+  } else {
+    // Until the record names a contract's period it has earned nothing, and shows nothing.
+    figures_ = {};
+    ClearFigures(module_.Form());
+  }
 
   module_.EdEnabledField("DATARETORNOFERIAS", module_.Fields().diasFerias.AsFloat() > 0);
   ConfigurarTaxaSindical(module_);
@@ -79,7 +85,7 @@ void PeriodInformation::LoadCounters(const ReceiptKey& key) {
 
 void PeriodInformation::LoadDaysOfRight(const ReceiptKey& key) {
   const TwelfthsRule rule = LoadTwelfthsRule(key, union_);
-  if (rule.complete) figures_.twelfths = rule.Count(key, figures_.leaves.militaryService);
+  figures_.twelfths = rule.Count(key, figures_.leaves.militaryService);
 
   const VacationRight right =
       DiasDirFerias(key.company, key.contract, figures_.leaves.absences, key.periodStart);
@@ -91,12 +97,11 @@ void PeriodInformation::CarregarSituacaoPeriodo() {
   TField& periodStart = module_.Fields().dataInicial;
   if (periodStart.IsNull()) return;
 
-  try {
-    DefinirSituacaoPeriodo(module_.EdFindValueDataSetLookup("DATAINICIAL", "SitPeriodo"));
-  } catch (const EDatabaseError&) {
-    throw;
-  } catch (const Exception&) {
-    // A period that cannot be read must be chosen again.
+  const Value situation = module_.EdFindValueDataSetLookup("DATAINICIAL", "SitPeriodo");
+  if (situation.TryAsInteger()) {
+    DefinirSituacaoPeriodo(situation);
+  } else {
+    // A period whose situation cannot be read must be chosen again.
     situation_ = 0;
     if (module_.DataSet().IsEditing()) periodStart.Clear();
   }

@@ -1,5 +1,7 @@
 #include "plugins/simulations/vacation/receipt/entry/receipt_balance.h"
 
+#include <cmath>
+
 #include "platform/core/number.h"
 #include "platform/payroll/user_rights.h"
 #include "plugins/simulations/vacation/receipt/entry/receipt_checks.h"
@@ -46,8 +48,10 @@ void ValidarDireitoDiasGozoSuperior(const TField& days) {
       "dias de direito! Contate o administrador do sistema");
 }
 
+/// `claim` counts what the period has earned so far. A fraction of a day may be taken as the whole day above
+/// it, as the user is told to do when the balance has one.
 void ValidarDiasAcimaDireito(TnPylDMReciboFerias& module, const VacationClaim& claim) {
-  const double available = RoundValor(Available(claim), module.Inserting() ? 2 : 0);
+  const double available = std::ceil(RoundValor(Available(claim)));
   if (ModoTeste() || RoundValor(Claimed(claim)) <= available) return;
   ValidarDireitoDiasGozoSuperior(module.Fields().diasFerias);
   StopIfTold(module, VacationQuestion::DaysAboveRight, "DIASPREMIO");
@@ -86,9 +90,13 @@ Settlement SettleAgainstPeriod(TnPylDMReciboFerias& module) {
   const PeriodFigures& period = module.Period().Figures();
   const VacationClaim whole = ClaimOf(receipt, period, period.totalDaysOfRight);
   const VacationClaim earned = ClaimOf(receipt, period, period.daysOfRight);
-  const Date openEnd = QueryValue(sql::kOpenPeriodEnd, receipt.Key().OfPeriod()).AsDate();
+  Values openPeriod = receipt.Key().OfPeriod();
+  openPeriod.push_back(sit_periodo::kAberto);
+  const Date openEnd = QueryValue(sql::kOpenPeriodEnd, openPeriod).AsDate();
 
-  ValidarDiasAcimaDireito(module, whole);
+  // A running period has given only the days of its twelfths so far; more than those is a claim on days not
+  // yet earned.
+  ValidarDiasAcimaDireito(module, earned);
   ValidarFeriasAntesPeriodoVencido(module, whole, openEnd);
   module.Period().SetBalance(Remaining(earned) > kNegligibleDays ? Remaining(earned) : 0);
 

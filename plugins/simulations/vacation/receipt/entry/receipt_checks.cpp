@@ -1,6 +1,7 @@
 #include "plugins/simulations/vacation/receipt/entry/receipt_checks.h"
 
 #include "platform/core/number.h"
+#include "platform/payroll/codes.h"
 #include "platform/payroll/esocial.h"
 #include "plugins/simulations/vacation/receipt/nPylDMReciboFerias_U.h"
 #include "plugins/simulations/vacation/receipt/receipt_queries.h"
@@ -74,7 +75,9 @@ Date ValidarFuncionarioTrabalhando(const ReceiptFields& receipt) {
 
 void ConfirmarExclusaoRecibosPosteriores(TnPylDMReciboFerias& module) {
   const ReceiptKey key = module.Fields().Key();
-  const Cursor later = ExecutarSQL(sql::kLaterReceipts, Values{key.company, key.contract, key.start});
+  const Cursor later = ExecutarSQL(
+      sql::kLaterReceipts,
+      Values{key.company, key.contract, key.start, tipo_recibo::kNormal, tipo_recibo::kColetivas});
   if (later->IsEmpty()) return;
 
   std::string list;

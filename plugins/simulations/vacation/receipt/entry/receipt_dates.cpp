@@ -22,7 +22,8 @@ Date ExpectedReturn(const ReceiptFields& receipt) {
   if (receipt.dataInicialFerias.IsNull() || receipt.dataFinalFerias.IsNull()) return {};
   const ReceiptKey key = receipt.Key();
   return PegarDataRetornoFerias(key.company, key.contract, key.start, receipt.dataFinalFerias.AsDate(),
-                                receipt.dataAbono.AsDate(), receipt.diasAbono.AsFloat());
+                                receipt.dataAbono.AsDate(), receipt.diasAbono.AsFloat(),
+                                receipt.diasPremio.AsInteger());
 }
 
 void CalcularDataFinalFerias(TnPylDMReciboFerias& module) {

@@ -85,6 +85,8 @@ void ProposeValues(TnPylDMReciboFerias& module, const TField* sender) {
   const bool bonusErased =
       sender == &receipt.diasPremio && receipt.diasPremio.IsNull() && module.View("DIASPREMIO").enabled;
   if (startChanged || bonusErased) ProposeAttendanceBonus(module);
+  // The employee comes back after the premium days.
+  if (sender == &receipt.diasPremio) CalcularDataRetornoFerias(module);
   if (sender == &receipt.concessaoAbono) MoveSoldDays(module);
 }
 

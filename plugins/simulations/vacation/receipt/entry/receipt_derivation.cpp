@@ -81,6 +81,7 @@ void TryStability(TnPylDMReciboFerias& module) {
   if (!module.Inserting()) {
     stability.Change({back.OldValue().AsDate(), days.OldValue().AsInteger()}, term);
   } else if (!stability.Grant(term)) {
+    // The application's own warning, misspelling and trailing space included; keep it.
     module.MostrarAviso("Funconário já possui estabilidade cadastrada ");
   }
 }

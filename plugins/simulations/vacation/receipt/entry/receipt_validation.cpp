@@ -1,5 +1,6 @@
 #include "plugins/simulations/vacation/receipt/entry/receipt_validation.h"
 
+#include "platform/payroll/codes.h"
 #include "platform/payroll/user_rights.h"
 #include "plugins/simulations/vacation/receipt/entry/receipt_checks.h"
 #include "plugins/simulations/vacation/receipt/entry/receipt_dates.h"
@@ -90,7 +91,8 @@ void Validate13thAdvance(TnPylDMReciboFerias& module) {
   if (!advance.AsBoolean()) return;
 
   const ReceiptKey key = module.Fields().Key();
-  const Values thisYear{key.company, key.contract, Date(key.start.Year(), 1, 1), key.start};
+  const Values thisYear{key.company, key.contract, tipo_calculo::k13Antecipado, Date(key.start.Year(), 1, 1),
+                        key.start};
   Refuse(QueryValue(sql::kCountEarly13th, thisYear).AsInteger() > 0, advance,
          "O 13º Salário já foi calculado, em período diferente do mês de dezembro. Não é possível calcular "
          "adiantamento.");
@@ -110,7 +112,8 @@ bool DentroPeriodoUmTercoSeparado(Date start) {
 
 void ConfirmSeparateThird(TnPylDMReciboFerias& module) {
   const ReceiptFields& receipt = module.Fields();
-  if (receipt.pagaUmTerco.AsString() != "0" || DentroPeriodoUmTercoSeparado(receipt.Key().start)) return;
+  if (receipt.pagaUmTerco.AsString() != sim_nao::kNao || DentroPeriodoUmTercoSeparado(receipt.Key().start))
+    return;
   Confirm(module,
           "O período para pagamento do adicional de 1/3 de férias\r\nem separado da MPV 1.046/2021 é de "
           "27/04/2021 a 24/08/2021.Deseja realmente continuar?",

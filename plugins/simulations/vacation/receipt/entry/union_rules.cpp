@@ -47,7 +47,7 @@ TwelfthsRule LoadTwelfthsRule(const ReceiptKey& key, int labourUnion) {
 
   const Cursor convention = ExecutarSQL("Convencao01", Values{labourUnion, key.start});
   const Cursor type = ExecutarSQL("TipoContrato03", Values{contractType});
-  if (convention->IsEmpty() || type->IsEmpty()) return {.complete = false};
+  if (convention->IsEmpty() || type->IsEmpty()) return {};
   return {.counting = (*convention)["ContrPerAquis"].AsInteger(),
           .daysPerTwelfth = (*convention)["DiasAvoFerias"].AsInteger(),
           .proportionalByDay = (*type)["ProporcCalculoFeriasDia"].AsBoolean()};

@@ -26,7 +26,6 @@ std::optional<StabilityRule> CarregarEstabilidadeSindicato(const ReceiptKey& key
 
 /// How the union's convention and the kind of contract have twelfths counted.
 struct TwelfthsRule {
-  bool complete = true;  ///< False when the convention or the kind of contract has no row.
   int counting = contagem_avos::kPeriodoAquisitivo;
   int daysPerTwelfth = ServedPeriod().daysPerTwelfth;
   bool proportionalByDay = false;
@@ -37,7 +36,8 @@ struct TwelfthsRule {
   double DaysOfRight(const VacationRight& right, int count) const;
 };
 
-/// The legal rule for an employee without a union or a kind of contract.
+/// The convention's rule. The legal rule, a twelfth for each month of 15 days served, where the employee has
+/// no union, the union no convention in force at the vacation's start, or the contract no kind.
 TwelfthsRule LoadTwelfthsRule(const ReceiptKey& key, int labourUnion);
 
 }  // namespace folha::vacation

@@ -5,6 +5,7 @@
 #include "platform/data/connection_module.h"
 #include "platform/data/process_module.h"
 #include "platform/data/sql.h"
+#include "platform/payroll/codes.h"
 #include "platform/payroll/labour_law.h"
 #include "plugins/simulations/vacation/receipt/receipt_queries.h"
 
@@ -32,7 +33,9 @@ bool PodeCalcularDataLimite(UpdateKind kind, const Settlement& settlement) {
 Date PeriodEnd(const ReceiptKey& key) { return QueryValue(sql::kPeriodEnd, key.OfPeriod()).AsDate(); }
 
 void UpdatePeriod(const ReceiptKey& key, UpdateKind kind, const Settlement& settlement) {
-  const Cursor given = ExecutarSQL(sql::kDaysGivenByPeriod, key.OfPeriod());
+  Values mainReceipts = key.OfPeriod();
+  mainReceipts.push_back(kMainReceipt);
+  const Cursor given = ExecutarSQL(sql::kDaysGivenByPeriod, mainReceipts);
   const Value& taken = (*given)["DiasFerias"];
   const Value& sold = (*given)["DiasAbono"];
   const bool staysOpen = PodeCalcularDataLimite(kind, settlement);

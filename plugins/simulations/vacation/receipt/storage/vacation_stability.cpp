@@ -1,6 +1,7 @@
 #include "plugins/simulations/vacation/receipt/storage/vacation_stability.h"
 
 #include "platform/data/sql.h"
+#include "platform/data/transaction.h"
 #include "plugins/simulations/vacation/receipt/receipt_queries.h"
 #include "plugins/simulations/vacation/stability/nPylDMFuncEstabil_U.h"
 
@@ -15,13 +16,15 @@ VacationStability::VacationStability(const ReceiptKey& key)
     : key_(key), rule_(CarregarEstabilidadeSindicato(key).value_or(StabilityRule{})) {}
 
 bool VacationStability::Grant(StabilityTerm term) const {
+  // A refusal, whether the history's or the database's, costs the receipt nothing but its stability: what
+  // the attempt wrote goes with it, and the receipt is stored without one.
+  Transaction attempt;
   try {
     InserirEstabilidade(term.back, term.days);
-  } catch (const EDatabaseError&) {
-    throw;
-  } catch (const Exception&) {
+  } catch (const std::exception&) {
     return false;
   }
+  attempt.Commit();
   return true;
 }
 

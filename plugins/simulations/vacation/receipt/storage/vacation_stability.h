@@ -15,7 +15,8 @@ class VacationStability {
  public:
   explicit VacationStability(const ReceiptKey& key);
 
-  /// Records that of a new receipt. False, and nothing is recorded, when the employee's history refuses it.
+  /// Records that of a new receipt. False, and nothing is recorded, when the employee's history or the
+  /// database refuses it.
   bool Grant(StabilityTerm term) const;
   /// Follows an edited receipt. Throws when the history refuses the new term.
   void Change(StabilityTerm former, StabilityTerm term) const;

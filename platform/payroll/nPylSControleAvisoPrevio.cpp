@@ -1,11 +1,14 @@
-#include "plugins/simulations/termination/nPylSControleAvisoPrevio.h"
+#include "platform/payroll/nPylSControleAvisoPrevio.h"
 
+#include <algorithm>
+
+#include "platform/data/field_mapper.h"
 #include "platform/payroll/labour_law.h"
-#include "plugins/common/mapping.h"
 
-namespace folha::simulations {
+namespace folha {
 namespace {
 
+/// The table of the unions that have none of their own.
 constexpr int kGeneralTableUnion = 9999;
 
 constexpr std::string_view kNoticeTableSql = R"(
@@ -22,26 +25,29 @@ struct TSindAvisoMapper : TnFieldMapper {
 }  // namespace
 
 int TnControleAvisoPrevio::PegarDiasAvisoPrevioIndenizado(int labourUnion, int years) {
-  return Days(NoticeKind::Indenizado, labourUnion, years);
+  return PegarDiasAvisoPrevio(NoticeKind::Indenizado, labourUnion, years);
 }
 
 int TnControleAvisoPrevio::PegarDiasAvisoPrevioReavido(int labourUnion, int years) {
-  return Days(NoticeKind::Reavido, labourUnion, years);
+  return PegarDiasAvisoPrevio(NoticeKind::Reavido, labourUnion, years);
 }
 
-int TnControleAvisoPrevio::Days(NoticeKind kind, int labourUnion, int years) {
+// A collective agreement may grant an employee more than the law, never less (CLT art. 611-B); what an
+// employee who resigns owes may be less.
+int TnControleAvisoPrevio::PegarDiasAvisoPrevio(NoticeKind kind, int labourUnion, int years) {
   int days = DaysInTable(kind, labourUnion, years);
   if (days == 0 && kind != NoticeKind::Reavido) days = DaysInTable(kind, kGeneralTableUnion, years);
-  return days != 0 ? days : kBasicNotice + kNoticePerYear * years;
+  if (days == 0 || (kind == NoticeKind::Indenizado && days < LegalNotice(years))) days = LegalNotice(years);
+  return std::min(days, kLongestNotice);
 }
 
 int TnControleAvisoPrevio::DaysInTable(NoticeKind kind, int labourUnion, int years) {
   TnClientDataSet& brackets = OpenOrRefresh(table_, kNoticeTableSql, {labourUnion});
   brackets.SetIndexFieldNames("TipoAviso;AnosTrab");
-  const ScopedRange ofKind(brackets, {kind});
+  const ScopedRange ofKind(brackets, {static_cast<int>(kind)});
   if (brackets.IsEmpty()) return 0;
 
-  const auto& bracket = ObterMapeamento<TSindAvisoMapper>(brackets);
+  const auto bracket = TnFieldMapper::MapearFields<TSindAvisoMapper>(brackets);
   int days = kBasicNotice;
   for (; !brackets.Eof(); brackets.Next()) {
     if (bracket.anosTrab.AsInteger() <= years) days = bracket.dias.AsInteger();
@@ -49,4 +55,4 @@ int TnControleAvisoPrevio::DaysInTable(NoticeKind kind, int labourUnion, int yea
   return days;
 }
 
-}  // namespace folha::simulations
+}  // namespace folha

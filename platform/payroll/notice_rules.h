@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/core/date.h"
+#include "platform/payroll/nPylSControleAvisoPrevio.h"
+
+// The one rule by which the form, the termination record and the payroll calculation tell how many days of
+// prior notice a termination calls for.
+
+namespace folha {
+
+/// The notice that a cause's initiative (`CAUSADEMISSAO.INICIATIVA`) brings: the employer's for a dismissal,
+/// the employee's for a resignation, none for the other causes.
+std::optional<NoticeKind> NoticeKindOf(int initiative);
+/// The same for a cause's code; an unknown cause counts as a dismissal.
+std::optional<NoticeKind> NoticeKindOfCause(int cause);
+
+/// The whole years of service on `date`. A year is complete on the eve of its anniversary, and the days of
+/// unpaid leave and suspension put the anniversary off (they earn no service).
+int CompletedYearsOfService(int company, int contract, Date admission, Date date);
+
+/// The days of notice that an employee's union table gives, with its fallbacks, for the years of service on
+/// the day of the notice. The union is the employee's current one. An employee who resigns never owes more
+/// than the basic notice: the days that grow with the years are the employee's right alone.
+int NoticeDaysDue(int company, int contract, Date noticeDate, NoticeKind kind);
+
+/// The days of a notice (`aviso_previo`) that nobody works and that are paid to, or deducted from, the
+/// employee: those due less the days worked. None for a notice that is worked or waived, nor for a cause
+/// whose initiative (`iniciativa`) brings no notice.
+int UnworkedNoticeDays(int company, int contract, int initiative, int noticeType, Date noticeDate,
+                       int daysWorked);
+
+}  // namespace folha

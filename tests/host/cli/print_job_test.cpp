@@ -1,0 +1,148 @@
+#include "host/cli/print_job.h"
+
+#include <filesystem>
+
+#include "tests/support/host_fixture.h"
+
+namespace folha::test {
+namespace {
+
+using host::ExitCode;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+class PrintJobTest : public HostTest {
+ protected:
+  /// Makes the database refuse the events of a simulated termination of that contract.
+  void RefuseTerminationEventsOf(int contract) {
+    Connection& connection = database.Get();
+    // Each is one statement, whose body the script's own splitting at semicolons would break.
+    const auto run = [&](const std::string& sql) {
+      connection.Prepare(Format(sql, {contract}))->Execute({});
+    };
+    if (connection.Type() == DatabaseType::Sqlite) {
+      run(R"(CREATE TRIGGER REFUSE BEFORE INSERT ON RESCISAOEVENTO WHEN NEW.CODIGOFUNCCONTR = %d
+             BEGIN SELECT RAISE(ABORT, 'recusado'); END)");
+    } else {
+      run(R"(CREATE FUNCTION REFUSE() RETURNS TRIGGER AS $$
+             BEGIN
+               IF NEW.CODIGOFUNCCONTR = %d THEN RAISE EXCEPTION 'recusado'; END IF;
+               RETURN NEW;
+             END $$ LANGUAGE plpgsql)");
+      run("CREATE TRIGGER REFUSE BEFORE INSERT ON RESCISAOEVENTO FOR EACH ROW EXECUTE FUNCTION REFUSE()");
+    }
+  }
+
+  Printout PrintTo(const std::string& report, const std::vector<std::string>& params) {
+    host::PrintRequest request = ExampleRequest(report, params);
+    request.out = pdf;
+    return Print(request);
+  }
+
+  const std::filesystem::path pdf = folder / "out.pdf";
+};
+
+TEST_F(PrintJobTest, ARunThatLeavesNoDocumentSaysWhyOrFails) {
+  RefuseTerminationEventsOf(2);
+  const struct {
+    const char* name;
+    std::string report;
+    Texts params;
+    ExitCode exit;
+    std::string said;
+  } cases[] = {
+      {"an empty selection",
+       "TimeCardReport",
+       {"pCodigoEmpresa=99"},
+       ExitCode::Done,
+       "nothing to print: the selection is empty"},
+      {"a stop message",
+       "TimeCardReport",
+       {"pTipoRel=1", "pDataInicial=01/01/2025", "pDataFinal=01/03/2025"},
+       ExitCode::Notices,
+       "nothing was printed: the messages above say why"},
+      {"a SEFIP request of no one",
+       "SefipReport",
+       {"pCodigoFuncContr=999"},
+       ExitCode::Notices,
+       "nothing was written: the messages above say why"},
+      {"no FPAS code to separate by",
+       "SefipReport",
+       {"pCodigoEmpresa=3", "pSepOrgan=1"},
+       ExitCode::Done,
+       "nothing to write: the selection is empty"},
+      {"an error shown",
+       "TerminationSimulationReport",
+       {},
+       ExitCode::Failed,
+       "nothing was printed, because of the error above"},
+  };
+  for (const auto& [name, report, params, exit, said] : cases) {
+    const Printout out = PrintTo(report, params);
+    EXPECT_EQ(out.exit, exit) << name;
+    EXPECT_THAT(out.Said(), HasSubstr(said)) << name;
+    EXPECT_EQ(out.pages, 0) << name;
+    EXPECT_THAT(out.files, IsEmpty()) << name;
+    EXPECT_FALSE(std::filesystem::exists(pdf)) << name;
+  }
+}
+
+TEST_F(PrintJobTest, AnErrorAfterSomePagesKeepsThemWithTheErrorToRead) {
+  RefuseTerminationEventsOf(2);
+
+  const Printout out = PrintTo("TerminationSimulationReport", {"pCodigoFuncContr=1,2"});
+
+  EXPECT_EQ(out.exit, ExitCode::Notices) << out.Said();
+  EXPECT_GT(out.pages, 0);
+  EXPECT_TRUE(std::filesystem::exists(pdf));
+  EXPECT_THAT(out.dialogs, Contains(HasSubstr("recusado")));
+  EXPECT_THAT(out.remark, IsEmpty());
+}
+
+TEST_F(PrintJobTest, ASefipRequestOfNoOneWritesNoFileAndSaysWhichOne) {
+  const Printout one = PrintExample("SefipReport", {"pCodigoFuncContr=999"});
+  EXPECT_THAT(one.messages,
+              Contains(MessageRecord{"Mensagem",
+                                     "Nenhum empregado a declarar na competência 09/2025: o arquivo "
+                                     "SEFIP_2025-09.txt não foi gerado."}));
+
+  // Company 1 declares under FPAS 515 and company 2 under 507, where contract 10 works.
+  const Printout split =
+      PrintExample("SefipReport", {"pCodigoEmpresa=1-2", "pCodigoFuncContr=10", "pSepOrgan=1"});
+  EXPECT_EQ(split.exit, ExitCode::Notices);
+  EXPECT_EQ(split.files.size(), 1u) << split.Said();
+  EXPECT_THAT(split.files, Contains(::testing::Key("SEFIP_2025-09_FPAS507.txt")));
+  EXPECT_THAT(split.Said(), HasSubstr("SEFIP_2025-09_FPAS515.txt não foi gerado"));
+}
+
+TEST_F(PrintJobTest, APeriodThatEndsBeforeItStartsIsRefusedWithBothDates) {
+  const struct {
+    std::string report;
+    std::string start;
+    std::string end;
+    Texts more;
+  } cases[] = {
+      {"TimeClockHoursReport", "pDataInicial", "pDataFinal", {}},
+      {"TimeCardReport", "pDataInicial", "pDataFinal", {"pTipoRel=1"}},
+      {"VacationAveragesReport", "pDataInicial", "pDataFinal", {}},
+      {"TerminationStatementReport", "pDataInicial", "pDataFinal", {}},
+      {"TerminationTermReport", "pDataInicial", "pDataFinal", {}},
+      {"SefipReport", "pCompetIni", "pCompetFim", {"pTipoArqCombo=5", "pCodigoImposto=650"}},
+  };
+  for (const auto& [report, start, end, more] : cases) {
+    Texts params = more;
+    params.insert(params.end(), {start + "=01/09/2025", end + "=30/08/2025"});
+    const Printout reversed = PrintTo(report, params);
+    EXPECT_EQ(reversed.exit, ExitCode::WrongUsage) << report;
+    EXPECT_THAT(reversed.failure,
+                HasSubstr(end + ": o período termina em 30/08/2025, antes de começar em 01/09/2025"))
+        << report;
+
+    params.back() = end + "=01/09/2025";
+    EXPECT_NE(PrintTo(report, params).exit, ExitCode::WrongUsage) << report << ": a period of one day";
+  }
+}
+
+}  // namespace
+}  // namespace folha::test
