@@ -12,30 +12,6 @@ void PrintSections(TnrwReport& report, const std::vector<int>& sections) {
   for (const int section : sections) report.RepPrintSection(section);
 }
 
-/// A header that would be the last thing on its page goes to the next, with its first line.
-void PrintHeader(TnrwReport& report, const Listing& listing) {
-  for (const int section : listing.header) {
-    if (!listing.detail.empty() && !report.CanPrintSections({{section}, {listing.detail.front()}})) {
-      report.SetCSLIsPageEnd(true);
-    }
-    report.RepPrintSection(section);
-  }
-}
-
-/// A group's last line goes to the next page with the totals that close the group, when those would stand
-/// there alone; unless they would not fit on a new page either.
-void KeepWithTotals(TnrwReport& report, const Listing& listing, bool firstRow, bool lastGroup) {
-  std::vector<SectionCount> closing;
-  const auto add = [&](const std::vector<int>& sections) {
-    for (const int section : sections) closing.push_back({section});
-  };
-  if (firstRow) add(listing.header);
-  add(listing.detail);
-  add(listing.footer);
-  if (lastGroup) add(listing.summary);
-  if (!report.CanPrintSections(closing) && report.FitOnANewPage(closing)) report.SetCSLIsPageEnd(true);
-}
-
 /// The position of the last row of the group that starts at row `first`.
 int LastOfGroup(TnClientDataSet& rows, int first, const std::vector<std::string>& columns) {
   if (columns.empty()) return rows.RecordCount();
@@ -57,25 +33,25 @@ void PrintListing(TnrwReport& report) {
   TnClientDataSet& rows = report.GetQueries(0);
   const int count = hasQuery ? rows.RecordCount() : 1;
 
+  const int detail = static_cast<int>(listing.detail.size());
   for (int first = 1; first <= count;) {
     const int last = hasQuery ? LastOfGroup(rows, first, listing.groupColumns) : first;
     for (int copy = 0; copy < copies; ++copy) {
       if (pagePerGroup) report.SetCSLIsPageEnd(true);
       const bool lastGroup = last == count && copy == copies - 1;
-      const bool closes = !listing.footer.empty() || (lastGroup && !listing.summary.empty());
+      // A header goes over with the group's first line, and the totals with its last one.
+      KeepTogether group(report, {.head = static_cast<int>(listing.header.size()) + detail, .tail = detail});
       for (int row = first; row <= last; ++row) {
         if (hasQuery) rows.SetRecNo(row);
-        if (row == last && closes && !(row == first && pagePerGroup)) {
-          KeepWithTotals(report, listing, row == first, lastGroup);
-        }
-        if (row == first) PrintHeader(report, listing);
+        if (row == first) PrintSections(report, listing.header);
         PrintSections(report, listing.detail);
       }
+      group.Closing();
       PrintSections(report, listing.footer);
+      if (lastGroup) PrintSections(report, listing.summary);
     }
     first = last + 1;
   }
-  if (count > 0) PrintSections(report, listing.summary);
 }
 
 }  // namespace folha

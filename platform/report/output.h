@@ -26,7 +26,7 @@ struct PrintedObject {
 
 /// A variable or column that a section shows, or a caption that the report has set.
 struct ShownValue {
-  std::string_view name;
+  std::string name;
   std::string text;
 };
 

@@ -1,10 +1,13 @@
 #include "platform/report/report.h"
 
 #include <algorithm>
+#include <exception>
+#include <iterator>
 #include <utility>
 
 #include "platform/core/environment.h"
 #include "platform/core/number.h"
+#include "platform/core/scope_exit.h"
 #include "platform/report/query_text.h"
 
 namespace folha {
@@ -33,6 +36,11 @@ std::string ShownText(const Value& value, std::string_view format) {
     return FormatDateTime(format.empty() ? "dd/mm/yyyy" : format, value.AsDateTime());
   }
   return format.empty() ? value.AsString() : FormatFloat(format, value.AsFloat());
+}
+
+/// A definition drawn for portrait paper may widen its objects to the paper's width.
+double Stretch(const ReportDefinition& definition, PageSize paper) {
+  return definition.stretch ? (paper.width - 2 * kMargin) / (kPortrait.width - 2 * kMargin) : 1;
 }
 
 }  // namespace
@@ -79,6 +87,8 @@ void TnrwReport::BeginRun() {
   paper_ = definition_.landscape && Holds(*definition_.landscape) ? kLandscape : kPortrait;
   pageNo_ = 0;
   pageEnd_ = true;
+  held_.clear();
+  keeps_.clear();
 }
 
 TnClientDataSet* TnrwReport::QueryOf(std::string_view placeholder) const {
@@ -117,15 +127,44 @@ Condition::Reader TnrwReport::Reader() {
 
 bool TnrwReport::NeedsNewPage() const { return pageEnd_ || pageSerial_ != document_.PageSerial(); }
 
+bool TnrwReport::Overflows(const Rect& room) const {
+  return room.y + room.height > paper_.height - kMargin + kTolerance;
+}
+
+TnrwReport::Position TnrwReport::FreshPage(const Continuation* continuation) const {
+  Position fresh;
+  if (const auto* header =
+          layout_.HasSection(kPageHeaderSection) ? layout_.Find(kPageHeaderSection) : nullptr) {
+    fresh.Take(*header->definition, paper_.width);
+  }
+  if (continuation) {
+    for (const HeldSection& heading : *continuation) fresh.Take(*heading.definition, paper_.width);
+  }
+  return fresh;
+}
+
 bool TnrwReport::Fits(Position position, std::span<const SectionCount> group) const {
   for (const auto& [number, count] : group) {
     const Layout::Section* section = layout_.Find(number.value);
     for (int copy = 0; section && copy < count; ++copy) {
-      const Rect room = position.Take(*section->definition, paper_.width);
-      if (room.y + room.height > paper_.height - kMargin + kTolerance) return false;
+      if (Overflows(position.Take(*section->definition, paper_.width))) return false;
     }
   }
   return true;
+}
+
+TnrwReport::Position TnrwReport::AfterHeld() const {
+  if (held_.empty()) return NeedsNewPage() ? FreshPage() : position_;
+
+  Position position = pageSerial_ != document_.PageSerial() ? FreshPage() : position_;
+  for (const HeldSection& held : held_) {
+    if (held.pageEndBefore) position = FreshPage(held.continuation.get());
+    if (Position trial = position; Overflows(trial.Take(*held.definition, paper_.width))) {
+      position = FreshPage(held.continuation.get());
+    }
+    position.Take(*held.definition, paper_.width);
+  }
+  return pageEnd_ ? FreshPage() : position;
 }
 
 bool TnrwReport::CanPrintSections(std::initializer_list<SectionCount> group) const {
@@ -133,51 +172,185 @@ bool TnrwReport::CanPrintSections(std::initializer_list<SectionCount> group) con
 }
 
 bool TnrwReport::CanPrintSections(std::span<const SectionCount> group) const {
-  return NeedsNewPage() ? FitOnANewPage(group) : Fits(position_, group);
+  return Fits(AfterHeld(), group);
 }
 
-bool TnrwReport::FitOnANewPage(std::span<const SectionCount> group) const {
-  Position fresh;
-  if (const auto* header =
-          layout_.HasSection(kPageHeaderSection) ? layout_.Find(kPageHeaderSection) : nullptr) {
-    fresh.Take(*header->definition, paper_.width);
-  }
-  return Fits(fresh, group);
-}
+bool TnrwReport::FitOnANewPage(std::span<const SectionCount> group) const { return Fits(FreshPage(), group); }
 
 bool TnrwReport::RepPrintSection(SectionNumber number) {
   const Layout::Section* section = layout_.Find(number.value);
   if (!section) return false;
+  if (!startingPage_ && !(keeps_.empty() && held_.empty())) {
+    Hold(*section);
+    return true;
+  }
   const SectionCount once{number};
   if (NeedsNewPage() || !Fits(position_, {&once, 1})) StartPage();
   Place(*section);
   return true;
 }
 
-void TnrwReport::StartPage() {
+int TnrwReport::BeginKeep(KeepRule rule) {
+  keeps_.push_back({.id = ++lastKeep_, .rule = rule});
+  return lastKeep_;
+}
+
+void TnrwReport::BeginClosing(int keep) {
+  for (OpenKeep& open : keeps_) {
+    if (open.id == keep) open.closing = true;
+  }
+}
+
+void TnrwReport::EndKeep(int keep, bool place) {
+  std::erase_if(keeps_, [keep](const OpenKeep& open) { return open.id == keep; });
+  if (place) PlaceUntied();
+}
+
+void TnrwReport::SetContinuation(SectionNumber number) {
+  const Layout::Section* section = layout_.Find(number.value);
+  if (!section || keeps_.empty()) return;
+  OpenKeep& keep = keeps_.back();
+  auto continuation = keep.continuation ? std::make_shared<Continuation>(*keep.continuation)
+                                        : std::make_shared<Continuation>();
+  HeldSection& heading = continuation->emplace_back();
+  heading.definition = section->definition;
+  heading.printed.report = definition_.DisplayName();
+  heading.printed.number = number.value;
+  heading.printed.stretch = Stretch(definition_, paper_);
+  layout_.Render(*section, heading.printed);
+  keep.continuation = std::move(continuation);
+}
+
+void TnrwReport::EndRun() {
+  keeps_.clear();
+  PlaceUntied();
+}
+
+void TnrwReport::Hold(const Layout::Section& section) {
+  HeldSection& held = held_.emplace_back();
+  held.definition = section.definition;
+  held.pageEndBefore = std::exchange(pageEnd_, false);
+  Render(section, held.printed);
+
+  const long long serial = heldFirst_ + std::ssize(held_) - 1;
+  for (OpenKeep& keep : keeps_) {
+    if (keep.count++ == 0) keep.first = serial;
+    if (keep.count < 2) continue;
+    if (keep.count <= keep.rule.head) ++HeldAt(serial - 1).ties;
+    if (keep.closing && keep.rule.tail > 0) {
+      ++HeldAt(serial - 1).ties;
+    } else if (keep.rule.tail >= 2) {
+      ++HeldAt(serial - 1).ties;
+      // The pair that this section pushes out of the last lines is free again.
+      if (keep.count > keep.rule.tail) --HeldAt(serial - keep.rule.tail).ties;
+    }
+  }
+  for (auto keep = keeps_.rbegin(); keep != keeps_.rend(); ++keep) {
+    if (keep->continuation) {
+      held.continuation = keep->continuation;
+      break;
+    }
+  }
+  PlaceUntied();
+}
+
+bool TnrwReport::LastIsOpen() const {
+  return std::ranges::any_of(keeps_, [](const OpenKeep& keep) {
+    return keep.count > 0 && (keep.count < keep.rule.head || keep.rule.tail > 0);
+  });
+}
+
+void TnrwReport::PlaceUntied() {
+  while (!held_.empty()) {
+    std::size_t last = 0;
+    while (held_[last].ties > 0) ++last;
+    if (last == held_.size() - 1 && LastIsOpen()) return;
+    PlaceRun(last + 1);
+  }
+}
+
+bool TnrwReport::RunFits(Position position, std::size_t count) const {
+  for (std::size_t index = 0; index < count; ++index) {
+    if (Overflows(position.Take(*held_[index].definition, paper_.width))) return false;
+  }
+  return true;
+}
+
+void TnrwReport::PlaceRun(std::size_t count) {
+  const HeldSection& first = held_.front();
+  const bool pageEnd = std::any_of(held_.begin(), held_.begin() + static_cast<std::ptrdiff_t>(count),
+                                   [](const HeldSection& held) { return held.pageEndBefore; });
+  // Sections that must share a page go to a new one together, unless they would not fit there either.
+  if (pageSerial_ != document_.PageSerial() || pageEnd ||
+      (!RunFits(position_, count) && RunFits(FreshPage(first.continuation.get()), count))) {
+    StartPage(first.continuation.get());
+  }
+  std::vector<HeldSection> run(std::make_move_iterator(held_.begin()),
+                               std::make_move_iterator(held_.begin() + static_cast<std::ptrdiff_t>(count)));
+  held_.erase(held_.begin(), held_.begin() + static_cast<std::ptrdiff_t>(count));
+  heldFirst_ += static_cast<long long>(count);
+  for (HeldSection& held : run) {
+    if (Position trial = position_; Overflows(trial.Take(*held.definition, paper_.width))) {
+      StartPage(held.continuation.get());
+    }
+    Emit(*held.definition, held.printed);
+  }
+}
+
+void TnrwReport::StartPage(const Continuation* continuation) {
   document_.BeginPage(paper_);
   pageSerial_ = document_.PageSerial();
   pageEnd_ = false;
   position_ = {};
   ++pageNo_;
-  if (!layout_.HasSection(kPageHeaderSection)) return;
-  if (const Layout::Section* header = layout_.Find(kPageHeaderSection)) Place(*header);
+  if (layout_.HasSection(kPageHeaderSection)) {
+    if (const Layout::Section* header = layout_.Find(kPageHeaderSection)) {
+      const bool starting = std::exchange(startingPage_, true);
+      const ScopeExit restore([&] { startingPage_ = starting; });
+      Place(*header);
+    }
+  }
+  if (continuation) {
+    for (const HeldSection& heading : *continuation) {
+      PrintedSection copy = heading.printed;
+      Emit(*heading.definition, copy);
+    }
+  }
 }
 
-void TnrwReport::Place(const Layout::Section& section) {
+void TnrwReport::Render(const Layout::Section& section, PrintedSection& printed) {
   const int number = section.definition->number;
   if (events.OnBeforeSection) events.OnBeforeSection(number);
 
-  printed_.report = definition_.DisplayName();
-  printed_.number = number;
-  printed_.page = document_.Page();
-  printed_.rect = position_.Take(*section.definition, paper_.width);
-  printed_.stretch = definition_.stretch ? (paper_.width - 2 * kMargin) / (kPortrait.width - 2 * kMargin) : 1;
-  printed_.shaded = std::exchange(shadeNext_, false);
-  layout_.Render(section, printed_);
-  document_.Output().Print(printed_);
+  printed.report = definition_.DisplayName();
+  printed.number = number;
+  printed.stretch = Stretch(definition_, paper_);
+  printed.shaded = std::exchange(shadeNext_, false);
+  layout_.Render(section, printed);
+}
 
-  if (events.OnAfterSection) events.OnAfterSection(number);
+void TnrwReport::Emit(const SectionDefinition& section, PrintedSection& printed) {
+  printed.page = document_.Page();
+  printed.rect = position_.Take(section, paper_.width);
+  document_.Output().Print(printed);
+
+  if (events.OnAfterSection) events.OnAfterSection(section.number);
+}
+
+void TnrwReport::Place(const Layout::Section& section) {
+  Render(section, printed_);
+  Emit(*section.definition, printed_);
+}
+
+KeepTogether::KeepTogether(TnrwReport& report, KeepRule rule)
+    : report_(report), keep_(report.BeginKeep(rule)), exceptions_(std::uncaught_exceptions()) {}
+
+KeepTogether::~KeepTogether() noexcept(false) {
+  if (open_) report_.EndKeep(keep_, std::uncaught_exceptions() == exceptions_);
+}
+
+void KeepTogether::End() {
+  if (std::exchange(open_, false)) report_.EndKeep(keep_);
 }
 
 ReportObject* TnrwReport::LabelByName(std::string_view name) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <memory>
 #include <span>
 #include <string>
@@ -42,10 +44,23 @@ struct SectionCount {
   int count = 1;
 };
 
+/// What of a group of sections shares one page: its first `head` sections, such as a heading with its
+/// first lines; and its closing, such as a total, with the last `tail` sections printed before it. A group
+/// taller than a page runs over pages as it must.
+struct KeepRule {
+  int head = 0;
+  int tail = 0;
+};
+
+/// A head that holds all of a group on one page, where it fits on one.
+inline constexpr int kWholeGroup = std::numeric_limits<int>::max();
+
 /// The handlers that a report class may install. Its base class takes them off again when it is freed.
 struct ReportEvents {
+  /// Before the section is rendered with the variables as they stand.
   std::function<void(int section)> OnBeforeSection;
-  /// May print further sections.
+  /// Once the section is on its page, which for a section held back in a group comes later than its
+  /// printing. May print further sections.
   std::function<void(int section)> OnAfterSection;
   /// Asked once per separator, counted from 0, for the query that lists the values of `column`.
   std::function<void(std::string_view column, std::string& sql, int separator)> OnSQLSeparador;
@@ -75,8 +90,24 @@ class TnrwReport : public TObject, public ReportChannel {
   bool FitOnANewPage(std::span<const SectionCount> group) const;
   /// Prints a section, on a new page if it does not fit. False when no variant of it applies.
   bool RepPrintSection(SectionNumber section);
-  /// With true, the next section starts a new page.
+  /// With true, the next section starts a new page; a section held back with it goes along.
   void SetCSLIsPageEnd(bool end) { pageEnd_ = end; }
+
+  /// Opens a group: from here the engine holds sections back until it knows where the group lets them
+  /// go, and starts a page before those that must share one when they would not fit on the current page.
+  /// Groups may overlap; each one closes with `EndKeep` of the number returned (see `KeepTogether`).
+  int BeginKeep(KeepRule rule);
+  /// What the group prints from here on is its closing, which keeps its last sections with it.
+  void BeginClosing(int keep);
+  /// Closes the group, and places what no group holds back any longer; without `place`, as when a failure
+  /// unwinds, what it held waits for the next section or the end of the run.
+  void EndKeep(int keep, bool place = true);
+  /// Renders the section now, with the variables as they stand, to head each further page onto which
+  /// the rest of the innermost group runs, so that such a page says whose lines it continues. A further
+  /// call adds a section under those given before.
+  void SetContinuation(SectionNumber section);
+  /// Places whatever is still held back; a run ends with it.
+  void EndRun();
   /// Sets the number of the current page, as labels show it; the next page gets the one after.
   void SetPageNo(int number) { pageNo_ = number; }
 
@@ -118,13 +149,48 @@ class TnrwReport : public TObject, public ReportChannel {
     Rect Take(const SectionDefinition& section, double pageWidth);
   };
 
+  /// A section rendered with the variables of the moment of its printing, waiting for its place.
+  struct HeldSection;
+  /// What heads the further pages of a group.
+  using Continuation = std::vector<HeldSection>;
+  struct HeldSection {
+    const SectionDefinition* definition = nullptr;
+    PrintedSection printed;
+    bool pageEndBefore = false;
+    /// The groups that tie it to the section after it.
+    int ties = 0;
+    std::shared_ptr<const Continuation> continuation;
+  };
+  struct OpenKeep {
+    int id = 0;
+    KeepRule rule;
+    int count = 0;  ///< Sections printed in the group so far.
+    bool closing = false;
+    long long first = 0;  ///< The serial of its first section.
+    std::shared_ptr<const Continuation> continuation;
+  };
+
   TextSource Bind(std::string_view name, std::string_view format);
   Condition::Reader Reader();
   TnClientDataSet* QueryOf(std::string_view placeholder) const;
   bool Fits(Position position, std::span<const SectionCount> group) const;
+  /// Where the next section would go once every held section has been placed.
+  Position AfterHeld() const;
+  bool Overflows(const Rect& room) const;
+  /// Where a new page begins, under its header and, when given, the continuation of a group.
+  Position FreshPage(const Continuation* continuation = nullptr) const;
   bool NeedsNewPage() const;
-  void StartPage();
+  void StartPage(const Continuation* continuation = nullptr);
   void Place(const Layout::Section& section);
+  void Render(const Layout::Section& section, PrintedSection& printed);
+  void Emit(const SectionDefinition& section, PrintedSection& printed);
+  void Hold(const Layout::Section& section);
+  HeldSection& HeldAt(long long serial) { return held_[serial - heldFirst_]; }
+  /// Whether a further section of an open group would be tied to the last held one.
+  bool LastIsOpen() const;
+  void PlaceUntied();
+  void PlaceRun(std::size_t count);
+  bool RunFits(Position position, std::size_t count) const;
 
   const ReportDefinition& definition_;
   Document& document_;
@@ -135,11 +201,37 @@ class TnrwReport : public TObject, public ReportChannel {
   PageSize paper_;
   Position position_;
   PrintedSection printed_;
+  std::deque<HeldSection> held_;
+  long long heldFirst_ = 0;  ///< The serial of the first held section.
+  std::vector<OpenKeep> keeps_;
+  int lastKeep_ = 0;
+  bool startingPage_ = false;
   int pageSerial_ = 0;
   int pageNo_ = 0;
   bool pageEnd_ = true;
   bool zebrado_ = true;
   bool shadeNext_ = false;
+};
+
+/// Keeps a group of sections together for as long as it lives (see `KeepRule`).
+class KeepTogether {
+ public:
+  KeepTogether(TnrwReport& report, KeepRule rule);
+  /// Places what the group no longer holds back, unless an exception is on its way.
+  ~KeepTogether() noexcept(false);
+  KeepTogether(const KeepTogether&) = delete;
+  KeepTogether& operator=(const KeepTogether&) = delete;
+
+  /// What is printed from here on closes the group.
+  void Closing() { report_.BeginClosing(keep_); }
+  /// Closes the group now, rather than when it is freed.
+  void End();
+
+ private:
+  TnrwReport& report_;
+  int keep_;
+  int exceptions_;
+  bool open_ = true;
 };
 
 }  // namespace folha

@@ -48,6 +48,7 @@ void TnDMReport::Print() {
     ForEachSeparatorKey(report_, [this] {
       report_.BeginRun();
       form_->ImprimirInterno();
+      report_.EndRun();
     });
     return;
   }
@@ -57,6 +58,7 @@ void TnDMReport::Print() {
   } else {
     PrintListing(report_);
   }
+  report_.EndRun();
 }
 
 void TnDMReport::BaixarAutomatico(const TFiltroBaixaAutomatica& duty, bool confirm) {

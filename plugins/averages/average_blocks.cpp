@@ -24,8 +24,8 @@ AverageBlocks::AverageBlocks(const Context& context)
 void AverageBlocks::ImprimirCompetencias(const TnMediaCalculo& average) {
   const AveragesTraits& traits = context_.traits;
   Sheet& sheet = context_.sheet;
+  // A block that goes over to a new page starts it with a space, and takes its heading with it.
   if (traits.spacesBeforeMonths && !BlockFits()) {
-    sheet.PrintIfFits(Section::Spacer);
     sheet.EndPage();
     sheet.Print(Section::Spacer);
   }
@@ -45,10 +45,6 @@ void AverageBlocks::ImprimirCompetencias(const TnMediaCalculo& average) {
 
 void AverageBlocks::PrintGrandTotal() {
   Sheet& sheet = context_.sheet;
-  if (!sheet.Fits({{Section::Spacer}, {Section::GridLine, 2}})) {
-    if (!context_.traits.spacesBeforeMonths) sheet.PrintIfFits(Section::Spacer);
-    sheet.EndPage();
-  }
   sheet.Print(Section::Spacer);
   grid_.PrintGrandTotal(sums_.TotalGeral(), money_, context_.options.hundredths);
 }
@@ -76,7 +72,8 @@ void AverageBlocks::DescribeAverage(const TnMediaCalculo& average) {
 
 void AverageBlocks::ImprimirLinhasMedia(const MonthGrid& grid, const TnMediaCalculo& average) {
   Sheet& sheet = context_.sheet;
-  if (!BlockFits()) sheet.EndPage();
+  // A block of months is read across its lines, so it never runs over a page.
+  const KeepTogether block = sheet.Keep({.head = kWholeGroup});
   sheet.Print(Section::BlockHead);
   grid_.Print(grid, {.monthsCaption = "Referencia",
                      .factorsCaption = Substring(average.quotation, 0, kQuotationWidth),

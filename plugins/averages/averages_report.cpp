@@ -74,6 +74,7 @@ void AveragesReport::Run() {
   breaks.AddUnitLevels();
   step_ = "2.3";
   PrintPayments(context, walk, breaks, events);
+  sheet.EndHeadings();
 
   if (events.PrintedAny() && sheet.Fits({{Section::Title}})) sheet.PrintTitle(kUnusedMonthsNote);
 }

@@ -28,10 +28,10 @@ void EmployeeHeader::Print(const TnMediaCalculo& average) {
       sheet.PrintIfFits(EmployeeSeparator);
     }
   }
-  // The name, the wage and the first block of months share a page.
-  sheet.KeepTogether({{Employee}, {EmployeePay}, {EventHeader}, {BlockHead}, {Spacer}, {GridLine, 4}});
+  // The name and the wage go with the heading that follows them, and so on to the first block of months.
+  sheet.EndHeadings();
+  sheet.KeepHeading(3);
   sheet.Print(Employee);
-  sheet.KeepTogether({{EmployeePay}, {EventHeader}, {BlockHead}, {Spacer}, {GridLine, 4}});
   sheet.Print(EmployeePay);
   printedFor_ = std::move(key);
 }

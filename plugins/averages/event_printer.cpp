@@ -70,14 +70,14 @@ void EventPrinter::PrintEventHeader(const TnMediaCalculo& average, double value)
   sheet.Set("E7", average.receivingDescription);
   sheet.Set("E8", nFormatStr(kMascFloat, value));
 
-  using enum Section;
-  sheet.KeepTogether({{EventHeader}, {BlockHead}, {Spacer}, {GridLine, 2}});
-  sheet.Print(EventHeader);
+  sheet.KeepHeading(2);
+  sheet.Print(Section::EventHeader);
 }
 
 void EventPrinter::PrintClassTitle(const ClassType& type) {
   Sheet& sheet = context_.sheet;
   const bool bold = context_.traits.boldClassTitle;
+  sheet.KeepHeading(3);
   sheet.Print(Section::Spacer);
   if (bold) sheet.DefinirEstiloFonte(kTitleLabel, true);
   sheet.PrintTitle(ClassTypeTitle(type));
@@ -88,11 +88,14 @@ void EventPrinter::PrintAverages(const Averages& averages, int classType) {
   if (context_.options.showDiscarded) PrintDiscarded(averages, classType);
 
   blocks_.LimparMedias();
+  // The grand total and its footers go with the last block of months.
+  KeepTogether withTotal = context_.sheet.Keep({.tail = 1});
   for (const TnMediaCalculo& average : averages) {
     if (!average.used || !IsOfClassType(average, classType)) continue;
     blocks_.ImprimirCompetencias(average);
     printedAny_ = true;
   }
+  withTotal.Closing();
   blocks_.PrintGrandTotal();
   PrintFooters(context_, blocks_, averages, classType);
 }

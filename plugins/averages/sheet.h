@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string_view>
 
 #include "plugins/common/section_printer.h"
@@ -27,6 +28,17 @@ class Sheet : public SectionPrinter {
     Set("C0", title);
     Print(Section::Title);
   }
+
+  /// The next `sections` printed, this heading's among them, share a page: a heading goes with what follows.
+  void KeepHeading(int sections) { headings_.emplace_back(Owner().Report(), KeepRule{.head = sections}); }
+  /// Lets the headings go, once what follows them has been printed.
+  void EndHeadings() {
+    for (folha::KeepTogether& heading : headings_) heading.End();
+    headings_.clear();
+  }
+
+ private:
+  std::deque<folha::KeepTogether> headings_;
 };
 
 }  // namespace folha::averages

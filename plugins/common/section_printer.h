@@ -22,6 +22,11 @@ class SectionPrinter {
   void EndPage() { report_.RepEndOfPage(true); }
   /// Ends the page unless the whole group fits on it.
   void KeepTogether(std::initializer_list<SectionCount> group);
+  /// Keeps what is printed while the result lives as the rule says: a heading with its first lines, a
+  /// total with its last.
+  [[nodiscard]] folha::KeepTogether Keep(KeepRule rule) const { return {report_.Report(), rule}; }
+  /// Prints the section, with the variables as they stand, atop each further page of the innermost group.
+  void SetContinuation(SectionNumber section) { report_.Report().SetContinuation(section); }
 
   /// Offers the section to the engine until it is accepted, three times at most.
   void Print(SectionNumber section);

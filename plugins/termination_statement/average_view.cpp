@@ -54,7 +54,10 @@ Wage AverageView::ShowWageOf(const TnMediaCalculo& average) {
 }
 
 void AverageView::KeepRoomForEvent(int subtitles) {
-  printer_.KeepTogether({{Section::Gap},
+  const int title = dueTitle_ ? 1 : 0;
+  printer_.KeepTogether({{Section::Rule, title},
+                         {Section::Title, title},
+                         {Section::Gap},
                          {Section::ReceivingEvent},
                          {Section::Subtitle, subtitles},
                          {Section::AveragePeriod},
@@ -68,9 +71,27 @@ void AverageView::KeepRoomForEvent(int subtitles) {
 }
 
 void AverageView::ClosePageUnlessFits(std::initializer_list<SectionCount> group) {
-  if (printer_.Fits(group)) return;
+  const int title = dueTitle_ ? 1 : 0;
+  std::vector<SectionCount> needed{{Section::Rule, title}, {Section::Title, title}};
+  needed.insert(needed.end(), group.begin(), group.end());
+  if (printer_.Owner().Report().CanPrintSections(needed)) return;
   printer_.PrintIfFits(Section::Rule);
   printer_.EndPage();
+}
+
+void AverageView::PrintDueTitle() {
+  if (!dueTitle_) return;
+  titled_.emplace(printer_.Owner().Report(), KeepRule{.head = kWholeGroup});
+  printer_.Print(Section::Rule);
+  printer_.SetColumns({*dueTitle_});
+  printer_.Print(Section::Title);
+  dueTitle_.reset();
+}
+
+void AverageView::EndTitle() {
+  if (!titled_) return;
+  titled_->End();
+  titled_.reset();
 }
 
 void AverageView::PrintSubtitle(std::string_view text) {
@@ -79,20 +100,20 @@ void AverageView::PrintSubtitle(std::string_view text) {
 }
 
 void AverageView::ImprimirCabecalhoEvento(const TnMediaCalculo& average) {
-  printer_.SetColumns({std::to_string(average.receivingEvent), average.receivingDescription,
-                       average.GetTipoMediaHoraExtFMT()});
-  printer_.Set("C8", FormatMoney(CarregarDadosMedia(average).value));
+  const std::string payment = FormatMoney(CarregarDadosMedia(average).value);
   LimparMedias();
   KeepRoomForEvent(1);
+  PrintDueTitle();
+  printer_.SetColumns({std::to_string(average.receivingEvent), average.receivingDescription,
+                       average.GetTipoMediaHoraExtFMT()});
+  printer_.Set("C8", payment);
   printer_.ImprimirSecao(Section::Gap);
   printer_.ImprimirSecao(Section::ReceivingEvent);
+  EndTitle();
 }
 
 void AverageView::ImprimirTituloTipoAula(const ClassType& classType) {
-  printer_.KeepTogether({{Section::Title, 2}, {Section::Rule}});
-  printer_.Print(Section::Rule);
-  printer_.SetColumns({ClassTypeTitle(classType)});
-  printer_.Print(Section::Title);
+  dueTitle_ = ClassTypeTitle(classType);
 }
 
 void AverageView::ImprimirCabecalhoPeriodo(const TnMediaCalculo& average) {
@@ -108,7 +129,9 @@ void AverageView::ImprimirCabecalhoPeriodo(const TnMediaCalculo& average) {
                        {Section::Gap, totalAhead_},
                        {Section::GroupHeader, 2 * totalAhead_},
                        {Section::AverageFooter, totalAhead_}});
+  PrintDueTitle();
   printer_.ImprimirSecao(Section::AveragePeriod);
+  EndTitle();
 }
 
 void AverageView::ImprimirCompetencias(const TnMediaCalculo& average) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "platform/data/sql.h"
 #include "plugins/common/averages_accumulator.h"
 #include "plugins/common/class_types.h"
@@ -48,7 +51,11 @@ class AverageView {
   /// Ends the page unless so many subtitles, an event's headers and its first grid fit on it.
   void KeepRoomForEvent(int subtitles);
   /// Unless the group fits, rules the page off and ends it.
+  /// Closes the page with a rule unless the group fits on it, with the class type's title still due.
   void ClosePageUnlessFits(std::initializer_list<SectionCount> group);
+  /// Prints the class type's title, when due, held together with what `EndTitle` closes.
+  void PrintDueTitle();
+  void EndTitle();
   void ImprimirDetalheMedia(const TnMediaCalculo& average, const MonthGrid& grid);
   void ImprimirCabecalhoCompetencias(const TnMediaCalculo& average);
   void PreencherEventoMedia(int event);
@@ -62,6 +69,9 @@ class AverageView {
   Cursor classPayments_;
   bool byClassType_ = false;
   int totalAhead_ = 0;
+  /// A class type's title waits for the first block under it, so that it never ends a page alone.
+  std::optional<std::string> dueTitle_;
+  std::optional<KeepTogether> titled_;
   AveragesAccumulator sums_;
   GridPrinter grid_;
 };

@@ -12,20 +12,6 @@
 
 namespace folha::statement {
 
-bool FitsWithEnding(const Printer& printer, const LastLines& last) {
-  return printer.Fits({{Section::GroupHeader, last.header ? 1 : 0},
-                       {Section::EventLine, last.lines},
-                       {Section::Subtotal, last.subtotal ? 1 : 0},
-                       {Section::ClassTypeHeader, last.rates > 0 ? 1 : 0},
-                       {Section::Note, last.rates},
-                       {Section::EmployeeTotals, last.totals ? 1 : 0},
-                       {Section::Separator}});
-}
-
-void KeepWithEnding(Printer& printer, const LastLines& last) {
-  if (!FitsWithEnding(printer, last)) printer.EndPage();
-}
-
 void EmployeeTotals::AddTotal(int event, double value) {
   if (event == evento::kLiquido) net_ += value;
   if (event == evento::kTotalProventos || event == evento::kTotalVantagens) earnings_ += value;

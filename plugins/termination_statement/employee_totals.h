@@ -12,20 +12,6 @@ struct GrossAndNet {
   double net = 0;
 };
 
-/// The end of a group of lines, and of a termination's listing when its totals follow.
-struct LastLines {
-  bool header = false;
-  int lines = 1;
-  bool subtotal = true;
-  bool totals = false;
-  /// The lines of a teacher's class types and their rates, which come before the totals.
-  int rates = 0;
-};
-
-bool FitsWithEnding(const Printer& printer, const LastLines& last);
-/// Ends the page unless all of that fits on it: a subtotal or totals alone would not show what they add up.
-void KeepWithEnding(Printer& printer, const LastLines& last);
-
 /// What the walk over one termination's events gathers, in the run's currency, and the totals that close it.
 class EmployeeTotals {
  public:

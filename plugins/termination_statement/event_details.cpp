@@ -72,24 +72,6 @@ bool EventDetails::HasBeneficiaries(const Termination& termination, const EventR
          !CarregarPlanoSaude(termination, event).IsEmpty();
 }
 
-int EventDetails::CountLines(const Termination& termination, const EventRow& event) {
-  const Options& options = context_.options;
-  int lines = 0;
-  if (options.EhEventoPensaoJudicial(event.structure)) {
-    lines += CarregarPensaoJudicial(termination, event).RecordCount();
-  }
-  if (options.EhEventoPlanoSaude(event.structure) && SideOf(event.type) != Side::Neither) {
-    // Each beneficiary has a line, and each plan operator a heading or a total.
-    lines += 2 * CarregarPlanoSaude(termination, event).RecordCount();
-  }
-  if (options.EhEventoFaixaINSS(event.structure)) {
-    const ScopedRange ofEvent(
-        *notes_, {termination.company, termination.contract, termination.complement, event.code});
-    lines += notes_->RecordCount();
-  }
-  return lines;
-}
-
 void EventDetails::ImprimirLinhasPensaoJudicial(const Termination& termination, const EventRow& event) {
   if (!context_.options.EhEventoPensaoJudicial(event.structure)) return;
 

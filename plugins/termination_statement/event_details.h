@@ -15,9 +15,6 @@ class EventDetails {
   /// Whether beneficiaries will show the event's amount in place of its own line.
   bool HasBeneficiaries(const Termination& termination, const EventRow& event);
 
-  /// How many lines may follow the event's own line: its beneficiaries and notes, at most.
-  int CountLines(const Termination& termination, const EventRow& event);
-
   void ImprimirLinhasPlanoSaude(const Termination& termination, const EventRow& event);
   void ImprimirLinhasPensaoJudicial(const Termination& termination, const EventRow& event);
   void ImprimirMemoriaCalculo(const Termination& termination, const EventRow& event);

@@ -1,7 +1,5 @@
 #include "plugins/termination_statement/event_lines.h"
 
-#include <utility>
-
 #include "platform/core/number.h"
 #include "platform/payroll/codes.h"
 
@@ -45,52 +43,34 @@ EventLines::EventLines(Context& context, const Termination& termination, const T
       group_(context.printer) {}
 
 void EventLines::ImprimirPorClassificacao(Ordering ordering, EventDetails& details) {
-  const std::vector<const EventRow*> ends = GroupEnds(ordering);
-  auto end = ends.begin();
   int current = kNoGroup;
+  std::optional<KeepTogether> group;
+  OpenGroup(group);
   for (const EventRow& event : termination_.events) {
-    if (const int group = GroupOf(event, ordering); HouveQuebraGrupo(current, group)) {
-      group_.ImprimirSubtotal();
+    if (const int next = GroupOf(event, ordering); HouveQuebraGrupo(current, next)) {
+      CloseGroup(group);
       group_.ForgetHeader();
-      current = group;
+      OpenGroup(group);
+      current = next;
     }
     if (!EventoImprimivel(event, ordering) || IsSkippedForTeacher(event)) continue;
 
     context_.main.GotoBookmark(event.row);
-    if (end != ends.end() && &event == *end) {
-      KeepWithEnding(1 + details.CountLines(termination_, event), ++end == ends.end());
-    }
     ImprimirEvento(event, details);
   }
+  CloseGroup(group);
+}
+
+void EventLines::OpenGroup(std::optional<KeepTogether>& group) {
+  // A group's header goes with its first line, and its subtotal with its last.
+  group.emplace(context_.printer.Owner().Report(), KeepRule{.head = 2, .tail = 1});
+}
+
+void EventLines::CloseGroup(std::optional<KeepTogether>& group) {
+  group->Closing();
   group_.ImprimirSubtotal();
-}
-
-std::vector<const EventRow*> EventLines::GroupEnds(std::optional<Ordering> ordering) const {
-  std::vector<const EventRow*> ends;
-  if (!context_.traits.itemised || teacher_.mode != TeacherSplit::None) return ends;
-
-  int current = kNoGroup;
-  bool open = false;
-  for (const EventRow& event : termination_.events) {
-    if (ordering) {
-      if (const int group = GroupOf(event, *ordering); HouveQuebraGrupo(current, group)) {
-        current = group;
-        open = false;
-      }
-    }
-    const bool listed = ordering ? EventoImprimivel(event, *ordering) : NaoListado(event);
-    if (!listed || !GetsLine(event, FiguresOf(event)) || IsTaxWorking(event.structure)) continue;
-    if (!std::exchange(open, true)) ends.push_back(nullptr);
-    ends.back() = &event;
-  }
-  return ends;
-}
-
-void EventLines::KeepWithEnding(int lines, bool end) {
-  statement::KeepWithEnding(context_.printer, {.header = !group_.Headed(),
-                                               .lines = lines,
-                                               .totals = end,
-                                               .rates = end ? CountBaseSalaryLines(context_, teacher_) : 0});
+  group->End();
+  group.reset();
 }
 
 void EventLines::AddStoredTotals(std::optional<Ordering> ordering) {
@@ -102,16 +82,16 @@ void EventLines::AddStoredTotals(std::optional<Ordering> ordering) {
 }
 
 void EventLines::PrintUnlisted() {
-  const std::vector<const EventRow*> ends = GroupEnds(std::nullopt);
   context_.printer.SetGroupCaption("Eventos Não Listados na Rescisão");
+  std::optional<KeepTogether> group;
+  OpenGroup(group);
   for (const EventRow& event : termination_.events) {
     if (CountsTotals()) totals_.AddTotal(event.code, context_.currency.ConverterMoeda(event.value));
-    if (!ends.empty() && &event == ends.back()) KeepWithEnding(1, true);
     if (!teacher_.DetalhaProfessorPorTipoAula() || !IsSkippedForTeacher(event)) {
       ImprimirEventoNaoListado(event);
     }
   }
-  group_.ImprimirSubtotal();
+  CloseGroup(group);
 }
 
 bool EventLines::IsSkippedForTeacher(const EventRow& event) const {
@@ -145,21 +125,19 @@ void EventLines::ImprimirEvento(const EventRow& event, EventDetails& details) {
   if (GetsLine(event, figures)) {
     totals_.LerLinhaEvento(event);
     group_.Add(SideOf(event.type), figures.value);
-    if (teacher_.DetalhaProfessorPorEvento() && context_.traits.itemised) {
-      // The group's header and the event's heading go over with the event's first class line.
-      context_.printer.KeepTogether({{Section::GroupHeader, group_.Headed() ? 0 : 1},
-                                     {Section::Heading},
-                                     {Section::EventLine},
-                                     {Section::Separator}});
-    }
     group_.ImprimirCabecalhoClassificacao();
     if (context_.traits.itemised && IsTaxWorking(event.structure)) return;
 
     if (teacher_.mode != TeacherSplit::None) {
       PrintClassLines(event, figures);
     } else if (context_.traits.itemised) {
+      // The event's line and its details share a page where they fit on one; a page that they run onto says
+      // whose they are.
+      const KeepTogether withDetails = context_.printer.Keep({.head = kWholeGroup});
       context_.printer.Fill(LineOf(event, !details.HasBeneficiaries(termination_, event)));
       context_.printer.ImprimirSecao(Section::EventLine);
+      context_.printer.ContinueWith(
+          Section::EventLine, {"", "", "", "", std::to_string(event.code), Continued(event.description)});
       details.ImprimirLinhasPlanoSaude(termination_, event);
       details.ImprimirLinhasPensaoJudicial(termination_, event);
       details.ImprimirMemoriaCalculo(termination_, event);
@@ -214,8 +192,13 @@ void EventLines::ImprimirEventoProfPorEvento(const EventRow& event, Figures figu
   const std::vector<ClassLine> shares = teacher_.LinesOf(event.code);
   if (shares.empty()) return;
 
+  // The event's heading and its class lines share a page where they fit on one; the heading heads again a
+  // page that they run onto.
+  const KeepTogether withLines = context_.printer.Keep({.head = kWholeGroup});
   context_.printer.SetColumns({std::to_string(event.code), event.description, "", ""});
   context_.printer.ImprimirSecao(Section::Heading);
+  context_.printer.ContinueWith(Section::Heading,
+                                {std::to_string(event.code), Continued(event.description), "", ""});
   for (const ClassLine& share : shares) {
     PrintClassLine(event, figures, share, {.text = NumberedCaption(share.classType)});
   }

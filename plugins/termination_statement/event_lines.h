@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
 #include "plugins/termination_statement/context.h"
 #include "plugins/termination_statement/employee_totals.h"
@@ -23,8 +22,6 @@ class EventLines {
   void ImprimirPorClassificacao(Ordering ordering, EventDetails& details);
   /// Closes the HomologNet order with the events that have no place on the form.
   void PrintUnlisted();
-  /// Whether any of those gets a line, outside the teacher modes.
-  bool ListsUnlisted() const { return !GroupEnds(std::nullopt).empty(); }
   /// Takes the termination's stored totals of the events listed in that order (all, in the HomologNet
   /// order), which a walk by class type leaves out since each class type holds only a share of them.
   void AddStoredTotals(std::optional<Ordering> ordering);
@@ -40,14 +37,11 @@ class EventLines {
   bool NaoListado(const EventRow& event) const;
   bool GetsLine(const EventRow& event, Figures figures) const;
   bool IsSkippedForTeacher(const EventRow& event) const;
-  /// The events whose own lines close their groups, in order, among those of no form field in the HomologNet
-  /// order; the last closes the listing. None in the teacher modes, whose lines go by class type.
-  std::vector<const EventRow*> GroupEnds(std::optional<Ordering> ordering) const;
   /// Whether this walk counts the stored totals as it goes: a walk by class type sees only its share.
   bool CountsTotals() const { return !teacher_.DetalhaProfessorPorTipoAula(); }
-  /// Takes the lines over to a new page, with the subtotal and, at the end, the totals that follow them,
-  /// unless they all fit here.
-  void KeepWithEnding(int lines, bool end);
+  void OpenGroup(std::optional<KeepTogether>& group);
+  /// Prints the group's subtotal, which keeps the last line with it.
+  void CloseGroup(std::optional<KeepTogether>& group);
 
   void ImprimirEvento(const EventRow& event, EventDetails& details);
   void ImprimirEventoNaoListado(const EventRow& event);

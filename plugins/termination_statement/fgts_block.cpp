@@ -38,13 +38,7 @@ double ImprimirFGTSEventos(Context& context, TnClientDataSet& rows) {
   const auto& event = ObterMapeamento<TMapFGTSRescSimul>(rows);
   Printer& printer = context.printer;
   double sum = 0;
-  int left = rows.RecordCount();
   for (rows.First(); !rows.Eof(); rows.Next()) {
-    // The last line goes over to a new page with the sums that close the block, rather than leave them alone.
-    if (--left == 0) {
-      printer.KeepTogether(
-          {{Section::BlockLine}, {Section::FgtsTotal}, {Section::TotalsWithFgts}, {Section::Separator}});
-    }
     const double value = context.currency.ConverterMoeda(event.valorEvento.AsFloat());
     printer.Set("FGTS0", FormatMoney(context.currency.ConverterMoeda(event.baseEvento.AsFloat())));
     printer.Set("FGTS1", FormatFloat("#,##0.00 %", event.referEvento.AsFloat()));
@@ -93,10 +87,14 @@ void ImprimirFGTSRecibosFerias(Context& context, const Termination& termination)
 void ImprimirFGTS(Context& context, const Termination& termination, TnClientDataSet& rows,
                   GrossAndNet totals) {
   Printer& printer = context.printer;
+  // The title goes with the first line, and the sums that close the block with the last.
+  KeepTogether block = printer.Keep({.head = 2, .tail = 1});
   ImprimirFGTSTitulo(printer, ObterMapeamento<TMapFGTSRescSimul>(rows));
   const double fgts = ImprimirFGTSEventos(context, rows);
+  block.Closing();
   ImprimirFGTSTotal(printer, fgts);
   ImprimirFGTSTotaisRescisao(printer, fgts, totals);
+  block.End();
   if (context.traits.itemised) ImprimirFGTSRecibosFerias(context, termination);
   printer.Set(kTitleVariable, "");
 }

@@ -15,26 +15,12 @@ FormFieldLines::FormFieldLines(Context& context, const Termination& termination,
       totals_(totals),
       group_(context.printer) {}
 
-void FormFieldLines::ImprimirRubrica(const TSubItem& cell, const std::string& caption, TeacherSplit mode,
-                                     std::optional<int> ratesAhead) {
+void FormFieldLines::ImprimirRubrica(const TSubItem& cell, const std::string& caption, TeacherSplit mode) {
   const bool several = cell.events.size() >= (mode == TeacherSplit::ByClassType ? 1 : 2);
-  // The heading of the last cell wants its first lines with the totals; the last line of a cell wants its
-  // subtotal, and the totals too in the last cell.
-  std::optional<LastLines> first;
-  std::optional<LastLines> last;
-  if (ratesAhead) {
-    const int lines = static_cast<int>(cell.events.size());
-    first = {.header = true,
-             .lines = std::min(lines, 2),
-             .subtotal = several,
-             .totals = true,
-             .rates = *ratesAhead};
-  }
-  if (ratesAhead || several) {
-    last = {
-        .lines = 1, .subtotal = several, .totals = ratesAhead.has_value(), .rates = ratesAhead.value_or(0)};
-  }
-  PrintHeading(caption, first);
+  // A cell's heading goes with its first line and heads again a page that its lines run onto; its subtotal
+  // goes with its last line.
+  KeepTogether kept = context_.printer.Keep({.head = 2, .tail = 1});
+  PrintHeading(caption);
 
   if (mode == TeacherSplit::ByEvent) {
     for (auto begin = cell.events.begin(); begin != cell.events.end();) {
@@ -50,12 +36,13 @@ void FormFieldLines::ImprimirRubrica(const TSubItem& cell, const std::string& ca
     Count(event);
     PrintLine(event,
               {.code = std::to_string(event.code), .text = context_.names.PegarDescricaoEvento(event.code)},
-              !several, &event == &cell.events.back() ? last : std::nullopt);
+              !several);
   }
+  kept.Closing();
   if (several) group_.ImprimirSubtotal();
 }
 
-void FormFieldLines::PrintHeading(const std::string& caption, const std::optional<LastLines>& kept) {
+void FormFieldLines::PrintHeading(const std::string& caption) {
   Printer& printer = context_.printer;
   group_.DropAmounts();
   if (!context_.traits.itemised) {
@@ -65,13 +52,9 @@ void FormFieldLines::PrintHeading(const std::string& caption, const std::optiona
   }
   // A description may hold a bracket, which a caption would read as the start of a variable.
   printer.SetGroupCaption(ReplaceAll(caption, "[", "[["));
-  if (kept) {
-    KeepWithEnding(printer, *kept);
-  } else {
-    printer.KeepTogether({{Section::GroupHeader}, {Section::EventLine, 2}});
-  }
   group_.ForgetHeader();
   group_.ImprimirCabecalhoClassificacao();
+  printer.SetContinuation(Section::GroupHeader);
 }
 
 void FormFieldLines::PrintClassLinesOfEvent(std::span<const TEventoUtilizado> shares, bool several) {
@@ -82,11 +65,17 @@ void FormFieldLines::PrintClassLinesOfEvent(std::span<const TEventoUtilizado> sh
     return;
   }
 
+  // The event's heading and its class lines share a page where they fit on one, and the heading heads again
+  // a page that they run onto; the subtotal goes with the last line.
+  KeepTogether withLines = context_.printer.Keep({.head = kWholeGroup, .tail = 1});
   context_.printer.SetColumns({std::to_string(event.code), event.description, "", ""});
   context_.printer.ImprimirSecao(Section::Heading);
+  context_.printer.ContinueWith(Section::Heading,
+                                {std::to_string(event.code), Continued(event.description), "", ""});
   for (const TEventoUtilizado& share : shares) {
     PrintLine(share, {.text = NumberedCaption({share.classType, share.classCaption})}, !several);
   }
+  withLines.Closing();
   if (several) group_.ImprimirSubtotal();
 }
 
@@ -95,8 +84,7 @@ void FormFieldLines::Count(const TEventoUtilizado& event) {
   totals_.AddPrinted(event.type, event.value);
 }
 
-void FormFieldLines::PrintLine(const TEventoUtilizado& event, Line line, bool bold,
-                               const std::optional<LastLines>& last) {
+void FormFieldLines::PrintLine(const TEventoUtilizado& event, Line line, bool bold) {
   if (!context_.traits.itemised) return;
 
   const Side side = SideOf(event.type);
@@ -107,11 +95,6 @@ void FormFieldLines::PrintLine(const TEventoUtilizado& event, Line line, bool bo
   line.Show(side, event.value);
 
   Printer& printer = context_.printer;
-  if (!printer.Fits({{Section::EventLine, 2}}) || (last && !FitsWithEnding(printer, *last))) {
-    printer.EndPage();
-    group_.ForgetHeader();
-    group_.ImprimirCabecalhoClassificacao();
-  }
   const std::string_view amountLabel = side == Side::Earnings ? "Etiqueta2" : "Etiqueta1";
   printer.Fill(line);
   printer.DefinirEstiloFonte(amountLabel, bold);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <span>
 #include <string>
 
@@ -17,19 +16,15 @@ class FormFieldLines {
   FormFieldLines(Context& context, const Termination& termination, const TnPylEventoEmpUtil& companyEvents,
                  EmployeeTotals& totals);
 
-  /// `mode` says whether the cell's events are a teacher's class lines, and how those are listed. The last
-  /// cell before the totals keeps them on its page; `ratesAhead` then counts the rate lines between them.
-  void ImprimirRubrica(const TSubItem& cell, const std::string& caption, TeacherSplit mode,
-                       std::optional<int> ratesAhead = std::nullopt);
+  /// `mode` says whether the cell's events are a teacher's class lines, and how those are listed.
+  void ImprimirRubrica(const TSubItem& cell, const std::string& caption, TeacherSplit mode);
 
  private:
-  void PrintHeading(const std::string& caption, const std::optional<LastLines>& kept);
+  void PrintHeading(const std::string& caption);
   void PrintClassLinesOfEvent(std::span<const TEventoUtilizado> shares, bool several);
   void Count(const TEventoUtilizado& event);
   /// A line that stands alone is bold, since no subtotal follows it.
-  /// A cell goes on to a new page under its heading again; its last line may ask for the totals to fit too.
-  void PrintLine(const TEventoUtilizado& event, Line line, bool bold,
-                 const std::optional<LastLines>& last = std::nullopt);
+  void PrintLine(const TEventoUtilizado& event, Line line, bool bold);
 
   Context& context_;
   const Termination& termination_;

@@ -35,6 +35,20 @@ void Printer::ImprimirSecao(Section section) {
   Print(section);
 }
 
+std::string Continued(std::string_view description) {
+  return std::string(description) + std::string(kContinuedMark);
+}
+
+void Printer::ContinueWith(Section section, std::initializer_list<std::string_view> columns) {
+  constexpr int kColumns = 6;
+  std::string kept[kColumns];
+  for (int column = 0; column < kColumns; ++column)
+    kept[column] = Owner().RepParam("C" + std::to_string(column));
+  SetColumns(columns);
+  SetContinuation(section);
+  SetColumns({kept[0], kept[1], kept[2], kept[3], kept[4], kept[5]});
+}
+
 void Printer::Placed(int section) {
   if (section == kPageHeaderSection) {
     onlyHeadings_ = true;

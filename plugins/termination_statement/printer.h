@@ -39,6 +39,12 @@ enum class Section {
   LaterReceiptsNote = 35,
 };
 
+/// What follows the description of an event whose lines go on from the page before.
+inline constexpr std::string_view kContinuedMark = " (continuação)";
+
+/// An event's description, marked as going on from the page before.
+std::string Continued(std::string_view description);
+
 /// The column in which an event's amount stands.
 enum class Side { Earnings, Deductions, Neither };
 
@@ -74,6 +80,9 @@ class Printer : public SectionPrinter {
   void PrintItemised(Section section);
   /// Prints a section whose one text is C0.
   void PrintText(Section section, std::string_view text);
+  /// Heads each further page of the innermost group with the section showing these columns, from C0 on;
+  /// the columns stay as they were.
+  void ContinueWith(Section section, std::initializer_list<std::string_view> columns);
 
   /// Follows what the engine has placed on the current page.
   void Placed(int section);

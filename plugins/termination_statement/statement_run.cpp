@@ -1,5 +1,6 @@
 #include "plugins/termination_statement/statement_run.h"
 
+#include <optional>
 #include <utility>
 
 #include "platform/payroll/codes.h"
@@ -52,14 +53,21 @@ void StatementRun::PrintTermination(const Termination& termination) {
 
   const TeacherDetail teacher = teachers_.DetailOf(termination);
   EmployeeTotals totals(context_, termination);
-  if (teacher.DetalhaProfessorPorTipoAula()) {
-    PrintByClassType(termination, teacher, totals);
-  } else {
-    PrintEvents(termination, teacher, totals, /*withDifferences=*/true);
+  GrossAndNet amounts;
+  {
+    // The totals, and the teacher's rates before them, go with the last line of the listing.
+    KeepTogether listing = context_.printer.Keep({.tail = 1});
+    if (teacher.DetalhaProfessorPorTipoAula()) {
+      PrintByClassType(termination, teacher, totals);
+    } else {
+      PrintEvents(termination, teacher, totals, /*withDifferences=*/true);
+    }
+    listing.Closing();
+    ImprimirSalarioBaseProfessor(context_, teacher);
+    amounts = FinalizarTotaisFuncionario(totals);
   }
   hoursHeader_.EndEvents();
-  ImprimirSalarioBaseProfessor(context_, teacher);
-  FinalizarTotaisFuncionario(termination, totals);
+  ImprimirBlocoFGTS(context_, termination, amounts);
 
   if (ShowsDemonstrations()) PrintDemonstrations(termination, teacher.mode, totals);
   differences_.ImprimirDetalhamentoDiferenca(termination);
@@ -80,6 +88,7 @@ void StatementRun::PrintByClassType(const Termination& termination, const Teache
   for (const TeacherDetail& share : teacher.SplitByClassType()) {
     // A summary has no lines under a class type, so a page of its own would hold its heading alone.
     if (!first && context_.traits.itemised) context_.printer.EndPage();
+    const KeepTogether withFirstLines = context_.printer.Keep({.head = 2});
     context_.printer.PrintText(Section::ClassTypeHeader, share.lines.front().classType.description);
     // The differences are not split by class type, so they are listed under the first one only.
     PrintEvents(termination, share, totals, std::exchange(first, false));
@@ -90,6 +99,7 @@ void StatementRun::PrintByClassType(const Termination& termination, const Teache
     return event.code >= evento::kPrimeiroTotal || !teacher.LinesOf(event.code).empty();
   });
   if (!unsplit.events.empty()) {
+    const KeepTogether withFirstLines = context_.printer.Keep({.head = 2});
     if (!first) context_.printer.PrintText(Section::ClassTypeHeader, "");
     PrintEvents(unsplit, TeacherDetail{}, totals, first);
   }
@@ -108,31 +118,18 @@ void StatementRun::ImprimirPorHomologNet(const Termination& termination, const T
     cells.emplace_back(items.MontarRubricaDiferencas(field), TeacherSplit::None);
   }
 
-  EventLines unlisted(context_, termination, teacher, totals, &items);
-  // The totals follow the last cell, unless events of no field come between them.
-  const TSubItem* last = nullptr;
-  if (context_.traits.itemised && teacher.mode == TeacherSplit::None && !unlisted.ListsUnlisted()) {
-    for (const auto& [item, mode] : cells) {
-      if (item.Count() > 0) last = &item.SubItems().back();
-    }
-  }
-
   FormFieldLines lines(context_, termination, companyEvents_, totals);
   for (const auto& [item, mode] : cells) {
     for (std::size_t index = 0; index < item.Count(); ++index) {
-      const TSubItem& cell = item.SubItems()[index];
-      lines.ImprimirRubrica(
-          cell, items.DescricaoSubItem(item, index), mode,
-          &cell == last ? std::optional(CountBaseSalaryLines(context_, teacher)) : std::nullopt);
+      lines.ImprimirRubrica(item.SubItems()[index], items.DescricaoSubItem(item, index), mode);
     }
   }
+  EventLines unlisted(context_, termination, teacher, totals, &items);
   unlisted.PrintUnlisted();
 }
 
-void StatementRun::FinalizarTotaisFuncionario(const Termination& termination, EmployeeTotals& totals) {
-  const GrossAndNet amounts =
-      ByHomologNet() ? totals.ImprimirTotaisFuncionario() : totals.ImprimirTotaisPorClassificacao();
-  ImprimirBlocoFGTS(context_, termination, amounts);
+GrossAndNet StatementRun::FinalizarTotaisFuncionario(EmployeeTotals& totals) {
+  return ByHomologNet() ? totals.ImprimirTotaisFuncionario() : totals.ImprimirTotaisPorClassificacao();
 }
 
 void StatementRun::PrintDemonstrations(const Termination& termination, TeacherSplit mode,

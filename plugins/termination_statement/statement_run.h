@@ -34,7 +34,7 @@ class StatementRun {
   void PrintByClassType(const Termination& termination, const TeacherDetail& teacher, EmployeeTotals& totals);
   void ImprimirPorHomologNet(const Termination& termination, const TeacherDetail& teacher,
                              EmployeeTotals& totals, bool withDifferences);
-  void FinalizarTotaisFuncionario(const Termination& termination, EmployeeTotals& totals);
+  GrossAndNet FinalizarTotaisFuncionario(EmployeeTotals& totals);
   void PrintDemonstrations(const Termination& termination, TeacherSplit mode, const EmployeeTotals& totals);
 
   Context& context_;

@@ -37,12 +37,9 @@ double PeriodTwelfths(const Termination& termination, const AcquisitionPeriod& p
 void ImprimirPeriodosFerias(Context& context, const Termination& termination,
                             const std::vector<AcquisitionPeriod>& periods) {
   Printer& printer = context.printer;
-  if (!periods.empty()) {
-    // Where absences come between the periods, only the first one need stay with the headings.
-    const int kept = context.options.averages ? static_cast<int>(periods.size()) : 1;
-    printer.KeepTogether(
-        {{Section::Title}, {Section::PeriodsHeader}, {Section::PeriodLine, kept}, {Section::Separator}});
-  }
+  // The title and the column header go with the first period, or with them all beside the averages; the
+  // closing rule goes with the last line.
+  KeepTogether block = printer.Keep({.head = context.options.averages ? kWholeGroup : 3, .tail = 1});
   printer.PrintText(Section::Title, "Informações dos Períodos de Férias");
   if (periods.empty()) return;
 
@@ -57,7 +54,9 @@ void ImprimirPeriodosFerias(Context& context, const Termination& termination,
       DemonstrarFaltas(printer, termination, period.dates);
     }
   }
-  printer.ImprimirSecao(Section::Rule);
+  block.Closing();
+  // The rule closes the block, and no separator follows it, so it asks room for itself alone.
+  printer.Print(Section::Rule);
 }
 
 }  // namespace folha::statement

@@ -27,6 +27,10 @@ class TMutualTerminationTermReport final : public TermReport {
     TermOptions options = TermReport::ReadOptions();
     options.layout = FormLayout::AllFields;
     options.separateEvents = true;
+    // Its fields 95 and 115 show the event's description alone, and its overtime is never separated,
+    // whatever a caller hands it.
+    options.separateOvertime = false;
+    options.otherReferences = false;
     return options;
   }
 

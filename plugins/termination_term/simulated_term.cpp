@@ -37,6 +37,8 @@ void SimulatedTerm::CriarRelatoriosAnexos() {
         {"pPensaoJudicial", "0"},
         {"pMediasNaoUtilizadas", "0"},
         {"oStep_1", "0"},
+        // The summary of a simulated form says that it is a simulation too, as the form itself does.
+        {"pSimulacao", RepParam("pSimulacao")},
     });
   } catch (const Exception& error) {
     ShowMessage(error.what());

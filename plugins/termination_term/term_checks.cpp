@@ -26,44 +26,51 @@ enum class Needed { Always, ForClassification };
 
 struct RequiredColumn {
   std::string_view name;
+  std::string_view label;     ///< The field as the registry shows it to the user.
   std::string_view registry;  ///< Where the user fills it in.
   Needed needed = Needed::Always;
 };
 
 constexpr RequiredColumn kRequiredColumns[] = {
-    {"TIPOAFASTSEFIP", kTermination, Needed::ForClassification},
-    {"NOMEESTAB", kEstablishment},
-    {"INSCRFEDERAL", kEstablishment},
-    {"DESCRTIPOLOGRAD_1", kEstablishment},
-    {"ENDERESTAB", kEstablishment},
-    {"NUMERO", kEstablishment},
-    {"BAIRRO", kEstablishment},
-    {"SIGLAESTADO", kEstablishment},
-    {"CEP", kEstablishment},
-    {"CODIGOATIVFEDERAL", kEstablishment},
-    {"TIPOINSCR", kEstablishment},
-    {"CODIGOSIND", kContracts},
-    {"CODIGOTIPOCONTR", kContracts},
-    {"NOMEFUNC", kContracts},
-    {"DATANASC", kContracts},
-    {"PISFUNC", kContracts},
-    {"DATAADM", kContracts},
-    {"NUMEROCTPS", kContracts},
-    {"SERIECTPS", kContracts},
-    {"SIGLAESTADOCTPS", kContracts},
-    {"CATEGORIA", kContracts},
-    {"CPFFUNC", kContracts},
-    {"TIPOCONTRHOMOLOGNET_CODIGO", kContracts, Needed::ForClassification},
-    {"TIPOCONTRHOMOLOGNET", kContracts, Needed::ForClassification},
-    {"NOMEMUNIC", kTowns},
-    {"PORTEEMP", kCompanySize, Needed::ForClassification},
-    {"NOMEMAE", kDependants},
-    {"CAUSAAFASTHOMOLOGNET_CODIGO", kCause, Needed::ForClassification},
-    {"CAUSAAFASTHOMOLOGNET", kCause, Needed::ForClassification},
-    {"CODIGOENTID", kUnion},
-    {"NOMESIND", kUnion},
-    {"INSCRFEDERALSINDICATO", kUnion},
+    {"TIPOAFASTSEFIP", "Tipo de Afastamento SEFIP", kTermination, Needed::ForClassification},
+    {"NOMEESTAB", "Nome", kEstablishment},
+    {"INSCRFEDERAL", "Inscrição Federal", kEstablishment},
+    {"DESCRTIPOLOGRAD_1", "Tipo de Logradouro", kEstablishment},
+    {"ENDERESTAB", "Endereço", kEstablishment},
+    {"NUMERO", "Número", kEstablishment},
+    {"BAIRRO", "Bairro", kEstablishment},
+    {"SIGLAESTADO", "Estado", kEstablishment},
+    {"CEP", "CEP", kEstablishment},
+    {"CODIGOATIVFEDERAL", "Atividade Federal", kEstablishment},
+    {"TIPOINSCR", "Tipo de Inscrição", kEstablishment},
+    {"CODIGOSIND", "Sindicato", kContracts},
+    {"CODIGOTIPOCONTR", "Tipo de Contrato", kContracts},
+    {"NOMEFUNC", "Nome", kContracts},
+    {"DATANASC", "Data de Nascimento", kContracts},
+    {"PISFUNC", "PIS", kContracts},
+    {"DATAADM", "Data de Admissão", kContracts},
+    {"NUMEROCTPS", "Número da CTPS", kContracts},
+    {"SERIECTPS", "Série da CTPS", kContracts},
+    {"SIGLAESTADOCTPS", "Estado da CTPS", kContracts},
+    {"CATEGORIA", "Categoria", kContracts},
+    {"CPFFUNC", "CPF", kContracts},
+    {"TIPOCONTRHOMOLOGNET_CODIGO", "Código HomologNet do Tipo de Contrato", kContracts,
+     Needed::ForClassification},
+    {"TIPOCONTRHOMOLOGNET", "Tipo de Contrato HomologNet", kContracts, Needed::ForClassification},
+    {"NOMEMUNIC", "Nome do Município", kTowns},
+    {"PORTEEMP", "Porte da Empresa", kCompanySize, Needed::ForClassification},
+    {"NOMEMAE", "Nome da Mãe", kDependants},
+    {"CAUSAAFASTHOMOLOGNET_CODIGO", "Código HomologNet da Causa", kCause, Needed::ForClassification},
+    {"CAUSAAFASTHOMOLOGNET", "Causa HomologNet", kCause, Needed::ForClassification},
+    {"CODIGOENTID", "Código da Entidade Sindical", kUnion},
+    {"NOMESIND", "Nome", kUnion},
+    {"INSCRFEDERALSINDICATO", "Inscrição Federal", kUnion},
 };
+
+/// The data set's own label for the column, where it has one; else the registry's.
+std::string_view LabelOf(const TField& field, const RequiredColumn& column) {
+  return field.Definition().label.empty() ? column.label : std::string_view(field.DisplayLabel());
+}
 
 /// Whole cents. The noise that a long sum leaves is dropped first, or it could cost a cent.
 double Cents(double amount) {
@@ -103,7 +110,7 @@ bool TermChecks::ValidarCamposObrigatorios(const TnClientDataSet& row, const Ter
 
     notices_.AddTituloMensagem("Outras Inconsistências");
     notices_.AddAviso(
-        Format("Campo \"%s\" do Cadastro de %s sem valor.", {field.DisplayLabel(), column.registry}),
+        Format("Campo \"%s\" do Cadastro de %s sem valor.", {LabelOf(field, column), column.registry}),
         termination.company, termination.contract);
     complete = false;
   }

@@ -73,6 +73,9 @@ void TermData::LoadArrears(Termination& termination) {
   for (auto& event : *overdue_) {
     termination.overdue.push_back({ReadEvent(event), PeriodText(termination, event)});
   }
+}
+
+void TermData::LoadDifferences(Termination& termination) {
   if (!differences_) return;
 
   const ScopedRange ofTermination(*differences_, Key());

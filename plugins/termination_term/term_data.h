@@ -17,8 +17,10 @@ class TermData {
 
   /// Fills in the termination's events and the days of absence that they show.
   void LoadEvents(Termination& termination);
-  /// Fills in its overdue vacations and agreement differences.
+  /// Fills in its overdue vacations.
   void LoadArrears(Termination& termination);
+  /// Fills in the differences of pay that a collective agreement brought it.
+  void LoadDifferences(Termination& termination);
   bool HasTypedAlimony(const Termination& termination) const;
 
   /// The net value that the calculation stored; 0 when it stored none.

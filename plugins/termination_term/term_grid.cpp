@@ -11,6 +11,8 @@ namespace {
 constexpr int kColumns = 3;
 constexpr int kAdjustmentColumn = 2;
 constexpr BlockLines kRoom{.earnings = 10, .deductions = 4};
+/// A block's header goes with its first line, and its total with its last.
+constexpr KeepRule kBlock{.head = 2, .tail = 1};
 
 int ContarSubItens(const Items& items) {
   std::size_t cells = 0;
@@ -43,20 +45,27 @@ double TermGrid::Print() {
                               .deductions = CalcularLinhas(ContarSubItens(deductions))});
 
   const double gross = ImprimirVerbas(earnings, fillers.earnings);
-  return ImprimirLiquido(gross, ImprimirDeducoes(deductions, fillers.deductions));
+  // The deductions' total and the net value go together, with the last line of the deductions.
+  KeepTogether block(report_.Report(), kBlock);
+  const double net = ImprimirLiquido(gross, ImprimirDeducoes(block, deductions, fillers.deductions));
+  block.End();
+  log_.AddRule();
+  return net;
 }
 
 double TermGrid::ImprimirVerbas(const Items& items, int fillers) {
+  KeepTogether block(report_.Report(), kBlock);
   double total =
       PrintBlock({"DISCRIMINAÇÃO DAS VERBAS RESCISÓRIAS", "VERBAS RESCISÓRIAS", "Rubrica"}, items, fillers);
   total += ImprimirCampo99();
+  block.Closing();
   ImprimirTotal("TOTAL BRUTO", total);
   return total;
 }
 
-double TermGrid::ImprimirDeducoes(const Items& items, int fillers) {
-  BreakPageFor({{Section::BlockHeader}, {Section::Line}});
+double TermGrid::ImprimirDeducoes(KeepTogether& block, const Items& items, int fillers) {
   const double total = PrintBlock({"DISCRIMINAÇÃO DAS DEDUÇÕES", "DEDUÇÕES", "Desconto"}, items, fillers);
+  block.Closing();
   ImprimirTotal("TOTAL DEDUÇÕES", total);
   return total;
 }
@@ -64,16 +73,18 @@ double TermGrid::ImprimirDeducoes(const Items& items, int fillers) {
 double TermGrid::ImprimirLiquido(double gross, double deductions) {
   const double net = gross - deductions;
   ImprimirTotal("VALOR LÍQUIDO", net);
-  log_.AddRule();
   return net;
 }
 
 double TermGrid::PrintBlock(const BlockTitles& titles, const Items& items, int fillers) {
+  // A page that the block runs onto opens with the form's continuation and the block's header again.
+  report_.Report().SetContinuation(Section::Continuation);
   LimparColunas();
   report_.RepParam("CAB1", titles.heading);
   report_.RepParam("CAB2", titles.block);
   report_.RepParam("CAB3", titles.column);
   report_.RepPrintSection(Section::BlockHeader);
+  report_.Report().SetContinuation(Section::BlockHeader);
 
   const double total = GravarRubricas(items);
   ImprimirLinhasEmBranco(fillers);
@@ -92,7 +103,6 @@ void TermGrid::ImprimirLinhasEmBranco(int count) {
 }
 
 void TermGrid::ImprimirTotal(std::string_view caption, double total) {
-  BreakPageFor({{Section::Total}});
   SetCell(kColumns, caption, AmountText(total));
   report_.RepPrintSection(Section::Total);
 }
@@ -130,7 +140,6 @@ void TermGrid::AvancarColuna() {
 }
 
 void TermGrid::NovaLinha() {
-  if (BreakPageFor({{Section::Line}})) report_.RepPrintSection(Section::BlockHeader);
   report_.RepPrintSection(Section::Line);
   LimparColunas();
 }
@@ -138,13 +147,6 @@ void TermGrid::NovaLinha() {
 void TermGrid::LimparColunas() {
   column_ = 1;
   for (int column = 1; column <= kColumns; ++column) SetCell(column, "", "");
-}
-
-bool TermGrid::BreakPageFor(std::initializer_list<SectionCount> sections) {
-  if (report_.Report().CanPrintSections(sections)) return false;
-  report_.RepEndOfPage(true);
-  report_.RepPrintSection(Section::Continuation);
-  return true;
 }
 
 }  // namespace folha::term

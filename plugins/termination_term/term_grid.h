@@ -34,7 +34,8 @@ class TermGrid {
 
   /// These two return the total of their block.
   double ImprimirVerbas(const Items& items, int fillers);
-  double ImprimirDeducoes(const Items& items, int fillers);
+  /// Prints the total into `block`, as its closing.
+  double ImprimirDeducoes(KeepTogether& block, const Items& items, int fillers);
   double ImprimirLiquido(double gross, double deductions);
   double PrintBlock(const BlockTitles& titles, const Items& items, int fillers);
   double ImprimirCampo99();
@@ -50,7 +51,6 @@ class TermGrid {
   void NovaLinha();
   void LimparColunas();
   /// Goes on to a continuation page, and answers true, when the sections do not fit on this one.
-  bool BreakPageFor(std::initializer_list<SectionCount> sections);
 
   TnrwBaseDll& report_;
   const ItemBuilder& builder_;

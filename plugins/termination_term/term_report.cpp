@@ -89,6 +89,8 @@ Termination TermReport::PrepararRegistro(Run& run) {
   // A blank form shows no amounts, but its head still tells the alimony that was withheld.
   run.data.LoadEvents(termination);
   if (!run.options.blank) run.data.LoadArrears(termination);
+  // A blank form lists the agreement's difference items too, for their amounts to be filled in by hand.
+  run.data.LoadDifferences(termination);
 
   FillUnion(*this);
   InformarPensaoJudicial(*this, termination, run.data.HasTypedAlimony(termination));

@@ -72,15 +72,22 @@ class TTimeCardReport : public TnrwBaseDll {
       SetNames(row);
       const TpylOPreCalculo& days = calculation.Executar(
           {row.CODIGOEMPRESA.AsInteger(), row.CODIGOFUNCCONTR.AsInteger(), period.first, period.last});
-      RepPrintSection(Section::EmployeeHeader);
-      PrintSchedule(*schedules, row.CODIGOESCALA.AsInteger());
-      RepPrintSection(Section::DaysHeader);
-      if (static_cast<Span>(row.TipoRel.AsInteger()) == Span::Month) {
-        PrintMonthDays(days);
-      } else {
-        PrintPeriodDays(days, period);
+      {
+        // The card's head goes with its schedule, the days' header with the first day, and the foot with
+        // the last.
+        KeepTogether card(Report(), {.head = 2, .tail = 1});
+        RepPrintSection(Section::EmployeeHeader);
+        PrintSchedule(*schedules, row.CODIGOESCALA.AsInteger());
+        const KeepTogether daysHeader(Report(), {.head = 2});
+        RepPrintSection(Section::DaysHeader);
+        if (static_cast<Span>(row.TipoRel.AsInteger()) == Span::Month) {
+          PrintMonthDays(days);
+        } else {
+          PrintPeriodDays(days, period);
+        }
+        card.Closing();
+        RepPrintSection(Section::EndOfEmployee);
       }
-      RepPrintSection(Section::EndOfEmployee);
       Report().SetCSLIsPageEnd(true);
       RepShowProgress(done, employees.RecordCount());
     }

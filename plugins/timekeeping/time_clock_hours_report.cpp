@@ -121,10 +121,17 @@ class TTimeClockHoursReport : public TnrwBaseDll {
       companies->Locate("CodigoEmpresa", {row["CodigoEmpresa"]});
       RepParam("pEmpresa", (*companies)["NomeEmpresa"].AsString());
       RepParam("pFuncionario", name);
-      RepPrintSection(Section::EmployeeHeader);
-      PrintDays(*process, employee, AbsencesOf(*absences, employee));
+      {
+        // The employee's head goes with the column header and the first day.
+        const KeepTogether head(Report(), {.head = 3});
+        RepPrintSection(Section::EmployeeHeader);
+        PrintDays(*process, employee, AbsencesOf(*absences, employee));
+      }
+      KeepTogether events(Report(), {.tail = 1});
       PrintEvents(process->Component("cdsEventos"), employee);
+      events.Closing();
       RepPrintSection(Section::EndOfEmployee);
+      events.End();
       RepEndOfPage(true);
     }
   }
@@ -144,6 +151,8 @@ class TTimeClockHoursReport : public TnrwBaseDll {
     TnClientDataSet& computed = process.Component("cdsApuracao");
     computed.SetIndexFieldNames("CodigoEmpresa;CodigoFuncContr;Data");
 
+    // The days' totals go with the last day.
+    KeepTogether days(Report(), {.tail = 1});
     RepPrintSection(Section::ColumnHeader);
     // A day has a record for each punch, and prints once. Days at work and days on leave each remember
     // the last that they printed, afresh for each employee.
@@ -161,10 +170,13 @@ class TTimeClockHoursReport : public TnrwBaseDll {
       }
       RepPrintSection(Section::DayLine);
     }
+    days.Closing();
     RepPrintSection(Section::EndOfDays);
   }
 
   void PrintEvents(TnClientDataSet& events, const Values& employee) {
+    // The events' header goes with the first event.
+    const KeepTogether header(Report(), {.head = 2});
     RepPrintSection(Section::EventsHeader);
     events.SetIndexFieldNames("CodigoEmpresa;CodigoFuncContr");
     const ScopedRange ofEmployee(events, employee);

@@ -77,6 +77,110 @@ TEST_F(EngineTest, AHandlerPrintsAfterThePageHeaderAndAnotherReportTakesItsOwnPa
   EXPECT_THAT(Pages(), ElementsAre("1 4 2 ", "8 ", "1 4 2 "));
 }
 
+// Under a header of 17, a page has room for five lines of 50 and 10 more.
+constexpr char kGroups[] = R"(
+    section = [
+      { number = 1, height = 17 },
+      { number = 2, height = 50 },
+      { number = 3, height = 30 },
+      { number = 4, height = 20 },
+      { number = 5, height = 10, objects = [{ text = "[C0]", at = [0, 0, 9, 9] }] },
+    ])";
+enum Band { Line = 2, Heading = 3, Total = 4, Continued = 5 };
+
+void PrintLines(TnrwReport& report, int count) {
+  for (int line = 0; line < count; ++line) report.RepPrintSection(Line);
+}
+
+TEST_F(EngineTest, AHeadingGoesOverWithItsFirstLineAndTheRestFlow) {
+  TnrwReport& report = Define(kGroups).Report();
+  report.BeginRun();
+  PrintLines(report, 4);
+  {
+    const KeepTogether group(report, {.head = 2});
+    report.RepPrintSection(Heading);
+    EXPECT_FALSE(report.CanPrintSections({{Line}})) << "the heading held back takes its room";
+    PrintLines(report, 5);
+  }
+  EXPECT_THAT(Pages(), ElementsAre("1 2 2 2 2 ", "1 3 2 2 2 2 ", "1 2 "));
+}
+
+TEST_F(EngineTest, ATotalTakesItsLastLineAlongButNoMore) {
+  TnrwReport& report = Define(kGroups).Report();
+  report.BeginRun();
+  {
+    KeepTogether group(report, {.tail = 1});
+    PrintLines(report, 5);
+    group.Closing();
+    report.RepPrintSection(Total);
+  }
+  {
+    // A page end asked before a line moves that line alone, though the line before it was held back.
+    KeepTogether group(report, {.tail = 1});
+    PrintLines(report, 1);
+    report.SetCSLIsPageEnd(true);
+    PrintLines(report, 1);
+    group.Closing();
+    report.RepPrintSection(Total);
+  }
+  EXPECT_THAT(Pages(), ElementsAre("1 2 2 2 2 ", "1 2 4 2 ", "1 2 4 "));
+}
+
+TEST_F(EngineTest, APageThatContinuesAGroupOpensWithItsContinuation) {
+  TnrwReport& report = Define(kGroups).Report();
+  report.BeginRun();
+  report.GetParams().SetValues("C0", "outside any group");
+  report.RepPrintSection(Continued);
+  {
+    const KeepTogether event(report, {.head = 2});
+    report.RepPrintSection(Heading);
+    report.GetParams().SetValues("C0", "Evento (continuação)");
+    report.SetContinuation(Continued);
+    report.GetParams().SetValues("C0", "changed after");
+    PrintLines(report, 10);
+  }
+  PrintLines(report, 1);
+
+  EXPECT_THAT(Pages(), ElementsAre("1 5 3 2 2 2 2 ", "1 5 2 2 2 2 2 ", "1 5 2 2 "));
+  EXPECT_THAT(out.Lines(Continued, {"C0"}),
+              ElementsAre("outside any group", "Evento (continuação)", "Evento (continuação)"));
+}
+
+TEST_F(EngineTest, AContinuationMayHoldSeveralSectionsAndGroupsMayEndInAnyOrder) {
+  TnrwReport& report = Define(kGroups).Report();
+  report.BeginRun();
+  auto heading = std::make_unique<KeepTogether>(report, KeepRule{.head = 2});
+  KeepTogether block(report, {.head = 2});
+  report.RepPrintSection(Heading);
+  report.SetContinuation(Continued);
+  report.SetContinuation(Total);
+  // The heading's group is let go first; the block still holds the rest.
+  PrintLines(report, 1);
+  heading.reset();
+  PrintLines(report, 5);
+  block.End();
+
+  EXPECT_THAT(Pages(), ElementsAre("1 3 2 2 2 2 ", "1 5 4 2 2 "));
+}
+
+TEST_F(EngineTest, AnEventKeepsItsFirstDetailInsideAListThatKeepsItsLastLineWithTheTotal) {
+  TnrwReport& report = Define(kGroups).Report();
+  report.BeginRun();
+  {
+    KeepTogether list(report, {.tail = 1});
+    PrintLines(report, 4);
+    {
+      const KeepTogether event(report, {.head = 2});
+      report.RepPrintSection(Heading);
+      PrintLines(report, 2);
+    }
+    list.Closing();
+    report.RepPrintSection(Total);
+    report.RepPrintSection(Total);
+  }
+  EXPECT_THAT(Pages(), ElementsAre("1 2 2 2 2 ", "1 3 2 2 4 4 "));
+}
+
 TEST_F(EngineTest, AListingGroupsCopiesAndFormatsItsRows) {
   TnDMReport& module = Define(R"(
       parameters = [{ name = "pCopias", type = "integer", default = "2" }, { name = "pFrom", type = "date", default = "17/03/2025" }]

@@ -98,6 +98,28 @@ TEST_F(RegularAverages, ABreakEndsThePageAndTheNumbersRunOn) {
               ElementsAre("2@1", "1@2", "3@3"));
 }
 
+TEST_F(RegularAverages, HeadingsGoWithTheirBlockAndTheGrandTotalWithTheLastOne) {
+  PayMonths(WithAdvance({.contract = 1}), kJanuary2024, 10, {evento::kHorasExtras100, 2});
+  PayMonths({.contract = 1}, kJanuary2024, 10, {evento::kAdicionalNoturno, 3});
+  // Each further employee moves the rest down, until every kind of line has met the foot of a page.
+  for (int contract = 2; contract <= 16; ++contract) {
+    WithAdvance({.contract = contract});
+    const Printout printout = Run({"pQuebraFunc=0", "pQuebra=3"});
+    const auto& sections = printout.sections;
+    for (std::size_t index = 0; index + 1 < sections.size(); ++index) {
+      const test::SectionRecord& record = sections[index];
+      if (record.Is(Section::EventHeader) || record.Is(Section::BlockHead)) {
+        EXPECT_EQ(sections[index + 1].page, record.page)
+            << contract << " employees: section " << record.section;
+      }
+      if (record.Is(Section::GridLine) && record["C0"] == "Total") {
+        // Past the space between them, the last line of the last block.
+        EXPECT_EQ(sections[index - 2].page, record.page) << contract << " employees: a grand total";
+      }
+    }
+  }
+}
+
 TEST_F(RegularAverages, AnEmployeesHeadIsNeverSplitAcrossPages) {
   // The first employee's two further events, and the title of the break, push a later head to the foot
   // of a page.

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <map>
+
 #include "plugins/termination_statement/statement_report.h"
 #include "tests/plugins/termination_statement/statement_fixture.h"
 
@@ -223,6 +226,111 @@ TEST_F(StatementRun, TheTotalsGoOverToAFurtherPageWithTheLastLine) {
       EXPECT_EQ(printout.Of(9).front().page, 1) << situation.name << ", " << count << " prizes";
     }
   }
+}
+
+/// The sections of each page that show something of the termination, past its headings and rules.
+std::map<int, std::vector<const SectionRecord*>> ListedOfPages(const Printout& printout) {
+  constexpr int kHeadings[] = {kPageHeaderSection, 12, 20, 21, 23};
+  std::map<int, std::vector<const SectionRecord*>> pages;
+  for (const SectionRecord& record : printout.sections) {
+    pages[record.page];
+    if (std::ranges::find(kHeadings, record.section) == std::end(kHeadings))
+      pages[record.page].push_back(&record);
+  }
+  return pages;
+}
+
+TEST_F(StatementRun, APensionsBeneficiariesGoOverWithTheirEventOrUnderItsNameMarkedContinued) {
+  const std::vector<StoredEvent> prizes = AddPrizes(66);
+  const auto addBeneficiaries = [&](int count) {
+    Sql("DELETE FROM PENSAOJUD; DELETE FROM CALCULOPENSAO");
+    for (int beneficiary = 1; beneficiary <= count; ++beneficiary) {
+      ExecutarSQLDireto(
+          R"(INSERT INTO PENSAOJUD (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOBENEF, NOMEBENEF, TIPOPGTO,
+                                                  PERCVALOR, DATAINICIAL)
+                           VALUES (1, 9001, :b, 'Dependente', 2, 1, '2024-01-01'))",
+          {beneficiary});
+      ExecutarSQLDireto(
+          R"(INSERT INTO CALCULOPENSAO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOBENEF,
+                                                      CODIGOESTRUT, VALORPENSAO)
+                           VALUES (1, 9001, 1, :b, '97.02.01', 1))",
+          {beneficiary});
+    }
+  };
+  // A page never opens with a beneficiary's line, which names no event.
+  const auto expectNoOrphans = [](const Printout& printout, const std::string& situation) {
+    for (const auto& [page, listed] : ListedOfPages(printout)) {
+      ASSERT_FALSE(listed.empty()) << situation << ": page " << page << " holds only headings";
+      if (listed.front()->section == 10) {
+        EXPECT_NE((*listed.front())["C4"], "") << situation << ": page " << page;
+      }
+    }
+  };
+
+  addBeneficiaries(3);
+  for (int count = 36; count <= 66; ++count) {
+    Sql("DELETE FROM RESCISAOEVENTO");
+    std::vector<StoredEvent> events(prizes.begin(), prizes.begin() + count);
+    events.push_back({kPensao, 3});
+    Pay(events);
+    const Printout printout = Statement({"pPensaoJudicial=1"});
+    expectNoOrphans(printout, std::to_string(count) + " prizes");
+    // Three beneficiaries fit on any page: they stay with their event.
+    for (const SectionRecord& line : printout.Of(10)) {
+      if (line["C5"].ends_with("Dependente")) {
+        EXPECT_EQ(line.page, printout.Of(10).back().page) << count;
+      }
+    }
+  }
+
+  // More than a page of them runs over, and the further page says whose they are.
+  addBeneficiaries(70);
+  Sql("DELETE FROM RESCISAOEVENTO");
+  Pay({{kPensao, 70}});
+  const Printout printout = Statement({"pPensaoJudicial=1"});
+  expectNoOrphans(printout, "seventy beneficiaries");
+  const auto pages = ListedOfPages(printout);
+  ASSERT_EQ(pages.size(), 2u);
+  const SectionRecord& continued = *pages.rbegin()->second.front();
+  EXPECT_EQ(continued.section, 10);
+  EXPECT_EQ(continued["C4"] + "|" + continued["C5"] + "|" + continued["C3"],
+            "520|Pensão Alimentícia (continuação)|");
+}
+
+TEST_F(StatementRun, TheVacationPeriodsCloseWithTheirRuleAndLeaveNoPageOfHeadings) {
+  // In both, the last period line ends near the foot of a page, where the rule still fits.
+  const Texts kCases[] = {{"pCodigoCausa=2"}, {"pImprimirLayoutTRCT=1", "pAvisoPrevio=1", "pCodigoCausa=1"}};
+  for (const Texts& params : kCases) {
+    const Printout printout = PrintExample("TerminationSimulationReport", params);
+    ASSERT_EQ(printout.Said(), "") << params.front();
+    Printout statement;
+    for (const SectionRecord& record : printout.sections) {
+      if (record.report.starts_with("Termination")) statement.sections.push_back(record);
+    }
+    for (const auto& [page, listed] : ListedOfPages(statement)) {
+      EXPECT_FALSE(listed.empty()) << params.front() << ": page " << page << " holds only headings";
+    }
+    ASSERT_THAT(statement.Of(17), ::testing::Not(IsEmpty()));
+    EXPECT_EQ(statement.Of(23).back().page, statement.Of(17).back().page) << params.front();
+  }
+}
+
+TEST_F(StatementRun, AClassTypesAveragesTitleGoesOverWithTheBlockUnderIt) {
+  // Contract 19's second class type is reached just above the foot of a page.
+  const Printout printout =
+      PrintExample("TerminationStatementReport",
+                   {"pDetalharEventosProfessores=1", "pDemonstMed=1", "pCodigoFuncContr=19"});
+  ASSERT_EQ(printout.Said(), "");
+  int titles = 0;
+  for (const auto& [page, listed] : ListedOfPages(printout)) {
+    for (std::size_t index = 0; index < listed.size(); ++index) {
+      if (listed[index]->section != 22 || !(*listed[index])["C0"].starts_with("Detalhamento Tipo Aula"))
+        continue;
+      ++titles;
+      EXPECT_LT(index + 1, listed.size()) << (*listed[index])["C0"] << " ends page " << page;
+    }
+  }
+  EXPECT_GT(titles, 2);
 }
 
 TEST_F(StatementRun, ASimulationsFgtsSumsStayWithTheirLastLine) {

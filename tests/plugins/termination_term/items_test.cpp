@@ -183,7 +183,11 @@ TEST_F(TermItems, AgreementDifferencesHaveItemsOfTheirOwnAndTheNetValueOfTheirPa
                                          "115 Diferença Convenção Coletiva - INSS=27,00"}));
   EXPECT_THAT(Totals(form), ElementsAre("400,00", "27,00", "373,00"));
   EXPECT_THAT(form.Lines(kLine, {"Step_1.Liquido"}, "nPylRRTermoQuitacao"), ElementsAre("373,00"));
-  EXPECT_THAT(Cells(Form(kTrct, {"pListarEmBranco=1"})), Not(Contains(::testing::HasSubstr("Coletiva"))));
+  // A blank form lists them too, for their amounts to be filled in by hand.
+  const Printout blank = Form(kTrct, {"pListarEmBranco=1"});
+  EXPECT_THAT(Cells(blank), IsSupersetOf({"95 Diferença Convenção Coletiva - Salário=",
+                                          "115 Diferença Convenção Coletiva - INSS="}));
+  EXPECT_THAT(Totals(blank), ElementsAre("", "", ""));
 }
 
 TEST_F(TermItems, BlankFormListsEveryFieldAndRunsOnToASecondPage) {
@@ -204,6 +208,27 @@ TEST_F(TermItems, BlankFormListsEveryFieldAndRunsOnToASecondPage) {
   const std::vector<int> sequence = form.Sequence();
   EXPECT_EQ(*++std::ranges::find(sequence, kContinuation), kBlockHeader);
   EXPECT_THAT(user.opened, ::testing::IsEmpty());
+}
+
+TEST_F(TermItems, ATotalGoesOverWithTheLastLineOfItsBlock) {
+  std::vector<Paid> paid{{kSaldoSalario, 2000}};
+  for (int code = 3001; code <= 3090; ++code) {
+    AddEvent(code, Format("Prêmio %d", {code}), tipo_evento::kProvento, 30095);
+    paid.push_back({code, 1});
+  }
+  // Each further prize adds a cell, and a line every third one, until the totals meet the foot of the page.
+  for (std::size_t count = 40; count <= paid.size(); count += 3) {
+    Pay({paid.begin(), paid.begin() + static_cast<std::ptrdiff_t>(count)});
+    const Printout form = Form(kTrct, {"pExibir=1"});
+    for (auto record = form.sections.begin(); record != form.sections.end(); ++record) {
+      if (!record->Is(kTotal)) continue;
+      // What the total closes: the block's last line, or the total before it, past any page's headings.
+      auto closed = std::prev(record);
+      while (closed->Is(kContinuation) || closed->Is(kBlockHeader) || closed->Is(kPageHeaderSection))
+        --closed;
+      EXPECT_EQ(closed->page, record->page) << count << " prizes: " << (*record)["C3"];
+    }
+  }
 }
 
 TEST_F(TermItems, EachLayoutFitsOnePage) {

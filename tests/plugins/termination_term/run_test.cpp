@@ -113,10 +113,9 @@ TEST_F(TermRun, IncompleteTerminationIsNamedAndSkipped) {
   EXPECT_EQ(forms.exit, ExitCode::Notices);
   EXPECT_THAT(Documents(forms), ElementsAre(kTrct, kDischarge));
   EXPECT_THAT(forms.Lines(kHead, {"Step_1.NomeFunc"}), Each(Not("Ana Lima")));
-  EXPECT_THAT(forms.Said(),
-              AllOf(HasSubstr("contrato 1): Campo \"PISFUNC\" do Cadastro de Contratos sem valor."),
-                    HasSubstr("Campo \"NOMEMAE\" do Cadastro de Dependentes sem valor."),
-                    HasSubstr("Existem Férias Vencidas não calculadas.")));
+  EXPECT_THAT(forms.Said(), AllOf(HasSubstr("contrato 1): Campo \"PIS\" do Cadastro de Contratos sem valor."),
+                                  HasSubstr("Campo \"Nome da Mãe\" do Cadastro de Dependentes sem valor."),
+                                  HasSubstr("Existem Férias Vencidas não calculadas.")));
 }
 
 TEST_F(TermRun, NetValueCheckIgnoresNoiseButNotACent) {
@@ -223,7 +222,7 @@ TEST_F(TermRun, FailureStillListsTheNotices) {
   const Printout printout = Form(kTrct, {"pCodigoFuncContr=1,16"});
 
   EXPECT_EQ(printout.exit, ExitCode::Failed);
-  EXPECT_THAT(printout.Said(), HasSubstr("NOMEMAE"));
+  EXPECT_THAT(printout.Said(), HasSubstr("Nome da Mãe"));
 }
 
 /// Runs in a folder of its own, since that is where the log goes.

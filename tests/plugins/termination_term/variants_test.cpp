@@ -65,6 +65,30 @@ TEST_F(MutualTerm, DeductionWithoutAFieldIsLeftOutAndNoticed) {
   EXPECT_THAT(form.messages[1].text, HasSubstr("empresa 1, contrato 1"));
 }
 
+TEST_F(MutualTerm, HasNoReferencesInFields95And115NorSeparatesOvertime) {
+  AddEvent(701, "Bônus", tipo_evento::kProvento, 30095);
+  Sql("UPDATE EVENTO SET REFEREVENTO = '4' WHERE CODIGOEVENTO = 701");
+  Pay({{kSaldoSalario, 2000}, {kHorasExtras50, 300, 600}, {701, 50, 5}, {kLiquido, 2350}});
+  MakeMutual();
+  // Even where a caller hands it those choices, the form takes none of them.
+  ReportDefinition definition = application.Installed().Report(kMutual);
+  definition.params.push_back({.name = "pSepararEvHorasExtras", .defaultText = "1"});
+  definition.params.push_back({.name = "pListarReferenciaEventos95And115", .defaultText = "1"});
+  const auto module =
+      application.OpenReport(definition, {{"pCodigoEmpresa", "1"}, {"pCodigoFuncContr", "1"}});
+  Printout handed;
+  application.Outputs().Assign({&handed});
+  module->Print();
+  Texts captions;
+  for (const std::string& cell : Cells(handed, kMutual)) captions.push_back(cell.substr(0, cell.find('=')));
+
+  EXPECT_THAT(captions, Contains("95 Outras Verbas - Bônus"));
+  Texts plain;
+  for (const std::string& cell : Cells(Form(kMutual), kMutual))
+    plain.push_back(cell.substr(0, cell.find('=')));
+  EXPECT_EQ(captions, plain);
+}
+
 using SimulatedTerms = TermTest;
 
 TEST_F(SimulatedTerms, ProcessCountsEachReceiptAndEachSimulationOnce) {
@@ -132,6 +156,19 @@ TEST_F(SimulatedTerms, SummaryCoversTheTerminationJustPrinted) {
   Texts contracts = forms.Lines(kPageHeaderSection, {"Step_1.CodigoFuncContr"}, summary);
   contracts.erase(std::unique(contracts.begin(), contracts.end()), contracts.end());
   EXPECT_THAT(contracts, ElementsAre("15", "30"));
+}
+
+TEST_F(SimulatedTerms, BothSummariesSayThatTheyAreASimulation) {
+  Simulate({2025, 10, 20});
+  const std::pair<std::string, std::string> kForms[] = {
+      {kSimulated, "TerminationSummaryReport"}, {kSimulatedProcess, "SimulatedTerminationSummaryReport"}};
+  for (const auto& [form, summary] : kForms) {
+    const Texts titles = Form(form).Lines(kPageHeaderSection, {"etqTitulo2"}, summary);
+    ASSERT_THAT(titles, Not(::testing::IsEmpty())) << form;
+    EXPECT_THAT(titles,
+                ::testing::Each(StartsWith("Simulação do Resumo Analítico dos Eventos da Rescisão em ")))
+        << form;
+  }
 }
 
 TEST_F(SimulatedTerms, OnlyTheSimulationsFormLeavesPendingWorkUncommitted) {

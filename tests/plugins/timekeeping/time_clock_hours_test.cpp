@@ -88,6 +88,32 @@ TEST_F(TimeClockHoursTest, PrintsALineADayAndTotalsTheHours) {
                           "12-Adicional Noturno|02:30", "500-Faltas e Atrasos|04:48"));
 }
 
+TEST_F(TimeClockHoursTest, TheTotalsGoWithTheLastDayAndEachHeaderWithItsFirstLine) {
+  constexpr int kEndOfDays = 14;
+  constexpr int kEventsHeader = 12;
+  const Date first(2025, 8, 1);
+  Sql("DELETE FROM BATIDAPONTO WHERE CODIGOFUNCCONTR = 1");
+  for (int day = 0; day <= 80; ++day) Punch(first + day, {480, 720, 792, 1080});
+  // Each further day moves the totals and the events down, until they have met the foot of a page.
+  for (int days = 30; days <= 80; ++days) {
+    Sql("DELETE FROM CONTROLEPONTODET");
+    Collect(1, first, first + days);
+    const Printout out = Print("TimeClockHoursReport", {"pCodigoFuncContr=1", "pDataInicial=01/08/2025",
+                                                        Format("pDataFinal=%s", {DateToStr(first + days)})});
+    ASSERT_EQ(out.Said(), "");
+    const auto& sections = out.sections;
+    for (std::size_t index = 1; index + 1 < sections.size(); ++index) {
+      if (sections[index].section == kEndOfDays) {
+        EXPECT_EQ(sections[index - 1].page, sections[index].page) << days << " days: the totals";
+      }
+      if (sections[index].section == kEventsHeader || sections[index].section == kHeader) {
+        EXPECT_EQ(sections[index + 1].page, sections[index].page)
+            << days << " days: section " << sections[index].section;
+      }
+    }
+  }
+}
+
 TEST_F(TimeClockHoursTest, EachEmployeeHasTheirOwnDaysCompanyAndPage) {
   for (const int contract : {1, 2, 10}) Collect(contract, thursday, thursday);
   Sql(R"(UPDATE FUNCPESSOA SET NOMEFUNC = CASE CODIGOFUNCPESSOA WHEN 1 THEN 'Bruno' WHEN 2 THEN 'Álvaro' ELSE 'Abel' END;
