@@ -117,8 +117,9 @@ void TnPylDMRescisao::SettleDates() {
   ProposeUnworkedNotice();
 }
 
-// Days left at 0 are those that the notice calls for, by the same rule as the payroll calculation's. A
-// complement pays no notice of its own.
+// Days left at 0 are those that the notice calls for, by the same rule as the payroll calculation's: for a
+// notice worked whole, the days that the years of service add beyond those worked. A complement pays no
+// notice of its own.
 void TnPylDMRescisao::ProposeUnworkedNotice() {
   TnClientDataSet& record = DataSet();
   if (record["Complementar"] != kRescisaoOriginal || record["DiasAvInden"].AsInteger() != 0 ||

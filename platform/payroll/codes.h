@@ -450,7 +450,7 @@ inline constexpr int kRescisaoOriginal = 1;
 namespace iniciativa {
 inline constexpr int kEmpregador = 1;  ///< Dismissal without cause.
 inline constexpr int kEmpregado = 2;   ///< Resignation.
-inline constexpr int kOutra = 3;
+inline constexpr int kAcordo = 3;      ///< Both, by mutual agreement (CLT art. 484-A).
 }  // namespace iniciativa
 
 /// `FUNCSALARIO.TIPOSALARIO`.

@@ -24,6 +24,10 @@ constexpr int LegalNotice(int years) {
   return std::min(kBasicNotice + kNoticePerYear * years, kLongestNotice);
 }
 
+/// What a termination by mutual agreement pays of the indemnified notice and of the FGTS fine (CLT art.
+/// 484-A); the rest of what it pays is due whole.
+inline constexpr double kMutualAgreementShare = 0.5;
+
 /// The days by which a vacation is announced before it starts (CLT art. 135).
 inline constexpr int kVacationNoticeDays = 30;
 

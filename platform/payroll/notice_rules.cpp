@@ -12,7 +12,8 @@ namespace folha {
 
 std::optional<NoticeKind> NoticeKindOf(int initiative) {
   switch (initiative) {
-    case iniciativa::kEmpregador: return NoticeKind::Indenizado;
+    case iniciativa::kEmpregador:
+    case iniciativa::kAcordo: return NoticeKind::Indenizado;
     case iniciativa::kEmpregado: return NoticeKind::Reavido;
     default: return std::nullopt;
   }
@@ -42,11 +43,18 @@ int NoticeDaysDue(int company, int contract, Date noticeDate, NoticeKind kind) {
   return kind == NoticeKind::Reavido ? std::min(days, kBasicNotice) : days;
 }
 
+int NoticeDaysWorked(int noticeType, int daysGiven) {
+  return noticeType == aviso_previo::kTrabalhado && daysGiven == 0 ? kBasicNotice : daysGiven;
+}
+
 int UnworkedNoticeDays(int company, int contract, int initiative, int noticeType, Date noticeDate,
                        int daysWorked) {
   const std::optional<NoticeKind> kind = NoticeKindOf(initiative);
-  if (!kind || (noticeType != aviso_previo::kIndenizado && noticeType != aviso_previo::kMisto)) return 0;
-  return std::max(0, NoticeDaysDue(company, contract, noticeDate, *kind) - daysWorked);
+  const bool served = noticeType == aviso_previo::kTrabalhado || noticeType == aviso_previo::kIndenizado ||
+                      noticeType == aviso_previo::kMisto;
+  if (!kind || !served) return 0;
+  return std::max(
+      0, NoticeDaysDue(company, contract, noticeDate, *kind) - NoticeDaysWorked(noticeType, daysWorked));
 }
 
 }  // namespace folha

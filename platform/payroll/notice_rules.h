@@ -10,8 +10,8 @@
 
 namespace folha {
 
-/// The notice that a cause's initiative (`CAUSADEMISSAO.INICIATIVA`) brings: the employer's for a dismissal,
-/// the employee's for a resignation, none for the other causes.
+/// The notice that a cause's initiative (`CAUSADEMISSAO.INICIATIVA`) brings: the employer's for a dismissal
+/// and for a mutual agreement, which pays it by half; the employee's for a resignation; none for any other.
 std::optional<NoticeKind> NoticeKindOf(int initiative);
 /// The same for a cause's code; an unknown cause counts as a dismissal.
 std::optional<NoticeKind> NoticeKindOfCause(int cause);
@@ -25,9 +25,14 @@ int CompletedYearsOfService(int company, int contract, Date admission, Date date
 /// than the basic notice: the days that grow with the years are the employee's right alone.
 int NoticeDaysDue(int company, int contract, Date noticeDate, NoticeKind kind);
 
+/// The days of a notice (`aviso_previo`) that are worked: those given, and a notice worked whole with none
+/// given is the basic thirty.
+int NoticeDaysWorked(int noticeType, int daysGiven);
+
 /// The days of a notice (`aviso_previo`) that nobody works and that are paid to, or deducted from, the
-/// employee: those due less the days worked. None for a notice that is worked or waived, nor for a cause
-/// whose initiative (`iniciativa`) brings no notice.
+/// employee: those due less the days worked. A notice worked whole leaves the days that the years of service
+/// add beyond those worked, which are indemnified. None for a notice that is waived, nor for a cause whose
+/// initiative (`iniciativa`) brings no notice.
 int UnworkedNoticeDays(int company, int contract, int initiative, int noticeType, Date noticeDate,
                        int daysWorked);
 

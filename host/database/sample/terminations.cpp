@@ -21,7 +21,7 @@ void AddCauses() {
                "Despedida sem justa causa, pelo empregador", 2, eSocial},
               {kResignation, "Pedido de demissão", iniciativa::kEmpregado, "J", Value(), "SJ1",
                "Rescisão contratual a pedido do empregado", 7, eSocial},
-              {kMutualAgreement, "Acordo entre as partes", iniciativa::kOutra, "I5", 7, "I5",
+              {kMutualAgreement, "Acordo entre as partes", iniciativa::kAcordo, "I5", 7, "I5",
                "Rescisão por acordo entre empregado e empregador", 33, eSocial}});
 }
 

@@ -23,16 +23,23 @@ constexpr PayEvents kProportional{evento::kFeriasProporcionais, evento::kMediaHo
                                   evento::kMediaValorFeriasProporcionais};
 
 /// The days of notice that were due and not worked: those stored, or else those of the union's table with
-/// the law's floor and ceiling. Only an employer owes more than the basic notice.
+/// the law's floor and ceiling. An employee who resigns never owes more than the basic notice.
 int UnworkedNotice(const Contract& contract, const Termination& termination) {
-  if (termination.noticeType == aviso_previo::kDispensado) return 0;
+  const std::optional<NoticeKind> kind = NoticeKindOf(termination.initiative);
+  if (!kind || termination.noticeType == aviso_previo::kDispensado) return 0;
   const int days =
       termination.noticeDays != 0
           ? termination.noticeDays
           : UnworkedNoticeDays(contract.company, contract.code, termination.initiative,
                                termination.noticeType, termination.noticeDate, termination.noticeWorked);
-  const int basicLeft = std::max(0, kBasicNotice - termination.noticeWorked);
-  return termination.initiative == iniciativa::kEmpregador ? days : std::min(days, basicLeft);
+  if (*kind == NoticeKind::Indenizado) return days;
+  return std::min(
+      days, std::max(0, kBasicNotice - NoticeDaysWorked(termination.noticeType, termination.noticeWorked)));
+}
+
+/// What the employer pays of the indemnified notice and of the FGTS fine.
+double EmployersShare(const Termination& termination) {
+  return termination.initiative == iniciativa::kAcordo ? kMutualAgreementShare : 1;
 }
 
 void AddLastMonth(Settlement& settlement, Date last) {
@@ -43,10 +50,9 @@ void AddLastMonth(Settlement& settlement, Date last) {
   DeductHealthPlan(settlement.sheet);
 }
 
-/// Returns the last day that counts as service: a notice that the employer pays runs on past the contract.
+/// Returns the last day that counts as service: a notice that the employer pays runs on past the contract,
+/// whole even when a mutual agreement pays half of it, and so do the days beyond those of a notice worked.
 Date AddNotice(Settlement& settlement, const Remuneration& remuneration, const Termination& termination) {
-  if (termination.initiative == iniciativa::kOutra) return termination.date;
-
   PaySheet& sheet = settlement.sheet;
   settlement.noticeDays = UnworkedNotice(sheet.Employee(), termination);
   const double days = settlement.noticeDays;
@@ -54,7 +60,7 @@ Date AddNotice(Settlement& settlement, const Remuneration& remuneration, const T
     sheet.Add(evento::kAvisoDescontado, {sheet.Employee().monthlySalary * days / kDaysOfPay, days});
     return termination.date;
   }
-  remuneration.PayDays(sheet, kNotice, days);
+  remuneration.Pay(sheet, kNotice, EmployersShare(termination) * days / kDaysOfPay, days);
   return termination.date + settlement.noticeDays;
 }
 
@@ -112,11 +118,6 @@ Settlement Settle(const Job& job, const Contract& contract, const Termination& t
     Add13thSalary(settlement, remuneration, termination.date, noticeEnd);
     AddVacations(job, settlement, remuneration, termination.date, noticeEnd);
   }
-  if (termination.initiative == iniciativa::kOutra) {
-    job.notices.AddAviso("O aviso prévio e a multa do FGTS não são calculados para esta causa.",
-                         contract.company, contract.code);
-  }
-
   PaySheet& sheet = settlement.sheet;
   for (const auto& row : typed) sheet.AddTyped(row);
   const TaxTables tables(termination.date.FirstOfMonth(), job.PaymentDate(termination.payment));
@@ -124,7 +125,10 @@ Settlement Settle(const Job& job, const Contract& contract, const Termination& t
   WithholdOn13thSalary(sheet, tables);
   WithholdOnProfitShare(sheet, tables);
   DepositFgts(sheet);
-  if (termination.initiative == iniciativa::kEmpregador) AddFgtsFine(sheet, termination.fgtsBalance);
+  // The fine falls on an employer who ends the contract, and by half on one who agrees to its end.
+  if (termination.initiative == iniciativa::kEmpregador || termination.initiative == iniciativa::kAcordo) {
+    AddFgtsFine(sheet, termination.fgtsBalance, EmployersShare(termination));
+  }
   sheet.Close();
   return settlement;
 }

@@ -77,8 +77,8 @@ void WithholdSeparately(PaySheet& sheet, const TaxTables& tables, const TaxEvent
   WithholdAlimonyAndIrrf(sheet, tables.irrf, events, pay, WithholdInss(sheet, tables.inss, events.inss, pay));
 }
 
-void AddAtItsRate(PaySheet& sheet, int event, double base) {
-  const double rate = sheet.Kind(event).rate;
+void AddAtItsRate(PaySheet& sheet, int event, double base, double share = 1) {
+  const double rate = sheet.Kind(event).rate * share;
   if (base > 0) sheet.Add(event, {base * rate / 100, rate, base});
 }
 
@@ -125,10 +125,10 @@ void DepositFgtsOn13thSalary(PaySheet& sheet) {
   AddAtItsRate(sheet, evento::kFgts13, sheet.Base(tributacao::k13) + sheet.Base(tributacao::kAdiantamento13));
 }
 
-void AddFgtsFine(PaySheet& sheet, double balance) {
+void AddFgtsFine(PaySheet& sheet, double balance, double share) {
   const double deposits =
       sheet[evento::kFgts].value + sheet[evento::kFgts13].value + sheet[evento::kFgtsAviso].value;
-  AddAtItsRate(sheet, evento::kMultaFgts, balance + deposits);
+  AddAtItsRate(sheet, evento::kMultaFgts, balance + deposits, share);
 }
 
 }  // namespace folha::calculation

@@ -18,7 +18,8 @@ void WithholdOnProfitShare(PaySheet& sheet, const TaxTables& tables);
 /// The employer's deposits, which are shown but not deducted.
 void DepositFgts(PaySheet& sheet);
 void DepositFgtsOn13thSalary(PaySheet& sheet);
-/// The fine of a dismissal without cause, on the account's balance and the sheet's own deposits.
-void AddFgtsFine(PaySheet& sheet, double balance);
+/// The fine of a dismissal without cause, on the account's balance and the sheet's own deposits, at its
+/// event's rate; `share` of that rate for a mutual agreement.
+void AddFgtsFine(PaySheet& sheet, double balance, double share);
 
 }  // namespace folha::calculation

@@ -7,6 +7,7 @@ namespace {
 
 using namespace evento;
 using host::sample::kDismissal;
+using host::sample::kMutualAgreement;
 using host::sample::kResignation;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -93,6 +94,7 @@ TEST_F(TerminationCalculation, ASimulatedOneTouchesOnlyTheSimulationTables) {
                                    "RECIBOFERIASSIMUL", "FERIASEVENTOSIMUL"));
 }
 
+// Two years of service give 36 days of notice, at 100,00 a day.
 TEST_F(TerminationCalculation, TheCauseAndTheNoticeDecideWhoOwesIt) {
   const struct {
     const char* name;
@@ -102,9 +104,11 @@ TEST_F(TerminationCalculation, TheCauseAndTheNoticeDecideWhoOwesIt) {
     double paid;
     double deducted;
   } cases[] = {
-      {"dismissal after a worked notice", kDismissal, aviso_previo::kTrabalhado, 0, 0, 0},
+      {"dismissal after thirty days worked indemnifies the six beyond", kDismissal, aviso_previo::kTrabalhado,
+       0, 600, 0},
       {"dismissal with six days not worked", kDismissal, aviso_previo::kMisto, 6, 600, 0},
       {"the union's days hold over the law's", kDismissal, aviso_previo::kIndenizado, 45, 4500, 0},
+      {"mutual agreement pays half the notice", kMutualAgreement, aviso_previo::kIndenizado, 0, 1800, 0},
       {"resignation after a worked notice", kResignation, aviso_previo::kTrabalhado, 0, 0, 0},
       {"resignation with the notice waived", kResignation, aviso_previo::kDispensado, 30, 0, 0},
       {"resignation on the spot costs thirty days at most", kResignation, aviso_previo::kIndenizado, 0, 0,
@@ -117,7 +121,7 @@ TEST_F(TerminationCalculation, TheCauseAndTheNoticeDecideWhoOwesIt) {
     EventValues events = Terminate(day_, each.cause, each.notice, each.unworkedDays);
     EXPECT_EQ(events[kAvisoIndenizado], each.paid);
     EXPECT_EQ(events[kAvisoDescontado], each.deducted);
-    EXPECT_EQ(events.contains(kMultaFgts), each.cause == kDismissal);
+    EXPECT_EQ(events.contains(kMultaFgts), each.cause != kResignation);
   }
 }
 

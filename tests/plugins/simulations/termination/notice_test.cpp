@@ -54,7 +54,8 @@ TEST_F(NoticeTest, OnlyWholeYearsOfPaidServiceCount) {
   EXPECT_EQ(days({2025, 3, 1}, 0), 33);
 }
 
-// Contract 29 was admitted on 11/03/2024: its first year ends on 10/03/2025, with no 29 February in it.
+// Contract 29 was admitted on 11/03/2024: its first year ends on 10/03/2025, with no 29 February in it. A
+// mutual agreement gives the employer's notice, which its calculation pays by half.
 TEST_F(NoticeTest, AYearIsCompleteOnTheEveOfItsAnniversaryAndAnEmployeeWhoResignsOwesThirtyDays) {
   const auto days = [](Date notice, int cause) {
     return simulations::TnCalculoDiasAvisoIndenizado{
@@ -64,7 +65,7 @@ TEST_F(NoticeTest, AYearIsCompleteOnTheEveOfItsAnniversaryAndAnEmployeeWhoResign
   EXPECT_EQ(days({2025, 3, 9}, host::sample::kDismissal), 30);
   EXPECT_EQ(days({2025, 3, 10}, host::sample::kDismissal), 33);
   EXPECT_EQ(days({2027, 3, 10}, host::sample::kResignation), 30);
-  EXPECT_EQ(days({2027, 3, 10}, host::sample::kMutualAgreement), 0);
+  EXPECT_EQ(days({2027, 3, 10}, host::sample::kMutualAgreement), 39);
 }
 
 TEST_F(NoticeTest, TheFormProposesTheDaysLeftToIndemnify) {

@@ -5,6 +5,7 @@
 #include "host/cli/params_file.h"
 #include "host/drivers/drivers.h"
 #include "host/modules/termination_module.h"
+#include "platform/core/number.h"
 #include "platform/payroll/codes.h"
 #include "plugins/simulations/termination/typed_events.h"
 #include "tests/support/host_fixture.h"
@@ -126,6 +127,88 @@ TEST_F(TerminationSimulationTest, TheNoticeThatIsNotWorkedIsPaidOrDeducted) {
   for (const auto& [name, params, stored] : kCases) {
     EXPECT_THAT(WhileSimulating(params, sql), ElementsAre(stored)) << name;
   }
+}
+
+/// The statement's lines of the notice paid, of the 13th salary and the vacation that it earns, and of the
+/// FGTS fine, as "code|reference|value".
+Texts NoticeLines(const Printout& printout) {
+  Texts lines;
+  for (std::string& line : printout.Lines(10, {"C4", "C1", "C2"}, "TerminationStatementReport")) {
+    const int code = StrToIntDef(line.substr(0, line.find('|')));
+    const bool ofNotice = code == evento::kAvisoIndenizado || code == evento::k13SobreAviso ||
+                          code == evento::kFeriasSobreAviso || code == evento::kMultaFgts;
+    if (ofNotice) lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+// The notice is given on 15/10/2025, at 100,00 a day, with 10.000,00 in the FGTS account. Worked whole, it
+// ends on 13/11/2025 and the days that the years add beyond the thirty worked run on to 16/11 with three or
+// 28/11 with fifteen; indemnified, it runs from 15/10 to 29/11. Each time the notice earns one more twelfth
+// of the 13th salary, January to October, and of the vacation begun on 01/03/2025. A mutual agreement pays
+// half the notice and a fine of 20%, and its notice counts whole. The fine falls on the balance and on the
+// deposits of the month (8% of 1.300,00 or of 1.500,00), of the 13th salary (8% of 2.500,00 and what the
+// notice adds) and of the notice paid.
+TEST_F(TerminationSimulationTest, DaysBeyondAWorkedNoticeAndAMutualAgreementPayWhatTheLawGives) {
+  const struct {
+    const char* name;
+    const char* admission;
+    Texts params;
+    const char* stored;  // Termination date, days of notice indemnified.
+    Texts lines;
+  } kCases[] = {
+      {"worked, no whole year: nothing beyond the thirty days",
+       "2024-11-04",
+       {"pAvisoPrevio=1"},
+       "13/11/2025|0",
+       {"953|40,00%|4.121,60"}},
+      {"worked, one year: three days beyond",
+       "2024-10-01",
+       {"pAvisoPrevio=1"},
+       "13/11/2025|3",
+       {"210|3,00|300,00", "223|1,00|250,00", "243|2,50|250,00", "953|40,00%|4.139,20"}},
+      {"worked, five years: fifteen days beyond",
+       "2020-10-01",
+       {"pAvisoPrevio=1"},
+       "13/11/2025|15",
+       {"210|15,00|1.500,00", "223|1,00|250,00", "243|2,50|250,00", "953|40,00%|4.177,60"}},
+      {"thirty days of a notice partly worked, the same",
+       "2020-10-01",
+       {"pAvisoPrevio=4", "pDiasAvisoPrevioTrab=30"},
+       "13/11/2025|15",
+       {"210|15,00|1.500,00", "223|1,00|250,00", "243|2,50|250,00", "953|40,00%|4.177,60"}},
+      {"indemnified, five years",
+       "2020-10-01",
+       {"pAvisoPrevio=2"},
+       "15/10/2025|45",
+       {"210|45,00|4.500,00", "223|1,00|250,00", "243|2,50|250,00", "953|40,00%|4.280,00"}},
+      {"mutual agreement, indemnified",
+       "2020-10-01",
+       {"pAvisoPrevio=2", "pCodigoCausa=3"},
+       "15/10/2025|45",
+       {"210|45,00|2.250,00", "223|1,00|250,00", "243|2,50|250,00", "953|20,00%|2.104,00"}},
+      {"mutual agreement, worked",
+       "2020-10-01",
+       {"pAvisoPrevio=1", "pCodigoCausa=3"},
+       "13/11/2025|15",
+       {"210|15,00|750,00", "223|1,00|250,00", "243|2,50|250,00", "953|20,00%|2.076,80"}},
+  };
+  for (const auto& [name, admission, params, stored, lines] : kCases) {
+    Sql(Format("UPDATE FUNCCONTRATO SET DATAADM = '%s' WHERE CODIGOFUNCCONTR = 1", {admission}));
+    Texts all = params;
+    all.push_back("pSaldoFGTS=10000");
+    Onlooker onlooker;
+    Texts termination;
+    onlooker.look = [&] {
+      termination = QueryLines("SELECT DATARESC, DIASAVINDEN FROM RESCISAO WHERE CODIGOFUNCCONTR = 1");
+    };
+    const host::PrintResult result = host::RunPrint(application, Request(all), environment, onlooker);
+
+    EXPECT_EQ(result.exit, ExitCode::Done) << name << result.failure << onlooker.Said();
+    EXPECT_THAT(termination, ElementsAre(stored)) << name;
+    EXPECT_EQ(NoticeLines(onlooker), lines) << name;
+  }
+  EXPECT_THAT(before.ChangedTables(), ElementsAre("FUNCCONTRATO"));
 }
 
 /// The days of indemnified notice that the statement prints for each contract, as "contract|days".
