@@ -1,6 +1,7 @@
 #include "tests/support/host_fixture.h"
 
 #include "host/cli/params_file.h"
+#include "host/drivers/drivers.h"
 #include "tests/support/program.h"
 
 namespace folha::test {
@@ -41,6 +42,12 @@ Printout RecordPrint(host::Application& application, const host::PrintRequest& r
   printout.remark = result.remark;
   printout.dialogs = user.dialogs;
   return printout;
+}
+
+void HostTest::PrintOnItsOwnConnection(const host::PrintRequest& request, ReportOutput& output) {
+  const auto connection = host::OpenDatabase(database.Location());
+  host::Application own(application.Installed(), *connection);
+  host::RunPrint(own, request, environment, output);
 }
 
 Texts QueryLines(std::string_view sql) {

@@ -46,6 +46,10 @@ class HostTest : public ::testing::Test {
   /// The same, with everything that the command line can ask.
   Printout Print(const host::PrintRequest& request);
 
+  /// Prints on a connection of its own into `output`, as a test does in the child process of `EXPECT_EXIT`
+  /// that `output` kills part-way.
+  void PrintOnItsOwnConnection(const host::PrintRequest& request, ReportOutput& output);
+
   /// The report with its form built, for `TypeParam(module->GetParams(), ...)`.
   std::unique_ptr<TnDMReport> OpenForm(const std::string& report,
                                        const std::vector<std::string>& params = {});

@@ -1,5 +1,6 @@
 #include "tests/support/recording.h"
 
+#include <csignal>
 #include <ostream>
 #include <tuple>
 
@@ -98,5 +99,7 @@ std::ostream& operator<<(std::ostream& out, const SectionRecord& record) {
 std::ostream& operator<<(std::ostream& out, const MessageRecord& record) {
   return out << record.caption << ": " << record.text;
 }
+
+void KilledAtTheFirstSection::Print(const PrintedSection& /*section*/) { std::raise(SIGKILL); }
 
 }  // namespace folha::test

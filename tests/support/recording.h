@@ -89,4 +89,9 @@ struct RecordingUser : UserInterface {
 std::ostream& operator<<(std::ostream& out, const SectionRecord& record);
 std::ostream& operator<<(std::ostream& out, const MessageRecord& record);
 
+/// A record of a print that kills the process as its first section is printed.
+struct KilledAtTheFirstSection : Printout {
+  void Print(const PrintedSection& section) override;
+};
+
 }  // namespace folha::test

@@ -2,7 +2,6 @@
 #include <deque>
 
 #include "host/cli/params_file.h"
-#include "host/drivers/drivers.h"
 
 #include "platform/data/data_module.h"
 #include "platform/data/process_module.h"
@@ -167,18 +166,12 @@ TEST_F(SalarySimulationTest, OpenScreensAreRefreshedOnlyAfterASuccess) {
 
 // The raises are written by the time the changed salaries print.
 TEST_F(SalarySimulationTest, BeingKilledWhileTheRaisesPrintLeavesNoTrace) {
-  struct Killer : Printout {
-    void Print(const PrintedSection& /*section*/) override { std::raise(SIGKILL); }
-  };
   const auto printUntilKilled = [&] {
-    const auto connection = host::OpenDatabase(database.Location());
-    host::Application own(application.Installed(), *connection);
-    Killer killer;
-    host::RunPrint(own,
-                   {.report = "SalarySimulationReport",
-                    .params = host::ParseAssignments(
-                        {"pCodigoEmpresa=9", "pDataAlteracao=10/10/2025", "pPercSalario=10"})},
-                   environment, killer);
+    KilledAtTheFirstSection killer;
+    PrintOnItsOwnConnection({.report = "SalarySimulationReport",
+                             .params = host::ParseAssignments(
+                                 {"pCodigoEmpresa=9", "pDataAlteracao=10/10/2025", "pPercSalario=10"})},
+                            killer);
   };
   const Snapshot before(database.Get());
   EXPECT_EXIT(printUntilKilled(), ::testing::KilledBySignal(SIGKILL), "");

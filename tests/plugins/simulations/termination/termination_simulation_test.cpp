@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "host/cli/params_file.h"
-#include "host/drivers/drivers.h"
 #include "host/modules/termination_module.h"
 #include "platform/core/number.h"
 #include "platform/payroll/codes.h"
@@ -562,11 +561,8 @@ TEST_F(TerminationSimulationTest, AFailureOfThePrintedReportIsNamedAsSuch) {
 
 TEST_F(TerminationSimulationTest, AProcessKilledWhilePrintingLeavesNoTrace) {
   const auto simulateAndDie = [this](const char* layout) {
-    const auto connection = host::OpenDatabase(database.Location());
-    host::Application other(application.Installed(), *connection);
-    Onlooker onlooker;
-    onlooker.look = [] { std::raise(SIGKILL); };
-    host::RunPrint(other, Request({layout, "pCodigoEvento1=14", "pValorEvento1=50"}), environment, onlooker);
+    KilledAtTheFirstSection killer;
+    PrintOnItsOwnConnection(Request({layout, "pCodigoEvento1=14", "pValorEvento1=50"}), killer);
   };
 
   for (const char* layout : {"pImprimirLayoutTRCT=0", "pImprimirLayoutTRCT=1"}) {
@@ -581,11 +577,9 @@ TEST_F(TerminationSimulationTest, AProcessKilledAsARefusalStopsTheRunLeavesNoTra
          VALUES (1, 2, 1, 14, 10))");
   const Snapshot typed(database.Get());
   const auto simulateAndDie = [this] {
-    const auto connection = host::OpenDatabase(database.Location());
-    host::Application other(application.Installed(), *connection);
     KilledAtTheStop killer;
-    host::RunPrint(other, Request({"pCodigoFuncContr=1,2", "pCodigoEvento1=14", "pValorEvento1=50"}),
-                   environment, killer);
+    PrintOnItsOwnConnection(Request({"pCodigoFuncContr=1,2", "pCodigoEvento1=14", "pValorEvento1=50"}),
+                            killer);
   };
 
   EXPECT_EXIT(simulateAndDie(), ::testing::KilledBySignal(SIGKILL), "");

@@ -2,7 +2,6 @@
 #include <filesystem>
 
 #include "host/cli/params_file.h"
-#include "host/drivers/drivers.h"
 #include "platform/data/data_module.h"
 #include "tests/plugins/simulations/vacation/receipt_fixture.h"
 #include "tests/support/host_fixture.h"
@@ -256,14 +255,9 @@ TEST_F(VacationSimulation, APrintThatFailsForTheSecondEmployeeLeavesNoTrace) {
 }
 
 TEST_F(VacationSimulation, BeingKilledWithTheReceiptStoredLeavesNoTrace) {
-  struct Killer : Printout {
-    void Print(const PrintedSection& /*section*/) override { std::raise(SIGKILL); }
-  };
   const auto printUntilKilled = [&] {
-    const auto connection = host::OpenDatabase(database.Location());
-    host::Application own(application.Installed(), *connection);
-    Killer killer;
-    host::RunPrint(own, test::ExampleRequest(kReport), environment, killer);
+    test::KilledAtTheFirstSection killer;
+    PrintOnItsOwnConnection(test::ExampleRequest(kReport), killer);
   };
   const test::Snapshot before(database.Get());
   EXPECT_EXIT(printUntilKilled(), ::testing::KilledBySignal(SIGKILL), "");
@@ -274,15 +268,9 @@ TEST_F(VacationSimulation, BeingKilledWithTheReceiptStoredLeavesNoTrace) {
 // The union's stability after the vacation is written with the receipt, or tried and given up when the
 // database refuses it; either way it lives only inside the simulation.
 TEST_F(VacationSimulation, BeingKilledAfterTheStabilityWasWrittenOrRefusedLeavesNoTrace) {
-  struct Killer : Printout {
-    void Print(const PrintedSection& /*section*/) override { std::raise(SIGKILL); }
-  };
   const auto printUntilKilled = [&] {
-    const auto connection = host::OpenDatabase(database.Location());
-    host::Application own(application.Installed(), *connection);
-    Killer killer;
-    host::RunPrint(own, {.report = kReport, .params = host::ParseAssignments(Params({}))}, environment,
-                   killer);
+    test::KilledAtTheFirstSection killer;
+    PrintOnItsOwnConnection({.report = kReport, .params = host::ParseAssignments(Params({}))}, killer);
   };
   Sql(kUnionStability);
   for (const bool refused : {false, true}) {
