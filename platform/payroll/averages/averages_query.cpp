@@ -59,7 +59,8 @@ bool LacksQuotation(const TnMediaCalculo& option) {
 
 AveragesByEvent TpylOConsultaMedia::Executar(const AveragesRequest& request) const {
   const Date date = IsVacation(request) ? request.start : request.end;
-  const VariablePay pay({request.company, request.contract, date, request.quotation}, request.hours);
+  const VariablePay pay({request.company, request.contract, date, request.quotation}, request.hours,
+                        &readings_);
   if (pay.History().ClassTypes().empty()) return {};
 
   const StoredPayment payment(request, pay.History().IsTeacher());
