@@ -59,7 +59,7 @@ class TpylOConsultaMedia {
 
   /// Reads at once the monthly payrolls of the contracts of a company that later runs will ask for.
   void ReadAhead(int company, const std::vector<int>& contracts) {
-    readings_.selection.Read(company, contracts);
+    readings_.selection.Read(company, contracts, readings_.rules);
   }
 
  private:

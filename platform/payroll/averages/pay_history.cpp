@@ -40,6 +40,12 @@ const std::vector<AverageSource>& AverageRules::Sources() {
   return *sources_;
 }
 
+std::vector<int> AverageRules::AveragedEvents() {
+  std::set<int> events;
+  for (const AverageSource& source : Sources()) events.insert(source.event);
+  return {events.begin(), events.end()};
+}
+
 const AverageRules::ExceptionMonths& AverageRules::ExceptionsOf(int tradeUnion) {
   const auto [found, added] = exceptions_.try_emplace(tradeUnion);
   if (added) {
@@ -67,9 +73,17 @@ namespace {
 
 /// The rows of a query on kMonthlyPay, by contract.
 std::map<int, std::vector<PayrollPay>> PayrollRows(std::string_view table, std::string_view classType,
-                                                   std::string_view contracts, const TParams& params) {
-  const Cursor rows = ExecutarSQL(Format(average_sql::kMonthlyPay, {table, classType, contracts}), params);
+                                                   std::string_view contracts, AverageRules& rules,
+                                                   const TParams& params) {
   std::map<int, std::vector<PayrollPay>> byContract;
+  // Without events that enter averages there is nothing to average.
+  std::vector<std::string> events;
+  std::ranges::transform(rules.AveragedEvents(), std::back_inserter(events),
+                         [](int event) { return WrittenValue(event); });
+  if (events.empty()) return byContract;
+
+  const Cursor rows = ExecutarSQL(
+      Format(average_sql::kMonthlyPay, {table, classType, contracts, Join(events, ", ")}), params);
   for (const auto& row : *rows) {
     const Value& event = row["CodigoEvento"];
     byContract[row["CodigoFuncContr"].AsInteger()].push_back(
@@ -89,12 +103,12 @@ TParams PayrollKinds(int company) {
 
 }  // namespace
 
-void SelectionPay::Read(int company, const std::vector<int>& contracts) {
+void SelectionPay::Read(int company, const std::vector<int>& contracts, AverageRules& rules) {
   std::vector<std::string> codes;
   for (const int contract : contracts) codes.push_back(std::to_string(contract));
   auto byContract = PayrollRows("CALCULOEVENTO", "0",
                                 FilterInterval("F.CODIGOFUNCCONTR", Join(codes, ","), FilterForm::Plain),
-                                PayrollKinds(company));
+                                rules, PayrollKinds(company));
   for (const int contract : contracts) pay_[{company, contract}] = std::move(byContract[contract]);
 }
 
@@ -137,7 +151,7 @@ void PayHistory::ReadPay(AverageReadings& shared, int index) {
     params.Set("Compet", basis_.date.FirstOfMonth());
     read = std::move(PayrollRows(teacher_ ? "CALCULOPROF" : "CALCULOEVENTO",
                                  teacher_ ? "C.CODIGOPROFTIPOAULA" : "0", average_sql::kOfOneContract,
-                                 params)[basis_.contract]);
+                                 shared.rules, params)[basis_.contract]);
     rows = &read;
   }
   // The averages close with the month before the payment.

@@ -53,6 +53,8 @@ class AverageRules {
   using ExceptionMonths = std::multimap<int, int>;
 
   const std::vector<AverageSource>& Sources();
+  /// The events whose pay enters some average.
+  std::vector<int> AveragedEvents();
   const ExceptionMonths& ExceptionsOf(int tradeUnion);
   /// The index's quotation of a day, which is its latest on or before it; 0 when there is none.
   double QuotationOn(int index, Date day);
@@ -79,7 +81,7 @@ struct PayrollPay {
 class SelectionPay {
  public:
   /// Reads every monthly payroll of these contracts of the company.
-  void Read(int company, const std::vector<int>& contracts);
+  void Read(int company, const std::vector<int>& contracts, AverageRules& rules);
   /// The rows of a contract, in the order of the payrolls' last days; nullptr when it was not read.
   const std::vector<PayrollPay>* Of(int company, int contract) const;
 

@@ -22,8 +22,8 @@ inline constexpr std::string_view kContract = R"sql(
    ORDER BY S.DATAINICIAL DESC, S.SEQ DESC, FE.DATAINICIAL DESC, FS.DATAINICIAL DESC, SC.DATAINICIAL DESC
    LIMIT 1)sql";
 
-/// Takes the table of events, the class type and which contracts of the company, with which months. A payroll
-/// without variable pay gives one row without event.
+/// Takes the table of events, the class type, which contracts of the company with which months, and the
+/// events that enter averages. A payroll without variable pay gives one row without event.
 inline constexpr std::string_view kMonthlyPay = R"sql(
   SELECT F.CODIGOFUNCCONTR, PC.COMPET, PC.DATAFINALFOLHA, C.CODIGOEVENTO, %1:s AS TIPOAULA, C.REFEREVENTO,
          C.VALOREVENTO
@@ -32,7 +32,7 @@ inline constexpr std::string_view kMonthlyPay = R"sql(
     LEFT JOIN %0:s C
       ON C.CODIGOEMPRESA = F.CODIGOEMPRESA AND C.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR
      AND C.CODIGOPERCALCULO = F.CODIGOPERCALCULO
-     AND C.CODIGOEVENTO IN (SELECT CODIGOEVENTOBASE FROM EVENTOMEDIA)
+     AND C.CODIGOEVENTO IN (%3:s)
    WHERE F.CODIGOEMPRESA = :Empresa AND %2:s AND PC.CODIGOTIPOCALC IN (:Mensal, :Semanal)
    ORDER BY F.CODIGOFUNCCONTR, PC.DATAFINALFOLHA)sql";
 
