@@ -48,7 +48,7 @@ class TKeyMediaComparer {
 /// that a termination itself pays close the windows that reach them, as a month that is not used.
 ///
 /// The rules that are the same for every contract are read at its first run and kept, so that one query
-/// serves a whole selection; the selection's payrolls may be read ahead.
+/// serves a whole selection; the selection's payrolls may be read many contracts at a time.
 class TpylOConsultaMedia {
  public:
   TpylOConsultaMedia() = default;
@@ -57,9 +57,9 @@ class TpylOConsultaMedia {
 
   AveragesByEvent Executar(const AveragesRequest& request) const;
 
-  /// Reads at once the monthly payrolls of the contracts of a company that later runs will ask for.
+  /// Lets the monthly payrolls of the contracts of a company that later runs will ask for be read in groups.
   void ReadAhead(int company, const std::vector<int>& contracts) {
-    readings_.selection.Read(company, contracts, readings_.rules);
+    readings_.selection.Expect(company, contracts);
   }
 
  private:

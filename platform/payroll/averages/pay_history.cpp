@@ -103,18 +103,32 @@ TParams PayrollKinds(int company) {
 
 }  // namespace
 
-void SelectionPay::Read(int company, const std::vector<int>& contracts, AverageRules& rules) {
-  std::vector<std::string> codes;
-  for (const int contract : contracts) codes.push_back(std::to_string(contract));
-  auto byContract = PayrollRows("CALCULOEVENTO", "0",
-                                FilterInterval("F.CODIGOFUNCCONTR", Join(codes, ","), FilterForm::Plain),
-                                rules, PayrollKinds(company));
-  for (const int contract : contracts) pay_[{company, contract}] = std::move(byContract[contract]);
+void SelectionPay::Expect(int company, const std::vector<int>& contracts) {
+  for (std::size_t first = 0; first < contracts.size(); first += kGroupSize) {
+    Group& group = groups_.emplace_back(Group{.company = company});
+    for (std::size_t each = first; each < std::min(first + kGroupSize, contracts.size()); ++each) {
+      group.contracts.push_back(contracts[each]);
+      groupOf_[{company, contracts[each]}] = groups_.size() - 1;
+    }
+  }
 }
 
-const std::vector<PayrollPay>* SelectionPay::Of(int company, int contract) const {
-  const auto found = pay_.find({company, contract});
-  return found == pay_.end() ? nullptr : &found->second;
+const std::vector<PayrollPay>* SelectionPay::Of(int company, int contract, AverageRules& rules) {
+  const auto expected = groupOf_.find({company, contract});
+  if (expected == groupOf_.end()) return nullptr;
+  if (Group& group = groups_[expected->second]; !group.read) Read(group, rules);
+  return &pay_[{company, contract}];
+}
+
+void SelectionPay::Read(Group& group, AverageRules& rules) {
+  std::vector<std::string> codes;
+  for (const int contract : group.contracts) codes.push_back(std::to_string(contract));
+  auto byContract = PayrollRows("CALCULOEVENTO", "0",
+                                FilterInterval("F.CODIGOFUNCCONTR", Join(codes, ","), FilterForm::Plain),
+                                rules, PayrollKinds(group.company));
+  for (const int contract : group.contracts)
+    pay_[{group.company, contract}] = std::move(byContract[contract]);
+  group.read = true;
 }
 
 PayHistory::PayHistory(const AverageBasis& basis, AverageReadings* shared) : basis_(basis) {
@@ -144,7 +158,7 @@ PayHistory::PayHistory(const AverageBasis& basis, AverageReadings* shared) : bas
 void PayHistory::ReadPay(AverageReadings& shared, int index) {
   std::vector<PayrollPay> read;
   const std::vector<PayrollPay>* rows =
-      teacher_ ? nullptr : shared.selection.Of(basis_.company, basis_.contract);
+      teacher_ ? nullptr : shared.selection.Of(basis_.company, basis_.contract, shared.rules);
   if (!rows) {
     TParams params = PayrollKinds(basis_.company);
     params.Set("Contrato", basis_.contract);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <set>
@@ -76,16 +77,29 @@ struct PayrollPay {
   double value = 0;
 };
 
-/// The monthly payrolls of the contracts of a selection, read at once for a run that averages them all.
+/// The monthly payrolls of the contracts of a selection, for a run that averages them all. They are read a
+/// small group of contracts at a time, when the first of the group is asked for: one statement serves many
+/// contracts, and printing never waits long for the next group.
 /// Teachers' class types are not among them: a teacher's are read with the rest of the contract.
 class SelectionPay {
  public:
-  /// Reads every monthly payroll of these contracts of the company.
-  void Read(int company, const std::vector<int>& contracts, AverageRules& rules);
-  /// The rows of a contract, in the order of the payrolls' last days; nullptr when it was not read.
-  const std::vector<PayrollPay>* Of(int company, int contract) const;
+  /// Lets these contracts of the company be read in groups.
+  void Expect(int company, const std::vector<int>& contracts);
+  /// The rows of an expected contract, in the order of the payrolls' last days; nullptr for another.
+  const std::vector<PayrollPay>* Of(int company, int contract, AverageRules& rules);
 
  private:
+  static constexpr std::size_t kGroupSize = 32;
+
+  struct Group {
+    int company = 0;
+    std::vector<int> contracts;
+    bool read = false;
+  };
+  void Read(Group& group, AverageRules& rules);
+
+  std::vector<Group> groups_;
+  std::map<std::pair<int, int>, std::size_t> groupOf_;
   std::map<std::pair<int, int>, std::vector<PayrollPay>> pay_;
 };
 

@@ -80,7 +80,7 @@ TEST_F(Averaging, ASelectionReadAheadGivesEachContractItsOwnMonthsBeforeThePayme
   constexpr int kNeverHired = 3;
 
   AverageReadings shared;
-  shared.selection.Read(kCompany, {ana.contract, bia.contract, kNeverHired}, shared.rules);
+  shared.selection.Expect(kCompany, {ana.contract, bia.contract, kNeverHired});
   const auto worth = [&](int contract) {
     return VariablePay({kCompany, contract, kJanuary2025}, {}, &shared).MonthlyWorth(kMediaValorAviso);
   };
