@@ -32,15 +32,16 @@ AveragesByEvent QueryAverages(const Context& context, const TpylOConsultaMedia& 
   return query.Executar(request);
 }
 
-/// One query serves the whole run, and reads the payrolls of every contract of the selection at once.
+/// One query serves the whole run, and reads the payrolls of the selection's contracts many at a time.
 TpylOConsultaMedia QueryFor(const Context& context) {
   std::map<int, std::set<int>> contracts;
   for ([[maybe_unused]] const auto& row : context.report.MainDataSet()) {
     contracts[context.row.company.AsInteger()].insert(context.row.contract.AsInteger());
   }
   TpylOConsultaMedia query;
-  for (const auto& [company, ofCompany] : contracts)
+  for (const auto& [company, ofCompany] : contracts) {
     query.ReadAhead(company, {ofCompany.begin(), ofCompany.end()});
+  }
   return query;
 }
 

@@ -62,8 +62,9 @@ double AverageRules::QuotationOn(int index, Date day) {
   std::map<Date, double>& quotations = found->second;
   if (added) {
     const Cursor rows = ExecutarSQL(average_sql::kQuotations, {index});
-    for (const auto& row : *rows)
+    for (const auto& row : *rows) {
       quotations.emplace(row["DataCotacao"].AsDate(), row["ValorCotacao"].AsFloat());
+    }
   }
   const auto after = quotations.upper_bound(day);
   return after == quotations.begin() ? 0 : std::prev(after)->second;
@@ -126,8 +127,9 @@ void SelectionPay::Read(Group& group, AverageRules& rules) {
   auto byContract = PayrollRows("CALCULOEVENTO", "0",
                                 FilterInterval("F.CODIGOFUNCCONTR", Join(codes, ","), FilterForm::Plain),
                                 rules, PayrollKinds(group.company));
-  for (const int contract : group.contracts)
+  for (const int contract : group.contracts) {
     pay_[{group.company, contract}] = std::move(byContract[contract]);
+  }
   group.read = true;
 }
 
