@@ -2,10 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
-#include <tuple>
 #include <utility>
-#include <vector>
 
 #include "platform/core/number.h"
 #include "platform/core/report_channel.h"
@@ -15,16 +12,19 @@
 namespace folha {
 namespace {
 
-// The bases of each employee, and who and where each one is, are read apart: as one statement the server
-// joined every employee's bases to every establishment of the company before it looked at the transfers.
-
 // A month's payroll holds its share of the vacations; a termination, also a mutual one, and the 13th salary
 // that a vacation advances are stored apart.
-// %0:s filters the employees, %1:s the service taker; %2:s lists the INSS events, %3:s the FGTS events.
+// Who and where each employee is (W) is found apart from the bases (B), the latest transfer by the contract
+// of the transfer itself: found through the bases, it let the server pair every base with every
+// establishment of its company before it looked at the transfers.
+// %0:s filters the employees, %1:s the service taker; %2:s lists the INSS events, %3:s the FGTS events; %4:s
+// filters the employees' transfers and places.
 constexpr std::string_view kBasesSql = R"(
-    SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, SUM(BASEINSS) BASEINSS, SUM(VALORINSS) VALORINSS,
-           SUM(BASEFGTS) BASEFGTS, SUM(VALORFGTS) VALORFGTS
-      FROM (SELECT C.CODIGOEMPRESA, C.CODIGOFUNCCONTR, C.CODIGOOUTEMP, C.BASEINSS, C.VALORINSS,
+    SELECT B.CODIGOEMPRESA, W.CODIGOESTAB, B.CODIGOFUNCCONTR, W.NOMEFUNC, W.PISFUNC, W.CODIGOFPAS,
+           B.BASEINSS, B.VALORINSS, B.BASEFGTS, B.VALORFGTS
+      FROM (SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, SUM(BASEINSS) BASEINSS, SUM(VALORINSS) VALORINSS,
+                   SUM(BASEFGTS) BASEFGTS, SUM(VALORFGTS) VALORFGTS
+              FROM (SELECT C.CODIGOEMPRESA, C.CODIGOFUNCCONTR, C.CODIGOOUTEMP, C.BASEINSS, C.VALORINSS,
                            C.BASEFGTS, C.VALORFGTSNORM + C.VALORFGTS13 VALORFGTS
                       FROM PERIODOCALCULO P
                      CROSS JOIN IMPOSTOCALCULO C
@@ -51,30 +51,21 @@ constexpr std::string_view kBasesSql = R"(
                               JOIN FERIASEVENTO E USING (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL,
                                                          DATAINICIALFERIAS, SEQRECIBOFERIAS)
                              WHERE C.DATAPGTO BETWEEN :First AND :Last AND CODIGOEVENTO IN (%3:s) %0:s) A) T
-     WHERE 1 = 1 %1:s
-     GROUP BY CODIGOEMPRESA, CODIGOFUNCCONTR)";
-
-// The establishment and unit of an employee are those of the latest transfer by the end of the file, and the
-// FPAS that of the establishment's GPS table in force in the competence.
-// %0:s filters the employees, %1:s the places.
-constexpr std::string_view kDeclaredSql = R"(
-    SELECT L.CODIGOEMPRESA, L.CODIGOESTAB, L.CODIGOFUNCCONTR, F.NOMEFUNC, F.PISFUNC, G.CODIGOFPAS
-      FROM FUNCLOCAL L
-      JOIN FUNCIONARIO F ON F.CODIGOEMPRESA = L.CODIGOEMPRESA AND F.CODIGOFUNCCONTR = L.CODIGOFUNCCONTR
-      JOIN ESTAB S ON S.CODIGOEMPRESA = L.CODIGOEMPRESA AND S.CODIGOESTAB = L.CODIGOESTAB
-      LEFT JOIN GPS G ON G.CODIGOEMPRESA = S.CODIGOEMPRESA AND G.CODIGOTABGPS = S.CODIGOTABGPS
-           AND G.DATAINICIAL = (SELECT MAX(H.DATAINICIAL) FROM GPS H
-                                 WHERE H.CODIGOEMPRESA = S.CODIGOEMPRESA AND H.CODIGOTABGPS = S.CODIGOTABGPS
-                                   AND H.DATAINICIAL <= :Competence)
-     WHERE L.DATATRANSF = (SELECT MAX(H.DATATRANSF) FROM FUNCLOCAL H
-                            WHERE H.CODIGOEMPRESA = L.CODIGOEMPRESA AND H.CODIGOFUNCCONTR = L.CODIGOFUNCCONTR
-                              AND H.DATATRANSF <= :Last) %0:s %1:s)";
-
-/// A line of the file: the employee, and the four amounts.
-struct Declared {
-  Values who;  ///< Company, establishment, contract, name, PIS and FPAS.
-  std::array<double, 4> amounts{};
-};
+             WHERE 1 = 1 %1:s
+             GROUP BY CODIGOEMPRESA, CODIGOFUNCCONTR) B
+      JOIN (SELECT L.CODIGOEMPRESA, L.CODIGOESTAB, L.CODIGOFUNCCONTR, F.NOMEFUNC, F.PISFUNC, G.CODIGOFPAS
+              FROM FUNCLOCAL L
+              JOIN FUNCIONARIO F ON F.CODIGOEMPRESA = L.CODIGOEMPRESA AND F.CODIGOFUNCCONTR = L.CODIGOFUNCCONTR
+              JOIN ESTAB S ON S.CODIGOEMPRESA = L.CODIGOEMPRESA AND S.CODIGOESTAB = L.CODIGOESTAB
+              LEFT JOIN GPS G ON G.CODIGOEMPRESA = S.CODIGOEMPRESA AND G.CODIGOTABGPS = S.CODIGOTABGPS
+                   AND G.DATAINICIAL = (SELECT MAX(H.DATAINICIAL) FROM GPS H
+                                         WHERE H.CODIGOEMPRESA = S.CODIGOEMPRESA AND H.CODIGOTABGPS = S.CODIGOTABGPS
+                                           AND H.DATAINICIAL <= :Competence)
+             WHERE L.DATATRANSF = (SELECT MAX(H.DATATRANSF) FROM FUNCLOCAL H
+                                    WHERE H.CODIGOEMPRESA = L.CODIGOEMPRESA AND H.CODIGOFUNCCONTR = L.CODIGOFUNCCONTR
+                                      AND H.DATATRANSF <= :Last) %4:s) W
+        ON W.CODIGOEMPRESA = B.CODIGOEMPRESA AND W.CODIGOFUNCCONTR = B.CODIGOFUNCCONTR
+     ORDER BY 1, 2, 3)";
 
 constexpr std::array<std::string_view, 4> kAmounts{"BASEINSS", "VALORINSS", "BASEFGTS", "VALORFGTS"};
 
@@ -82,48 +73,24 @@ std::string CodeFilter(std::string_view column, int code) {
   return code == 0 ? "" : Format(" AND %s = %d", {column, code});
 }
 
-/// The employees that the request selects and have a base, in the order of company, establishment and
-/// contract.
-std::vector<Declared> ReadDeclared(const SefipRequest& request) {
+Cursor OpenBases(const SefipRequest& request) {
   const auto month = [&](Date given) { return given.IsZero() ? request.competence : given; };
   const auto employees = [&](std::string_view table) {
-    const std::string companies = EmpresasGrupoCalculo(request.processingGroup, request.companies);
-    return FilterInterval(std::string(table) + ".CODIGOEMPRESA", companies) +
+    return FilterInterval(std::string(table) + ".CODIGOEMPRESA",
+                          EmpresasGrupoCalculo(request.processingGroup, request.companies)) +
            FilterInterval(std::string(table) + ".CODIGOFUNCCONTR", request.contracts);
   };
-  const std::string places = FilterInterval("L.CODIGOESTAB", request.establishments) +
+  // The employees' filter is written for the transfers too, so that the server reads only theirs.
+  const std::string places = employees("L") + FilterInterval("L.CODIGOESTAB", request.establishments) +
                              FilterTextInterval("L.CLASSIFORGAN", request.units) +
                              CodeFilter("G.CODIGOFPAS", request.fpas);
-  const TParams params{{"First", month(request.firstCompetence).FirstOfMonth()},
-                       {"Last", month(request.lastCompetence).LastOfMonth()},
-                       {"Competence", request.competence}};
-
-  std::map<std::pair<int, int>, Values> people;
-  const Cursor who = ExecutarSQL(Format(kDeclaredSql, {employees("L"), places}), params);
-  for (const auto& row : *who) {
-    people.emplace(std::pair(row["CodigoEmpresa"].AsInteger(), row["CodigoFuncContr"].AsInteger()),
-                   row.FieldValues("CodigoEmpresa;CodigoEstab;CodigoFuncContr;NomeFunc;PisFunc;CodigoFpas"));
-  }
-
   const std::string sql =
       Format(kBasesSql, {employees("C"), CodeFilter("CODIGOOUTEMP", request.serviceTaker),
                          Format("%d, %d, %d", {evento::kInss, evento::kInssRetidoFerias, evento::kInss13}),
-                         Format("%d, %d, %d", {evento::kFgts, evento::kFgts13, evento::kFgtsAviso})});
-  const Cursor bases = ExecutarSQL(sql, params);
-  std::vector<Declared> declared;
-  for (const auto& row : *bases) {
-    const auto person =
-        people.find(std::pair(row["CodigoEmpresa"].AsInteger(), row["CodigoFuncContr"].AsInteger()));
-    if (person == people.end()) continue;
-    Declared& line = declared.emplace_back(Declared{.who = person->second});
-    for (std::size_t column = 0; column < kAmounts.size(); ++column) {
-      line.amounts[column] = row[kAmounts[column]].AsFloat();
-    }
-  }
-  std::ranges::sort(declared, {}, [](const Declared& line) {
-    return std::tuple(line.who[0].AsInteger(), line.who[1].AsInteger(), line.who[2].AsInteger());
-  });
-  return declared;
+                         Format("%d, %d, %d", {evento::kFgts, evento::kFgts13, evento::kFgtsAviso}), places});
+  return ExecutarSQL(sql, TParams{{"First", month(request.firstCompetence).FirstOfMonth()},
+                                  {"Last", month(request.lastCompetence).LastOfMonth()},
+                                  {"Competence", request.competence}});
 }
 
 std::string RequestText(const SefipRequest& request) {
@@ -186,23 +153,23 @@ std::string Line(const std::array<std::string, 6>& who,
   return line + "\n";
 }
 
-std::string BasesText(const std::vector<Declared>& declared) {
+std::string BasesText(TnClientDataSet& bases) {
   std::string text = Line({"Empresa", "Filial", "Contrato", "Nome", "PIS", "FPAS"},
                           {"Base INSS", "INSS", "Base FGTS", "FGTS"});
   std::array<double, kAmounts.size()> totals{};
   std::array<std::string, kAmounts.size()> amounts;
-  for (const Declared& line : declared) {
+  for (const auto& row : bases) {
     std::array<std::string, 6> who;
-    std::ranges::transform(line.who, who.begin(), &Value::AsString);
+    for (std::size_t column = 0; column < who.size(); ++column) who[column] = row.Field(column).AsString();
     for (std::size_t column = 0; column < kAmounts.size(); ++column) {
-      const double amount = RoundValor(line.amounts[column]);
+      const double amount = RoundValor(row[kAmounts[column]].AsFloat());
       totals[column] = RoundValor(totals[column] + amount);
       amounts[column] = FormatMoney(amount);
     }
     text += Line(who, amounts);
   }
   std::ranges::transform(totals, amounts.begin(), FormatMoney);
-  return text + Line({"Total", "", "", Format("%d empregado(s)", {std::ssize(declared)})}, amounts);
+  return text + Line({"Total", "", "", Format("%d empregado(s)", {bases.RecordCount()})}, amounts);
 }
 
 std::string FileName(const SefipRequest& request) {
@@ -214,9 +181,9 @@ std::string FileName(const SefipRequest& request) {
 
 void TpylOSefip::GenSefip(const SefipRequest& request) const {
   ReportChannel& report = ReportChannel::FromHandle(request.reportHandle);
-  const std::vector<Declared> declared = ReadDeclared(request);
+  const Cursor bases = OpenBases(request);
   // A declaration of no one is not what was asked for: whoever chose the employees is told instead.
-  if (declared.empty()) {
+  if (bases->IsEmpty()) {
     return report.MsgMensagem(
         MessageType::Notice,
         Format("Nenhum empregado a declarar na competência %s: o arquivo %s não foi gerado.",
@@ -224,7 +191,7 @@ void TpylOSefip::GenSefip(const SefipRequest& request) const {
   }
   report.WriteFile(FileName(request),
                    "SEFIP: arquivo para conferência, que não pode ser transmitido\n\nPEDIDO\n" +
-                       RequestText(request) + "\nBASES DE CONTRIBUIÇÃO\n" + BasesText(declared));
+                       RequestText(request) + "\nBASES DE CONTRIBUIÇÃO\n" + BasesText(*bases));
 }
 
 }  // namespace folha

@@ -5,6 +5,7 @@
 
 #include "platform/core/number.h"
 #include "platform/core/value.h"
+#include "platform/data/sql.h"
 #include "platform/payroll/averages/stored_payment.h"
 #include "platform/payroll/averages/variable_pay.h"
 
@@ -88,6 +89,10 @@ AveragesByEvent TpylOConsultaMedia::Executar(const AveragesRequest& request) con
                    std::move(options));
   }
   return result;
+}
+
+void TpylOConsultaMedia::ReadAhead(int company, const std::vector<int>& contracts) {
+  if (PegarTipoCon() == DatabaseType::PostgreSql) readings_.selection.Expect(company, contracts);
 }
 
 }  // namespace folha

@@ -57,10 +57,11 @@ class TpylOConsultaMedia {
 
   AveragesByEvent Executar(const AveragesRequest& request) const;
 
-  /// Lets the monthly payrolls of the contracts of a company that later runs will ask for be read in groups.
-  void ReadAhead(int company, const std::vector<int>& contracts) {
-    readings_.selection.Expect(company, contracts);
-  }
+  /// Lets the monthly payrolls of the contracts of a company that later runs will ask for be read in groups,
+  /// where the database is a server. There each statement costs a round trip, which the group saves; an
+  /// embedded database answers for one contract sooner than its pages are drawn, and a group read would only
+  /// hold the drawing up.
+  void ReadAhead(int company, const std::vector<int>& contracts);
 
  private:
   TnAviso* notices_ = nullptr;
