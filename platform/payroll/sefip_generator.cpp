@@ -15,9 +15,13 @@ namespace {
 
 // A month's payroll holds its share of the vacations; a termination, also a mutual one, and the 13th salary
 // that a vacation advances are stored apart.
-// %0:s filters the employees, %1:s the service taker; %2:s lists the INSS events, %3:s the FGTS events.
+// Who and where each employee is (W) is found apart from the bases (B), the latest transfer by the contract
+// of the transfer itself: found through the bases, it let the server pair every base with every
+// establishment of its company before it looked at the transfers.
+// %0:s filters the employees, %1:s the service taker; %2:s lists the INSS events, %3:s the FGTS events; %4:s
+// filters the employees' transfers and places.
 constexpr std::string_view kBasesSql = R"(
-    SELECT B.CODIGOEMPRESA, L.CODIGOESTAB, B.CODIGOFUNCCONTR, F.NOMEFUNC, F.PISFUNC, G.CODIGOFPAS,
+    SELECT B.CODIGOEMPRESA, W.CODIGOESTAB, B.CODIGOFUNCCONTR, W.NOMEFUNC, W.PISFUNC, W.CODIGOFPAS,
            B.BASEINSS, B.VALORINSS, B.BASEFGTS, B.VALORFGTS
       FROM (SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, SUM(BASEINSS) BASEINSS, SUM(VALORINSS) VALORINSS,
                    SUM(BASEFGTS) BASEFGTS, SUM(VALORFGTS) VALORFGTS
@@ -50,17 +54,18 @@ constexpr std::string_view kBasesSql = R"(
                              WHERE C.DATAPGTO BETWEEN :First AND :Last AND CODIGOEVENTO IN (%3:s) %0:s) A) T
              WHERE 1 = 1 %1:s
              GROUP BY CODIGOEMPRESA, CODIGOFUNCCONTR) B
-      JOIN FUNCIONARIO F ON F.CODIGOEMPRESA = B.CODIGOEMPRESA AND F.CODIGOFUNCCONTR = B.CODIGOFUNCCONTR
-      JOIN FUNCLOCAL L ON L.CODIGOEMPRESA = B.CODIGOEMPRESA AND L.CODIGOFUNCCONTR = B.CODIGOFUNCCONTR
-           AND L.DATATRANSF = (SELECT MAX(H.DATATRANSF) FROM FUNCLOCAL H
-                                WHERE H.CODIGOEMPRESA = B.CODIGOEMPRESA AND H.CODIGOFUNCCONTR = B.CODIGOFUNCCONTR
-                                  AND H.DATATRANSF <= :Last)
-      JOIN ESTAB S ON S.CODIGOEMPRESA = L.CODIGOEMPRESA AND S.CODIGOESTAB = L.CODIGOESTAB
-      LEFT JOIN GPS G ON G.CODIGOEMPRESA = S.CODIGOEMPRESA AND G.CODIGOTABGPS = S.CODIGOTABGPS
-           AND G.DATAINICIAL = (SELECT MAX(H.DATAINICIAL) FROM GPS H
-                                 WHERE H.CODIGOEMPRESA = S.CODIGOEMPRESA AND H.CODIGOTABGPS = S.CODIGOTABGPS
-                                   AND H.DATAINICIAL <= :Competence)
-     WHERE 1 = 1 %4:s
+      JOIN (SELECT L.CODIGOEMPRESA, L.CODIGOESTAB, L.CODIGOFUNCCONTR, F.NOMEFUNC, F.PISFUNC, G.CODIGOFPAS
+              FROM FUNCLOCAL L
+              JOIN FUNCIONARIO F ON F.CODIGOEMPRESA = L.CODIGOEMPRESA AND F.CODIGOFUNCCONTR = L.CODIGOFUNCCONTR
+              JOIN ESTAB S ON S.CODIGOEMPRESA = L.CODIGOEMPRESA AND S.CODIGOESTAB = L.CODIGOESTAB
+              LEFT JOIN GPS G ON G.CODIGOEMPRESA = S.CODIGOEMPRESA AND G.CODIGOTABGPS = S.CODIGOTABGPS
+                   AND G.DATAINICIAL = (SELECT MAX(H.DATAINICIAL) FROM GPS H
+                                         WHERE H.CODIGOEMPRESA = S.CODIGOEMPRESA AND H.CODIGOTABGPS = S.CODIGOTABGPS
+                                           AND H.DATAINICIAL <= :Competence)
+             WHERE L.DATATRANSF = (SELECT MAX(H.DATATRANSF) FROM FUNCLOCAL H
+                                    WHERE H.CODIGOEMPRESA = L.CODIGOEMPRESA AND H.CODIGOFUNCCONTR = L.CODIGOFUNCCONTR
+                                      AND H.DATATRANSF <= :Last) %4:s) W
+        ON W.CODIGOEMPRESA = B.CODIGOEMPRESA AND W.CODIGOFUNCCONTR = B.CODIGOFUNCCONTR
      ORDER BY 1, 2, 3)";
 
 constexpr std::array<std::string_view, 4> kAmounts{"BASEINSS", "VALORINSS", "BASEFGTS", "VALORFGTS"};
@@ -71,14 +76,17 @@ std::string CodeFilter(std::string_view column, int code) {
 
 Cursor OpenBases(const SefipRequest& request) {
   const auto month = [&](Date given) { return given.IsZero() ? request.competence : given; };
-  const std::string employees =
-      FilterInterval("C.CODIGOEMPRESA", EmpresasGrupoCalculo(request.processingGroup, request.companies)) +
-      FilterInterval("C.CODIGOFUNCCONTR", request.contracts);
-  const std::string places = FilterInterval("L.CODIGOESTAB", request.establishments) +
+  const auto employees = [&](std::string_view table) {
+    return FilterInterval(std::string(table) + ".CODIGOEMPRESA",
+                          EmpresasGrupoCalculo(request.processingGroup, request.companies)) +
+           FilterInterval(std::string(table) + ".CODIGOFUNCCONTR", request.contracts);
+  };
+  // The employees' filter is written for the transfers too, so that the server reads only theirs.
+  const std::string places = employees("L") + FilterInterval("L.CODIGOESTAB", request.establishments) +
                              FilterTextInterval("L.CLASSIFORGAN", request.units) +
                              CodeFilter("G.CODIGOFPAS", request.fpas);
   const std::string sql =
-      Format(kBasesSql, {employees, CodeFilter("CODIGOOUTEMP", request.serviceTaker),
+      Format(kBasesSql, {employees("C"), CodeFilter("CODIGOOUTEMP", request.serviceTaker),
                          Format("%d, %d, %d", {evento::kInss, evento::kInssRetidoFerias, evento::kInss13}),
                          Format("%d, %d, %d", {evento::kFgts, evento::kFgts13, evento::kFgtsAviso}), places});
   return ExecutarSQL(sql, TParams{{"First", month(request.firstCompetence).FirstOfMonth()},

@@ -5,6 +5,7 @@
 
 #include "platform/core/number.h"
 #include "platform/core/value.h"
+#include "platform/data/sql.h"
 #include "platform/payroll/averages/stored_payment.h"
 #include "platform/payroll/averages/variable_pay.h"
 
@@ -59,7 +60,8 @@ bool LacksQuotation(const TnMediaCalculo& option) {
 
 AveragesByEvent TpylOConsultaMedia::Executar(const AveragesRequest& request) const {
   const Date date = IsVacation(request) ? request.start : request.end;
-  const VariablePay pay({request.company, request.contract, date, request.quotation}, request.hours);
+  const VariablePay pay({request.company, request.contract, date, request.quotation}, request.hours,
+                        &readings_);
   if (pay.History().ClassTypes().empty()) return {};
 
   const StoredPayment payment(request, pay.History().IsTeacher());
@@ -87,6 +89,10 @@ AveragesByEvent TpylOConsultaMedia::Executar(const AveragesRequest& request) con
                    std::move(options));
   }
   return result;
+}
+
+void TpylOConsultaMedia::ReadAhead(int company, const std::vector<int>& contracts) {
+  if (PegarTipoCon() == DatabaseType::PostgreSql) readings_.selection.Expect(company, contracts);
 }
 
 }  // namespace folha

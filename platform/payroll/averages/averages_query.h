@@ -1,10 +1,12 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "platform/core/date.h"
 #include "platform/data/notices.h"
 #include "platform/payroll/averages/average.h"
+#include "platform/payroll/averages/pay_history.h"
 
 namespace folha {
 
@@ -44,6 +46,9 @@ class TKeyMediaComparer {
 
 /// The averages query: shows how the averages of a stored payment come from the monthly payrolls. The days
 /// that a termination itself pays close the windows that reach them, as a month that is not used.
+///
+/// The rules that are the same for every contract are read at its first run and kept, so that one query
+/// serves a whole selection; the selection's payrolls may be read many contracts at a time.
 class TpylOConsultaMedia {
  public:
   TpylOConsultaMedia() = default;
@@ -52,8 +57,15 @@ class TpylOConsultaMedia {
 
   AveragesByEvent Executar(const AveragesRequest& request) const;
 
+  /// Lets the monthly payrolls of the contracts of a company that later runs will ask for be read in groups,
+  /// where the database is a server. There each statement costs a round trip, which the group saves; an
+  /// embedded database answers for one contract sooner than its pages are drawn, and a group read would only
+  /// hold the drawing up.
+  void ReadAhead(int company, const std::vector<int>& contracts);
+
  private:
   TnAviso* notices_ = nullptr;
+  mutable AverageReadings readings_;
 };
 
 }  // namespace folha

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/core/date.h"
@@ -42,11 +45,76 @@ struct MonthlyPay {
   double value = 0;
 };
 
+/// The rules for averaging that are the same for every contract: the variable pay behind each event that
+/// receives averages, each union's further month counts and the quotations of the correction indexes. Each
+/// is read once, when first asked for, so that one set of rules serves a whole run.
+class AverageRules {
+ public:
+  /// By receiving event; under 0, those for all events.
+  using ExceptionMonths = std::multimap<int, int>;
+
+  const std::vector<AverageSource>& Sources();
+  /// The events whose pay enters some average.
+  std::vector<int> AveragedEvents();
+  const ExceptionMonths& ExceptionsOf(int tradeUnion);
+  /// The index's quotation of a day, which is its latest on or before it; 0 when there is none.
+  double QuotationOn(int index, Date day);
+
+ private:
+  std::optional<std::vector<AverageSource>> sources_;
+  std::map<int, ExceptionMonths> exceptions_;
+  std::map<int, std::map<Date, double>> quotations_;
+};
+
+/// One row of a contract's monthly payrolls: its pay of one event that enters averages, or no event when the
+/// payroll had none.
+struct PayrollPay {
+  Date competence;
+  Date lastDay;
+  std::optional<int> event;
+  int classType = 0;
+  double minutes = 0;
+  double value = 0;
+};
+
+/// The monthly payrolls of the contracts of a selection, for a run that averages them all. They are read a
+/// small group of contracts at a time, when the first of the group is asked for: one statement serves many
+/// contracts, and printing never waits long for the next group.
+/// Teachers' class types are not among them: a teacher's are read with the rest of the contract.
+class SelectionPay {
+ public:
+  /// Lets these contracts of the company be read in groups.
+  void Expect(int company, const std::vector<int>& contracts);
+  /// The rows of an expected contract, in the order of the payrolls' last days; nullptr for another.
+  const std::vector<PayrollPay>* Of(int company, int contract, AverageRules& rules);
+
+ private:
+  static constexpr std::size_t kGroupSize = 32;
+
+  struct Group {
+    int company = 0;
+    std::vector<int> contracts;
+    bool read = false;
+  };
+  void Read(Group& group, AverageRules& rules);
+
+  std::vector<Group> groups_;
+  std::map<std::pair<int, int>, std::size_t> groupOf_;
+  std::map<std::pair<int, int>, std::vector<PayrollPay>> pay_;
+};
+
+/// What a run of the averages query reads once for all the contracts that it serves.
+struct AverageReadings {
+  AverageRules rules;
+  SelectionPay selection;
+};
+
 /// All that the database knows of one contract's variable pay, and the rules for averaging it.
 class PayHistory {
  public:
-  /// Reads it. A contract that does not exist has no pay.
-  explicit PayHistory(const AverageBasis& basis);
+  /// Reads it, with what `shared` has already read, or alone when it is not given. A contract that does not
+  /// exist has no pay.
+  explicit PayHistory(const AverageBasis& basis, AverageReadings* shared = nullptr);
 
   const AverageBasis& Basis() const { return basis_; }
   Date Admission() const { return admission_; }
@@ -71,8 +139,8 @@ class PayHistory {
   double IndexFactor(Date competence) const;
 
  private:
-  void ReadPay(int index);
-  void ReadRules(int tradeUnion);
+  void ReadPay(AverageReadings& shared, int index);
+  void TakeRules(AverageRules& rules, int tradeUnion);
   void ReadLessonValues();
 
   AverageBasis basis_;
@@ -84,7 +152,7 @@ class PayHistory {
 
   std::vector<AverageSource> sources_;
   int usualMonths_ = 0;
-  std::multimap<int, int> exceptionMonths_;  ///< By receiving event; under 0, those for all events.
+  AverageRules::ExceptionMonths exceptionMonths_;
 
   std::set<int> classTypes_;
   std::map<std::tuple<int, int, Date>, MonthlyPay> pay_;

@@ -6,11 +6,7 @@ namespace folha::average_sql {
 
 inline constexpr std::string_view kContract = R"sql(
   SELECT FC.DATAADM, TC.FORMACALCULO, S.TIPOSALARIO, S.VALORSAL, ES.CARGAHORMENSAL, FS.CODIGOSIND,
-         SC.MESESMEDIA, SC.CODIGOMOEDAMEDIA, M.DESCRMOEDA,
-         (SELECT Q.VALORCOTACAO FROM COTACAO Q
-           WHERE Q.CODIGOMOEDA = M.CODIGOMOEDA
-             AND Q.DATACOTACAO = (SELECT MAX(X.DATACOTACAO) FROM COTACAO X
-                                   WHERE X.CODIGOMOEDA = M.CODIGOMOEDA AND X.DATACOTACAO <= :Data)) AS VALORCOTACAO
+         SC.MESESMEDIA, SC.CODIGOMOEDAMEDIA, M.DESCRMOEDA
     FROM FUNCCONTRATO FC
     JOIN TIPOCONTRATO TC ON TC.CODIGOTIPOCONTR = FC.CODIGOTIPOCONTR
     LEFT JOIN FUNCSALARIO S
@@ -26,22 +22,21 @@ inline constexpr std::string_view kContract = R"sql(
    ORDER BY S.DATAINICIAL DESC, S.SEQ DESC, FE.DATAINICIAL DESC, FS.DATAINICIAL DESC, SC.DATAINICIAL DESC
    LIMIT 1)sql";
 
-/// Takes the table of events and the class type. A payroll without variable pay gives one row without event.
+/// Takes the table of events, the class type, which contracts of the company with which months, and the
+/// events that enter averages. A payroll without variable pay gives one row without event.
 inline constexpr std::string_view kMonthlyPay = R"sql(
-  SELECT PC.COMPET, C.CODIGOEVENTO, %1:s AS TIPOAULA, C.REFEREVENTO, C.VALOREVENTO,
-         (SELECT Q.VALORCOTACAO FROM COTACAO Q
-           WHERE Q.CODIGOMOEDA = :Moeda
-             AND Q.DATACOTACAO = (SELECT MAX(X.DATACOTACAO) FROM COTACAO X
-                                   WHERE X.CODIGOMOEDA = :Moeda AND X.DATACOTACAO <= PC.DATAFINALFOLHA)) AS VALORCOTACAO
+  SELECT F.CODIGOFUNCCONTR, PC.COMPET, PC.DATAFINALFOLHA, C.CODIGOEVENTO, %1:s AS TIPOAULA, C.REFEREVENTO,
+         C.VALOREVENTO
     FROM FUNCPERCALCULO F
     JOIN PERIODOCALCULO PC ON PC.CODIGOEMPRESA = F.CODIGOEMPRESA AND PC.CODIGOPERCALCULO = F.CODIGOPERCALCULO
     LEFT JOIN %0:s C
       ON C.CODIGOEMPRESA = F.CODIGOEMPRESA AND C.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR
      AND C.CODIGOPERCALCULO = F.CODIGOPERCALCULO
-     AND C.CODIGOEVENTO IN (SELECT CODIGOEVENTOBASE FROM EVENTOMEDIA)
-   WHERE F.CODIGOEMPRESA = :Empresa AND F.CODIGOFUNCCONTR = :Contrato
-     AND PC.CODIGOTIPOCALC IN (:Mensal, :Semanal) AND PC.COMPET < :Compet
-   ORDER BY PC.DATAFINALFOLHA)sql";
+     AND C.CODIGOEVENTO IN (%3:s)
+   WHERE F.CODIGOEMPRESA = :Empresa AND %2:s AND PC.CODIGOTIPOCALC IN (:Mensal, :Semanal)
+   ORDER BY F.CODIGOFUNCCONTR, PC.DATAFINALFOLHA)sql";
+
+inline constexpr std::string_view kOfOneContract = "F.CODIGOFUNCCONTR = :Contrato AND PC.COMPET < :Compet";
 
 inline constexpr std::string_view kSources = R"sql(
   SELECT R.CODIGOEVENTO AS EVENTORECEBE, R.CODIGOPROCED AS PROCEDRECEBE, R.DESCREVENTO AS DESCRRECEBE,
@@ -50,6 +45,10 @@ inline constexpr std::string_view kSources = R"sql(
     JOIN EVENTO R ON R.CODIGOEVENTO = EM.CODIGOEVENTO
     JOIN EVENTO E ON E.CODIGOEVENTO = EM.CODIGOEVENTOBASE
    ORDER BY E.CODIGOEVENTO)sql";
+
+/// Of a currency or correction index.
+inline constexpr std::string_view kQuotations = R"sql(
+  SELECT DATACOTACAO, VALORCOTACAO FROM COTACAO WHERE CODIGOMOEDA = :Moeda)sql";
 
 inline constexpr std::string_view kExceptionMonths = R"sql(
   SELECT E.CODIGOEVENTO, D.MESESMEDIA

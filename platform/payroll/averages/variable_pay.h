@@ -14,8 +14,9 @@ namespace folha {
 /// left out of both the sum and the divisor. Hours are paid at the wage now in force.
 class VariablePay {
  public:
-  /// The options' texts and notes write hours in the style given.
-  explicit VariablePay(const AverageBasis& basis, HourStyle hours = {}) : history_(basis), hours_(hours) {}
+  /// The options' texts and notes write hours in the style given. What `shared` has read is not read again.
+  explicit VariablePay(const AverageBasis& basis, HourStyle hours = {}, AverageReadings* shared = nullptr)
+      : history_(basis, shared), hours_(hours) {}
 
   /// The options behind an event that receives averages; none without such pay. `acquisitionStart` is the
   /// first day of the vacation period that the event pays, if any.

@@ -71,6 +71,24 @@ TEST_F(Averaging, AUnionsExceptionIsUsedWhereItPaysMore) {
   EXPECT_EQ(On(kJanuary2025).MonthlyWorth(kMediaValorFerias), 200) << "the exception does not list it";
 }
 
+TEST_F(Averaging, ASelectionReadAheadGivesEachContractItsOwnMonthsBeforeThePayment) {
+  const Employee ana = Hire({});
+  const Employee bia = Hire({.contract = 2, .name = "Bia"});
+  PayMonths(ana, kJanuary2024, 12, {kComissoes, 100});
+  PayMonths(ana, kJanuary2025, 3, {kComissoes, 5000});
+  PayMonths(bia, kJanuary2024, 15, {kComissoes, 300});
+  constexpr int kNeverHired = 3;
+
+  AverageReadings shared;
+  shared.selection.Expect(kCompany, {ana.contract, bia.contract, kNeverHired});
+  const auto worth = [&](int contract) {
+    return VariablePay({kCompany, contract, kJanuary2025}, {}, &shared).MonthlyWorth(kMediaValorAviso);
+  };
+  EXPECT_EQ(worth(ana.contract), 100) << "the payrolls from January on are not averaged yet";
+  EXPECT_EQ(worth(bia.contract), 300);
+  EXPECT_EQ(worth(kNeverHired), 0);
+}
+
 class TerminationAverages : public Averaging {
  protected:
   TerminationAverages() {
