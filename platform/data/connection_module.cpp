@@ -51,13 +51,13 @@ QueryResult TnDMConexao::Run(std::string_view sql, const StatementCache::Bound& 
   if (!kept_) return bound.statement.Query(values, bound.written);
 
   if (kept_->changes_ != changes_) {
-    kept_->rows_.clear();
+    kept_->Clear();
     kept_->changes_ = changes_;
   }
   std::string key = KeyOf(sql, values);
-  if (const auto found = kept_->rows_.find(key); found != kept_->rows_.end()) return found->second;
+  if (const QueryResult* found = kept_->Find(key)) return *found;
   QueryResult rows = bound.statement.Query(values, bound.written);
-  kept_->rows_.emplace(std::move(key), rows);
+  kept_->Keep(std::move(key), rows);
   return rows;
 }
 
@@ -152,6 +152,28 @@ bool TnDMConexao::TryScript(const std::string& sql) noexcept {
 // Work that could not be undone must never be committed with what surrounds it.
 void TnDMConexao::CheckUsable() const {
   if (rollBackFailed_) throw EDatabaseError("A transação não pôde ser desfeita e foi abandonada.");
+}
+
+const QueryResult* KeptRows::Find(const std::string& key) {
+  const auto found = index_.find(key);
+  if (found == index_.end()) return nullptr;
+  entries_.splice(entries_.begin(), entries_, found->second);
+  return &found->second->second;
+}
+
+void KeptRows::Keep(std::string key, QueryResult rows) {
+  if (capacity_ == 0) return;
+  if (entries_.size() == capacity_) {
+    index_.erase(entries_.back().first);
+    entries_.pop_back();
+  }
+  entries_.emplace_front(std::move(key), std::move(rows));
+  index_.emplace(entries_.front().first, entries_.begin());
+}
+
+void KeptRows::Clear() {
+  index_.clear();
+  entries_.clear();
 }
 
 KeepingRows::KeepingRows(KeptRows& rows)

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
+#include <list>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/data/connection.h"
@@ -18,10 +21,26 @@ namespace folha {
 /// unchanged: the same text with the same values gives the rows of the first time. Anything written or
 /// undone through the connection makes it forget them.
 class KeptRows {
+ public:
+  /// Keeps the rows of every statement read.
+  KeptRows() = default;
+  /// Keeps the rows of the `capacity` statements read last, for prints that repeat only some of their
+  /// statements: the others would only pile up.
+  explicit KeptRows(std::size_t capacity) : capacity_(capacity) {}
+
  private:
   friend class TnDMConexao;
 
-  std::unordered_map<std::string, QueryResult> rows_;
+  using Entry = std::pair<std::string, QueryResult>;
+
+  /// The rows kept under `key`, now the last read; nullptr when there are none.
+  const QueryResult* Find(const std::string& key);
+  void Keep(std::string key, QueryResult rows);
+  void Clear();
+
+  std::list<Entry> entries_;  ///< The one read last first.
+  std::unordered_map<std::string_view, std::list<Entry>::iterator> index_;
+  std::size_t capacity_ = std::numeric_limits<std::size_t>::max();
   std::uint64_t changes_ = 0;  ///< The connection's count of changes when they were read.
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -61,6 +62,8 @@ class TnDMReport : public TnDM {
   /// From now on, a print whose queries and values are those of an earlier one reads that one's rows
   /// again, unless something was written in between.
   void ReuseRows() { kept_ = std::make_unique<KeptRows>(); }
+  /// The same for the `capacity` statements read last, for prints of which only some statements repeat.
+  void ReuseRows(std::size_t capacity) { kept_ = std::make_unique<KeptRows>(capacity); }
 
   /// Notes that this print fulfils a duty, asking the user first when `confirm` is set. Reports change
   /// no table, so the notes are only kept here for the host.

@@ -1,17 +1,31 @@
 #include "plugins/termination_term/simulated_term.h"
 
+#include <cstddef>
+
 #include "platform/core/environment.h"
 #include "platform/payroll/codes.h"
 #include "plugins/termination_term/simulated_form_rules.h"
 
 namespace folha::term {
+namespace {
+
+/// Enough for the lookups that every narrowed summary repeats, outlasting many terminations of their own.
+constexpr std::size_t kNarrowedSummaryStatements = 256;
+
+}  // namespace
 
 void SimulatedTerm::DoParamChange(TnpqParamItem& param) { ApplyFormRules(Params(), param); }
 
 void SimulatedTerm::CriarRelatoriosAnexos() {
   summary_ = CriarDM<TnDMReport>(summaryName_, "TRCT");
-  // The summary of the whole selection follows every form: the queries behind it run for the first alone.
-  if (SummaryRepeats()) summary_->ReuseRows();
+  if (SummaryRepeats()) {
+    // The summary of the whole selection follows every form: the queries behind it run for the first alone.
+    summary_->ReuseRows();
+  } else {
+    // A summary narrowed to its own termination still looks up the same events, union rules and contract
+    // types as the one before: those are read once, and each termination's own rows are let go.
+    summary_->ReuseRows(kNarrowedSummaryStatements);
+  }
   try {
     summary_->GetParams().SetValues({
         {"pEmpresaAtiva", ExternalVar("gCodigoEmpresaAtiva")},

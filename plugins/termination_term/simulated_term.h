@@ -19,7 +19,8 @@ class SimulatedTerm : public TermReport {
 
   /// May narrow the summary, which covers the run's whole selection, before each print.
   virtual void SelectSummary(TnpqPowerParam& /*summary*/) {}
-  /// Whether every print of the summary is the same, so that it reads its rows once.
+  /// Whether every print of the summary is the same, so that it reads all its rows once; otherwise it
+  /// reads once only the rows that its prints share.
   virtual bool SummaryRepeats() const { return true; }
 
  private:

@@ -117,6 +117,30 @@ TEST_F(SqlTest, KeptRowsAreReadAgainUntilSomethingIsWrittenOrUndone) {
   }
 }
 
+TEST_F(SqlTest, BoundedKeptRowsLetGoOfTheStatementReadLongestAgo) {
+  Insert(1);
+  KeptRows kept(2);
+  const auto sneakIn = [&](int code) {
+    database.Get().ExecuteScript("INSERT INTO ITEM (CODIGO) VALUES (" + std::to_string(code) + ")");
+  };
+  const auto count = [](int from) {
+    return QueryValue("SELECT COUNT(*) FROM ITEM WHERE CODIGO >= :De", {from});
+  };
+  const KeepingRows keeping(kept);
+  EXPECT_EQ(count(0), 1);
+  EXPECT_EQ(count(1), 1);
+  sneakIn(2);
+  // Reading the first again makes the second the one read longest ago, which a third pushes out.
+  EXPECT_EQ(count(0), 1);
+  EXPECT_EQ(count(2), 1);
+  EXPECT_EQ(count(0), 1);
+  EXPECT_EQ(count(1), 2);
+  sneakIn(3);
+  // The first, read again every other time, stays; the third went when the second came back.
+  EXPECT_EQ(count(0), 1);
+  EXPECT_EQ(count(2), 2);
+}
+
 struct TMapItem : TnFieldMapper {
   TField& codigo = Field("CODIGO");
 };
