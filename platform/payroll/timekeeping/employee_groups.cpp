@@ -1,0 +1,53 @@
+#include "platform/payroll/timekeeping/employee_groups.h"
+
+#include "platform/core/error.h"
+#include "platform/core/number.h"
+#include "platform/core/text.h"
+#include "platform/core/value.h"
+#include "platform/data/code_list.h"
+
+namespace folha {
+
+std::string EmployeeGroups::Group::Filter(std::string_view column) const {
+  std::vector<std::string> codes;
+  for (const int contract : contracts) codes.push_back(std::to_string(contract));
+  return FilterInterval(column, Join(codes, ","), FilterForm::Plain);
+}
+
+EmployeeGroups::EmployeeGroups(const std::vector<EmployeeKey>& inOrder) {
+  for (const EmployeeKey& employee : inOrder) {
+    if (groupOf_.contains(employee)) continue;
+    if (groups_.empty() || groups_.back().company != employee.company ||
+        groups_.back().contracts.size() == kGroupSize) {
+      groups_.push_back({.company = employee.company});
+    }
+    groups_.back().contracts.push_back(employee.contract);
+    groupOf_[employee] = groups_.size() - 1;
+  }
+}
+
+EmployeeGroups EmployeeGroups::Parse(std::string_view text) {
+  std::vector<EmployeeKey> employees;
+  for (const std::string& item : Split(text, ',')) {
+    if (IsBlank(item)) continue;
+    const std::vector<std::string> codes = Split(item, ':');
+    if (codes.size() != 2)
+      throw EConvertError("Lista de funcionários inválida: \"" + std::string(text) + "\".");
+    employees.push_back({StrToInt(Trim(codes[0])), StrToInt(Trim(codes[1]))});
+  }
+  return EmployeeGroups(employees);
+}
+
+std::string EmployeeGroups::Written(const std::vector<EmployeeKey>& inOrder) {
+  std::vector<std::string> items;
+  for (const auto& [company, contract] : inOrder) items.push_back(Format("%d:%d", {company, contract}));
+  return Join(items, ",");
+}
+
+std::optional<std::size_t> EmployeeGroups::GroupOf(EmployeeKey employee) const {
+  const auto found = groupOf_.find(employee);
+  if (found == groupOf_.end()) return std::nullopt;
+  return found->second;
+}
+
+}  // namespace folha
