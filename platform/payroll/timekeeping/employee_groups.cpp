@@ -1,17 +1,24 @@
 #include "platform/payroll/timekeeping/employee_groups.h"
 
+#include <algorithm>
+
 #include "platform/core/error.h"
 #include "platform/core/number.h"
 #include "platform/core/text.h"
 #include "platform/core/value.h"
-#include "platform/data/code_list.h"
+#include "platform/data/sql.h"
 
 namespace folha {
 
 std::string EmployeeGroups::Group::Filter(std::string_view column) const {
+  // Each contract is a value of its own, which the database server sees how few they are by: it then looks
+  // each up by its key, where it would read the whole table for a list in one value. A short group repeats
+  // its last contract, so that every group runs the same statement.
   std::vector<std::string> codes;
-  for (const int contract : contracts) codes.push_back(std::to_string(contract));
-  return FilterInterval(column, Join(codes, ","), FilterForm::Plain);
+  for (std::size_t each = 0; each < kGroupSize; ++each) {
+    codes.push_back(WrittenValue(contracts[std::min(each, contracts.size() - 1)]));
+  }
+  return Format("%s IN (%s)", {column, Join(codes, ", ")});
 }
 
 EmployeeGroups::EmployeeGroups(const std::vector<EmployeeKey>& inOrder) {

@@ -43,7 +43,9 @@ class EmployeeGroups {
   const Group& operator[](std::size_t index) const { return groups_[index]; }
 
  private:
-  static constexpr std::size_t kGroupSize = 32;
+  /// Eight employees' rows are read in about the time that the pages waiting to be drawn take, so that the
+  /// drawing seldom waits for a group; and a run asks an eighth of the statements that it would one by one.
+  static constexpr std::size_t kGroupSize = 8;
 
   std::vector<Group> groups_;
   std::map<EmployeeKey, std::size_t> groupOf_;

@@ -179,7 +179,7 @@ TEST_F(TimeClockHoursTest, EmployeesReadTogetherEachGetTheirOwnPunchesSchedulesH
     }
   }
   EXPECT_EQ(out.Lines(kHeader, {"pFuncionario"}), order);
-  // The punches are read 32 employees at a time: contract 5 closes the first group, 4 opens the next.
+  // The punches are read eight employees at a time: contract 5 closes a group, and 4 opens the last.
   const auto pages = PagesByEmployee(out);
   EXPECT_THAT(pages.at("5-Func 995"),
               ElementsAre("02/10/2025-Quinta|08:00|12:00|13:12|18:00||", "1-Horas Normais|08:48"));
@@ -231,7 +231,7 @@ class CountingConnection final : public Connection {
   Connection& database_;
 };
 
-TEST_F(TimeClockHoursTest, ARunAsksAsManyStatementsOfThirtyEmployeesAsOfThree) {
+TEST_F(TimeClockHoursTest, ARunAsksAsManyStatementsOfEightEmployeesAsOfTwo) {
   CountingConnection counted(database.Get());
   host::Application countedHost(application.Installed(), counted);
   const auto statements = [&](int lastContract) {
@@ -248,8 +248,8 @@ TEST_F(TimeClockHoursTest, ARunAsksAsManyStatementsOfThirtyEmployeesAsOfThree) {
     EXPECT_EQ(out.Of(kHeader).size(), lastContract - lastContract / 10);
     return counted.run;
   };
-  // Company 1's contracts 1 to 29, but for 10 and 20, are one group.
-  EXPECT_EQ(statements(3), statements(29));
+  // Company 1's first eight contracts are read together.
+  EXPECT_EQ(statements(2), statements(8));
 }
 
 TEST_F(TimeClockHoursTest, ADayPrintsOnceThoughItsRecordsComeApartAroundALeave) {
