@@ -11,9 +11,9 @@
 namespace folha {
 
 std::string EmployeeGroups::Group::Filter(std::string_view column) const {
-  // Each contract is a value of its own, which the database server sees how few they are by: it then looks
-  // each up by its key, where it would read the whole table for a list in one value. A short group repeats
-  // its last contract, so that every group runs the same statement.
+  // Bound one by one, the contracts show the database server how few they are, and it looks each up by its
+  // key; a list bound as one value it would read the whole table for. A short group repeats its last
+  // contract, so that every group runs the same statement.
   std::vector<std::string> codes;
   for (std::size_t each = 0; each < kGroupSize; ++each) {
     codes.push_back(WrittenValue(contracts[std::min(each, contracts.size() - 1)]));
@@ -23,14 +23,15 @@ std::string EmployeeGroups::Group::Filter(std::string_view column) const {
 
 EmployeeGroups::EmployeeGroups(const std::vector<EmployeeKey>& inOrder) {
   for (const EmployeeKey& employee : inOrder) {
-    if (groupOf_.contains(employee)) continue;
     if (groups_.empty() || groups_.back().company != employee.company ||
         groups_.back().contracts.size() == kGroupSize) {
       groups_.push_back({.company = employee.company});
     }
     groups_.back().contracts.push_back(employee.contract);
-    groupOf_[employee] = groups_.size() - 1;
+    groupOf_.emplace_back(employee, groups_.size() - 1);
   }
+  // An employee named twice belongs to the earlier group, and is read alone when asked for again.
+  std::ranges::sort(groupOf_);
 }
 
 EmployeeGroups EmployeeGroups::Parse(std::string_view text) {
@@ -52,8 +53,9 @@ std::string EmployeeGroups::Written(const std::vector<EmployeeKey>& inOrder) {
 }
 
 std::optional<std::size_t> EmployeeGroups::GroupOf(EmployeeKey employee) const {
-  const auto found = groupOf_.find(employee);
-  if (found == groupOf_.end()) return std::nullopt;
+  const auto found =
+      std::ranges::lower_bound(groupOf_, employee, {}, &std::pair<EmployeeKey, std::size_t>::first);
+  if (found == groupOf_.end() || found->first != employee) return std::nullopt;
   return found->second;
 }
 

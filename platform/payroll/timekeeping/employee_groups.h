@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace folha {
@@ -26,7 +27,8 @@ class EmployeeGroups {
     int company = 0;
     std::vector<int> contracts;
 
-    /// The condition that `column` holds one of the group's contracts, which it binds as one list.
+    /// The condition that `column` holds one of the group's contracts, each a bound value. Every group's
+    /// condition has the same text.
     std::string Filter(std::string_view column) const;
   };
 
@@ -48,7 +50,8 @@ class EmployeeGroups {
   static constexpr std::size_t kGroupSize = 8;
 
   std::vector<Group> groups_;
-  std::map<EmployeeKey, std::size_t> groupOf_;
+  /// By employee, for a lookup that holds a selection of many thousands in little memory.
+  std::vector<std::pair<EmployeeKey, std::size_t>> groupOf_;
 };
 
 /// The rows of the group in hand, each employee's until they have been served. Reading a later group lets

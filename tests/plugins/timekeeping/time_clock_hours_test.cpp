@@ -245,7 +245,7 @@ TEST_F(TimeClockHoursTest, ARunAsksAsManyStatementsOfEightEmployeesAsOfTwo) {
                          {"pCodigoEmpresa=1", "pDataInicial=01/10/2025", "pDataFinal=31/10/2025"})},
                     environment, user);
     EXPECT_EQ(out.Said(), "");
-    EXPECT_EQ(out.Of(kHeader).size(), lastContract - lastContract / 10);
+    EXPECT_EQ(out.Of(kHeader).size(), lastContract);
     return counted.run;
   };
   // Company 1's first eight contracts are read together.
