@@ -26,19 +26,27 @@ constexpr std::string_view kPunchesSql = R"(
      WHERE CODIGOEMPRESA = :Company AND CODIGOFUNCCONTR = :Contract AND DATA BETWEEN :First AND :Last
      ORDER BY DATA, HORA)";
 
-using PunchesByDay = std::map<Date, std::vector<int>>;
+// The same for a group of contracts of one company: %0:s is the condition on the contract.
 
-PunchesByDay LoadPunches(const Values& employee, Date first, Date last) {
-  const Values selection{employee[0], employee[1], first, last};
-  PunchesByDay punches;
-  const Cursor collected = ExecutarSQL(kCollectedSql, selection);
-  for (const auto& row : *collected) {
-    const Date end = std::min(last, row["DATAFINAL"].AsDate());
-    for (Date day = std::max(first, row["DATAINICIAL"].AsDate()); day <= end; ++day) punches.try_emplace(day);
+constexpr std::string_view kGroupCollectedSql = R"(
+    SELECT CODIGOFUNCCONTR, DATAINICIAL, DATAFINAL FROM CONTROLEPONTODET
+     WHERE CODIGOEMPRESA = :Company AND %0:s AND DATAFINAL >= :First AND DATAINICIAL <= :Last)";
+
+constexpr std::string_view kGroupPunchesSql = R"(
+    SELECT CODIGOFUNCCONTR, DATA, HORA FROM BATIDAPONTO
+     WHERE CODIGOEMPRESA = :Company AND %0:s AND DATA BETWEEN :First AND :Last
+     ORDER BY CODIGOFUNCCONTR, DATA, HORA)";
+
+/// Adds the days of a collected stretch that lie in the period.
+void AddCollected(PunchesByDay& punches, const TnClientDataSet& row, DateRange period) {
+  const Date end = std::min(period.last, row["DATAFINAL"].AsDate());
+  for (Date day = std::max(period.first, row["DATAINICIAL"].AsDate()); day <= end; ++day) {
+    punches.try_emplace(day);
   }
-  const Cursor stored = ExecutarSQL(kPunchesSql, selection);
-  for (const auto& row : *stored) punches[row["DATA"].AsDate()].push_back(row["HORA"].AsInteger());
-  return punches;
+}
+
+void AddPunch(PunchesByDay& punches, const TnClientDataSet& row) {
+  punches[row["DATA"].AsDate()].push_back(row["HORA"].AsInteger());
 }
 
 /// The scheduled work that no leave excuses.
@@ -89,8 +97,9 @@ void TnPylDPPontoApuracao::Executar() {
   const int company = Param("CodigoEmpresa").AsInteger();
   const int contract = Param("CodigoFuncContr").AsInteger();
   const Values employee{company, contract};
-  const PunchesByDay punches =
-      LoadPunches(employee, Param("DataInicial").AsDate(), Param("DataFinal").AsDate());
+  const DateRange period{Param("DataInicial").AsDate(), Param("DataFinal").AsDate()};
+  Expect(period);
+  const PunchesByDay punches = LoadPunches({company, contract}, period);
 
   records_.CreateDataSet(EmployeeFields({"Data", "Hora"}));
   std::vector<FieldDef> dayFields = EmployeeFields({"Data"});
@@ -110,6 +119,41 @@ void TnPylDPPontoApuracao::Executar() {
     }
   }
   AddTotals(employee, hours);
+}
+
+void TnPylDPPontoApuracao::Expect(DateRange period) {
+  const std::string text = Param("Expected").AsString();
+  if (text == expectedText_ && period == expectedPeriod_) return;
+  expected_ = EmployeeGroups::Parse(text);
+  expectedText_ = text;
+  expectedPeriod_ = period;
+  group_.Clear();
+  calendar_.Expect(expected_, period);
+}
+
+PunchesByDay TnPylDPPontoApuracao::LoadPunches(EmployeeKey employee, DateRange period) {
+  const auto readGroup = [&](const EmployeeGroups::Group& group) {
+    const TParams selection{{"Company", group.company}, {"First", period.first}, {"Last", period.last}};
+    std::map<int, PunchesByDay> byContract;
+    const Cursor collected =
+        ExecutarSQL(Format(kGroupCollectedSql, {group.Filter("CODIGOFUNCCONTR")}), selection);
+    for (const auto& row : *collected) {
+      AddCollected(byContract[row["CODIGOFUNCCONTR"].AsInteger()], row, period);
+    }
+    const Cursor stored = ExecutarSQL(Format(kGroupPunchesSql, {group.Filter("CODIGOFUNCCONTR")}), selection);
+    for (const auto& row : *stored) AddPunch(byContract[row["CODIGOFUNCCONTR"].AsInteger()], row);
+    return byContract;
+  };
+  if (std::optional<PunchesByDay> grouped = group_.Take(expected_, employee, readGroup))
+    return std::move(*grouped);
+
+  const Values selection{employee.company, employee.contract, period.first, period.last};
+  PunchesByDay punches;
+  const Cursor collected = ExecutarSQL(kCollectedSql, selection);
+  for (const auto& row : *collected) AddCollected(punches, row, period);
+  const Cursor stored = ExecutarSQL(kPunchesSql, selection);
+  for (const auto& row : *stored) AddPunch(punches, row);
+  return punches;
 }
 
 void TnPylDPPontoApuracao::AddDay(const Values& employee, Date day, const std::vector<int>& punches) {

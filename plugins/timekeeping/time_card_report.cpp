@@ -2,6 +2,7 @@
 #include "platform/data/sql.h"
 #include "platform/payroll/codes.h"
 #include "platform/payroll/timekeeping/day_texts.h"
+#include "platform/payroll/timekeeping/employee_groups.h"
 #include "platform/payroll/timekeeping/query_calculation.h"
 #include "plugins/common/mapping.h"
 #include "plugins/frame/nrwBaseDllReg.h"
@@ -68,6 +69,7 @@ class TTimeCardReport : public TnrwBaseDll {
     const Period period = ReadPeriod(static_cast<Span>(row.TipoRel.AsInteger()));
 
     TCalculoConsulta calculation;
+    calculation.Expect(InPrintOrder(employees, row), {period.first, period.last});
     for (int done = 1; !employees.Eof(); employees.Next(), ++done) {
       SetNames(row);
       const TpylOPreCalculo& days = calculation.Executar(
@@ -94,6 +96,16 @@ class TTimeCardReport : public TnrwBaseDll {
   }
 
  private:
+  /// The calculation reads many employees at a time when it knows whom it will be asked for.
+  static EmployeeGroups InPrintOrder(TnClientDataSet& employees, const TnMapQuery& row) {
+    std::vector<EmployeeKey> inOrder;
+    for (employees.First(); !employees.Eof(); employees.Next()) {
+      inOrder.push_back({row.CODIGOEMPRESA.AsInteger(), row.CODIGOFUNCCONTR.AsInteger()});
+    }
+    employees.First();
+    return EmployeeGroups(inOrder);
+  }
+
   template <typename T = int>
   T Option(std::string_view name) const {
     return static_cast<T>(StrToIntDef(RepParam(name)));

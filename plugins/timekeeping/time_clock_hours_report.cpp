@@ -4,6 +4,7 @@
 
 #include "platform/data/process_module.h"
 #include "platform/data/sql.h"
+#include "platform/payroll/timekeeping/employee_groups.h"
 #include "plugins/common/mapping.h"
 #include "plugins/frame/nrwBaseDllReg.h"
 #include "plugins/timekeeping/absence_texts.h"
@@ -107,6 +108,7 @@ class TTimeClockHoursReport : public TnrwBaseDll {
 
     const std::string_view order = RepParam("pOrdenar") == kOrdemPorNome ? sql::kByName : sql::kByContract;
     const Cursor employees = ExecutarSQL(Format(sql::kEmployees, {employeeFilter, order}), period);
+    ExpectEmployees(*process, *employees);
     for (const auto& row : *employees) {
       const Values employee = row.FieldValues("CodigoEmpresa;CodigoFuncContr");
       const std::string name = Format("%d-%s", {row["CodigoFuncContr"], row["NomeFunc"]});
@@ -137,6 +139,15 @@ class TTimeClockHoursReport : public TnrwBaseDll {
   }
 
  private:
+  /// The process reads the punches of many employees at a time when it knows whom it will be asked for.
+  static void ExpectEmployees(TnDMPowerParam& process, TnClientDataSet& employees) {
+    std::vector<EmployeeKey> inOrder;
+    for (const auto& row : employees) {
+      inOrder.push_back({row["CodigoEmpresa"].AsInteger(), row["CodigoFuncContr"].AsInteger()});
+    }
+    process.SetParam("Expected", EmployeeGroups::Written(inOrder));
+  }
+
   void RunProcess(TnDMPowerParam& process, const TnClientDataSet& employee) const {
     process.SetParam("CodigoEmpresa", employee["CodigoEmpresa"].AsString());
     process.SetParam("CodigoFuncContr", employee["CodigoFuncContr"].AsString());

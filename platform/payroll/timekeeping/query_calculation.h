@@ -1,10 +1,12 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
 #include "platform/core/date.h"
+#include "platform/payroll/timekeeping/employee_groups.h"
 #include "platform/payroll/timekeeping/work_schedule.h"
 
 namespace folha {
@@ -42,12 +44,54 @@ class TCalculoConsulta {
     Date end;
   };
 
+  /// Lets the employees that the run will ask for, in its order, be read a small group at a time, for
+  /// periods within `days`. Any other request is read alone, as it is without this.
+  void Expect(const EmployeeGroups& employees, DateRange days);
+
   /// The result holds until the next call.
   const TpylOPreCalculo& Executar(const Request& request);
 
+  // What the calculation reads of an employee.
+
+  /// A code that changes over time, in force from the date of each change.
+  class History {
+   public:
+    void Add(Date from, int code) { codes_[from] = code; }
+    /// 0 before the first change.
+    int At(Date day) const;
+
+   private:
+    std::map<Date, int> codes_;
+  };
+
+  struct Leave {
+    Date start;
+    std::optional<Date> end;  ///< None while it goes on.
+    Stretch hours;            ///< None for whole days.
+    int type = 0;
+    int paidDays = 0;
+  };
+
+  /// What an employee's days are worked out from.
+  struct Readings {
+    struct Contract {
+      Date admission;
+      Date dismissal;  ///< The zero date while the contract goes on.
+    };
+    std::optional<Contract> contract;  ///< None when there is no such contract.
+    History schedules;
+    History holidayTables;
+    std::vector<Leave> leaves;  ///< By start.
+  };
+
  private:
+  static Readings ReadAlone(const Request& request);
+  static std::map<int, Readings> ReadGroup(const EmployeeGroups::Group& group, DateRange days);
   ScheduleDay ScheduledDay(int schedule, int holidayTable, Date day);
 
+  EmployeeGroups expected_;
+  DateRange expectedDays_;
+  GroupRows<Readings> group_;
   std::map<int, WorkWeek> weeks_;
   std::map<int, std::set<Date>> holidays_;
   TpylOPreCalculo result_;

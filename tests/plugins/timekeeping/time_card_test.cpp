@@ -45,6 +45,21 @@ TEST_F(TimeCardTest, APeriodNamesRestDaysHolidaysAndLeaves) {
   EXPECT_THAT(Days(PeriodCard("22/11/2025", "24/11/2025", {"pImpRepouso=2"})), ElementsAre("22", "23", "24"));
 }
 
+TEST_F(TimeCardTest, EachCardOfASelectionHasItsOwnLeavesDismissalAndSchedule) {
+  Sql(R"(INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, DATATERMINO, CODIGOSIT, DIASLICMEDICA)
+         VALUES (1, 1, '2025-11-18', '2025-11-18', 3, 1);
+         UPDATE FUNCCONTRATO SET DATADEM = '2025-11-19' WHERE CODIGOFUNCCONTR = 2;
+         UPDATE FUNCESCALA SET CODIGOESCALA = 2 WHERE CODIGOFUNCCONTR = 4)");
+
+  EXPECT_THAT(Days(PeriodCard("17/11/2025", "23/11/2025", {"pCodigoFuncContr=1,2,4", "pImpRepouso=0"})),
+              ElementsAre("17-Seg", "18-Ter Licença Médica", "19-Qua", "20-Qui Feriado", "21-Sex",
+                          "22-Sáb Compensado", "23-Dom DSR",  // contract 1
+                          "17-Seg", "18-Ter", "19-Qua", "20-Qui Rescisão", "21-Sex Rescisão",
+                          "22-Sáb Rescisão", "23-Dom Rescisão",  // 2, dismissed on the 19th
+                          "17-Seg", "18-Ter", "19-Qua", "20-Qui Feriado", "21-Sex", "22-Sáb",
+                          "23-Dom DSR"));  // 4, who works on Saturdays
+}
+
 TEST_F(TimeCardTest, AMonthShowsItsRestDaysOnlyOnRequest) {
   // November 2025 has 20 weekdays, of which the 20th is a holiday.
   EXPECT_EQ(Days(Card({"pImpRepouso=1"})).size(), 30);

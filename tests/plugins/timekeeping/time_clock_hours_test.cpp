@@ -1,3 +1,4 @@
+#include "host/cli/params_file.h"
 #include "host/database/sample/staff.h"
 #include "platform/data/process_module.h"
 #include "plugins/timekeeping/absence_texts.h"
@@ -53,9 +54,11 @@ class TimeClockHoursTest : public HostTest {
     ExecutarSQLDireto("INSERT INTO CONTROLEPONTODET VALUES (:Company, :Contract, :First, :Last)",
                       {host::sample::CompanyOf(contract), contract, first, last});
   }
-  void Punch(Date day, const std::vector<int>& times) {
+  void Punch(Date day, const std::vector<int>& times) { Punch(1, day, times); }
+  void Punch(int contract, Date day, const std::vector<int>& times) {
     for (const int time : times) {
-      ExecutarSQLDireto("INSERT INTO BATIDAPONTO VALUES (1, 1, :Day, :Time)", {day, time});
+      ExecutarSQLDireto("INSERT INTO BATIDAPONTO VALUES (:Company, :Contract, :Day, :Time)",
+                        {host::sample::CompanyOf(contract), contract, day, time});
     }
   }
   Printout PrintOctober(Texts params = {}) {
@@ -128,6 +131,125 @@ TEST_F(TimeClockHoursTest, EachEmployeeHasTheirOwnDaysCompanyAndPage) {
   EXPECT_THAT(PrintOctober({"pCodigoEmpresa=1"}).Lines(kHeader, {"pFuncionario"}),
               ElementsAre("1-Bruno", "2-Álvaro"));
   EXPECT_EQ(PrintOctober({"pCodigoEmpresa=77"}).pages, 0);
+}
+
+/// What each employee's page holds: their day lines and then their events, by `pFuncionario`.
+std::map<std::string, Texts> PagesByEmployee(const Printout& out) {
+  std::map<std::string, Texts> pages;
+  Texts* page = nullptr;
+  for (const SectionRecord& record : out.sections) {
+    if (record.section == kHeader) page = &pages[record["pFuncionario"]];
+    if (record.section == kDayLine) {
+      Texts times;
+      for (const char* name : {"pdia", "He1", "Hs1", "He2", "Hs2", "He3", "Hs3"})
+        times.push_back(record[name]);
+      page->push_back(Join(times, "|"));
+    }
+    if (record.section == kEventLine) page->push_back(record["EV1"] + "|" + record["RF1"]);
+  }
+  return pages;
+}
+
+TEST_F(TimeClockHoursTest, EmployeesReadTogetherEachGetTheirOwnPunchesSchedulesHolidaysAndLeaves) {
+  // By name, company 1's contracts come from 39 down to 1; company 2's follow.
+  Sql(R"(UPDATE FUNCPESSOA SET NOMEFUNC = 'Func ' || CAST(1000 - CODIGOFUNCPESSOA AS VARCHAR(10));
+         UPDATE FUNCESCALA SET CODIGOESCALA = 2 WHERE CODIGOFUNCCONTR = 4;
+         UPDATE ESTAB SET CODIGOTABFERIADO = 9 WHERE CODIGOEMPRESA = 1 AND CODIGOESTAB = 2;
+         INSERT INTO FERIADO (CODIGOTABFERIADO, DATA, DESCRFERIADO) VALUES (9, '2025-10-02', 'Municipal');
+         INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, CLASSIFORGAN)
+           VALUES (1, 1, '2025-10-01', 2, '02.01');
+         INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, DATATERMINO, CODIGOSIT)
+           VALUES (1, 2, '2025-10-02', '2025-10-02', 5))");
+  for (int contract = 1; contract <= host::sample::kCastSize; ++contract)
+    Collect(contract, thursday, thursday);
+  Punch(1, thursday, {480, 720});             // Moved on the 1st to establishment 2, whose holiday it is.
+  Punch(2, thursday, {480, 720});             // On leave all day: nothing was due.
+  Punch(4, thursday, {540, 780, 840, 1040});  // Shop hours, 7:20.
+  Punch(5, thursday, {480, 720, 792, 1080});
+  Punch(10, thursday, {480, 720, 792, 1140});  // An hour over.
+
+  const Printout out = PrintOctober({"pOrdenar=1"});
+
+  ASSERT_EQ(out.Said(), "");
+  Texts order;
+  for (const int company : {1, 2}) {
+    for (int contract = host::sample::kCastSize; contract >= 1; --contract) {
+      if (host::sample::CompanyOf(contract) == company)
+        order.push_back(Format("%d-Func %d", {contract, 1000 - contract}));
+    }
+  }
+  EXPECT_EQ(out.Lines(kHeader, {"pFuncionario"}), order);
+  // The punches are read eight employees at a time: contract 5 closes a group, and 4 opens the last.
+  const auto pages = PagesByEmployee(out);
+  EXPECT_THAT(pages.at("5-Func 995"),
+              ElementsAre("02/10/2025-Quinta|08:00|12:00|13:12|18:00||", "1-Horas Normais|08:48"));
+  EXPECT_THAT(pages.at("4-Func 996"),
+              ElementsAre("02/10/2025-Quinta|09:00|13:00|14:00|17:20||", "1-Horas Normais|07:20"));
+  EXPECT_THAT(pages.at("3-Func 997"), ElementsAre("02/10/2025-Quinta||||||")) << "no punches on a holiday";
+  const std::string leave = "Serviço Militar";
+  EXPECT_THAT(pages.at("2-Func 998"),
+              ElementsAre("02/10/2025-Quinta|" + Join(Texts(6, leave), "|"), "10-Horas Extras 50%|04:00"));
+  EXPECT_THAT(pages.at("1-Func 999"),
+              ElementsAre("02/10/2025-Quinta|08:00|12:00||||", "11-Horas Extras 100%|04:00"));
+  EXPECT_THAT(pages.at("10-Func 990"), ElementsAre("02/10/2025-Quinta|08:00|12:00|13:12|19:00||",
+                                                   "1-Horas Normais|08:48", "10-Horas Extras 50%|01:00"));
+  EXPECT_THAT(pages.at("6-Func 994"), ElementsAre("02/10/2025-Quinta||||||", "500-Faltas e Atrasos|08:48"));
+}
+
+/// Counts the statements that the database runs.
+class CountingConnection final : public Connection {
+ public:
+  explicit CountingConnection(Connection& database) : database_(database) {}
+
+  DatabaseType Type() const override { return database_.Type(); }
+  std::unique_ptr<Statement> Prepare(std::string_view sql) override {
+    return std::make_unique<Counted>(database_.Prepare(sql), run);
+  }
+  void ExecuteScript(std::string_view sql) override { database_.ExecuteScript(sql); }
+  std::vector<std::string> TableNames() override { return database_.TableNames(); }
+
+  int run = 0;
+
+ private:
+  class Counted final : public Statement {
+   public:
+    Counted(std::unique_ptr<Statement> statement, int& run) : statement_(std::move(statement)), run_(run) {}
+    QueryResult Query(std::span<const Value> values) override {
+      ++run_;
+      return statement_->Query(values);
+    }
+    std::int64_t Execute(std::span<const Value> values) override {
+      ++run_;
+      return statement_->Execute(values);
+    }
+
+   private:
+    std::unique_ptr<Statement> statement_;
+    int& run_;
+  };
+
+  Connection& database_;
+};
+
+TEST_F(TimeClockHoursTest, ARunAsksAsManyStatementsOfEightEmployeesAsOfTwo) {
+  CountingConnection counted(database.Get());
+  host::Application countedHost(application.Installed(), counted);
+  const auto statements = [&](int lastContract) {
+    Sql("DELETE FROM CONTROLEPONTODET");
+    for (int contract = 1; contract <= lastContract; ++contract) Collect(contract, thursday, thursday);
+    counted.run = 0;
+    const Printout out =
+        RecordPrint(countedHost,
+                    {.report = "TimeClockHoursReport",
+                     .params = host::ParseAssignments(
+                         {"pCodigoEmpresa=1", "pDataInicial=01/10/2025", "pDataFinal=31/10/2025"})},
+                    environment, user);
+    EXPECT_EQ(out.Said(), "");
+    EXPECT_EQ(out.Of(kHeader).size(), lastContract);
+    return counted.run;
+  };
+  // Company 1's first eight contracts are read together.
+  EXPECT_EQ(statements(2), statements(8));
 }
 
 TEST_F(TimeClockHoursTest, ADayPrintsOnceThoughItsRecordsComeApartAroundALeave) {
