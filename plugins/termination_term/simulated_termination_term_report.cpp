@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/data/sql.h"
 #include "plugins/frame/nrwBaseDllReg.h"
 #include "plugins/termination_term/simulated_term.h"
 
@@ -9,10 +10,17 @@ namespace {
 
 constexpr TermTraits kSimulatedTerm{.commits = false, .netCheck = NetCheck::None};
 
-/// The summaries of the forms that follow one another are read together while their contracts lie within
-/// this many codes, and each print takes its own termination's rows from them: one statement for them all,
-/// and the rows held at once are those of a group or two, whatever the selection.
+/// On a database server the summaries of the forms that follow one another are read together while their
+/// contracts lie within this many codes, and each print takes its own termination's rows from them: one
+/// statement for them all, where each would cost a round trip, and the rows held at once are those of a
+/// group or two, whatever the selection.
 constexpr int kContractCodesReadTogether = 256;
+
+/// An embedded database answers each summary's own statements at once, while the pages drawn meanwhile
+/// would wait on a print that reads for many: there each summary reads its own termination.
+int ContractCodesReadTogether() {
+  return PegarTipoCon() == DatabaseType::PostgreSql ? kContractCodesReadTogether : 1;
+}
 
 /// The contracts of one company, from one code to another, whose summaries are read together.
 struct ContractGroup {
@@ -38,7 +46,7 @@ ContractGroup ContractsFrom(TnClientDataSet& main) {
     const int next = main["CodigoFuncContr"].AsInteger();
     const int first = std::min(group.first, next);
     const int last = std::max(group.last, next);
-    if (last - first >= kContractCodesReadTogether) break;
+    if (last - first >= ContractCodesReadTogether()) break;
     group.first = first;
     group.last = last;
   }
