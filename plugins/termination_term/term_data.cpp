@@ -111,9 +111,16 @@ double TermData::CalcularAvosPeriodoAquisitivo(const Termination& termination,
   return TwelfthsServed(served);
 }
 
-bool TermData::HasTypedAlimony(const Termination& termination) const {
-  return queries_.ChecarMovimentoRescisao(termination.company, termination.contract,
-                                          main_[traits_.tables.sequence].AsInteger());
+bool TermData::ChecarMovimentoRescisao() {
+  if (!typedAlimony_) typedAlimony_ = queries_.OpenTypedAlimony();
+  return typedAlimony_->FindKey(main_.FieldValues(typedAlimony_->IndexFieldNames()));
+}
+
+Premiums TermData::LoadPremiums(const Termination& termination) {
+  if (!premiums_) premiums_ = queries_.OpenPremiums();
+  if (!premiums_->FindKey({termination.company, termination.contract})) return {};
+  return {.insalubrity = (*premiums_)["PercInsalub"].AsFloat(),
+          .danger = (*premiums_)["PercPericul"].AsFloat()};
 }
 
 double TermData::NetValue() {

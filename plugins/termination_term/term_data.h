@@ -21,7 +21,10 @@ class TermData {
   void LoadArrears(Termination& termination);
   /// Fills in the differences of pay that a collective agreement brought it.
   void LoadDifferences(Termination& termination);
-  bool HasTypedAlimony(const Termination& termination) const;
+  /// Whether alimony was typed into the termination, instead of being calculated.
+  bool ChecarMovimentoRescisao();
+  /// The contract's latest percentages; zero when it has none.
+  Premiums LoadPremiums(const Termination& termination);
 
   /// The net value that the calculation stored; 0 when it stored none.
   double NetValue();
@@ -46,6 +49,9 @@ class TermData {
   Cursor overdue_;
   Cursor union_;
   Cursor contractType_;
+  /// Read for the whole selection when first asked, as the forms that ask need them for every termination.
+  Cursor typedAlimony_;
+  Cursor premiums_;
 };
 
 }  // namespace folha::term
