@@ -98,6 +98,8 @@ double TermData::CalcularAvosPeriodoAquisitivo(const Termination& termination,
                       .militaryServiceDays = period["DiasServMilit"].AsInteger()};
   // Where the union has no agreement, or it or the contract type does not say, the law's rule holds: a
   // twelfth for each month of the period with fifteen days of service.
+  // Terminations of one day and union, or of one contract type, share their rules: each is read once.
+  const KeepingRows keeping(rules_);
   const auto& agreement = OpenOrRefresh(union_, "Sindicato02", {termination.date, main_["CodigoSind"]});
   if (!agreement.IsEmpty()) {
     if (const Value& counting = agreement["ContrPerAquis"]; !counting.IsNull()) {

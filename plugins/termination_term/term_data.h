@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
+#include "platform/data/connection_module.h"
 #include "plugins/termination_term/queries.h"
 
 namespace folha::term {
@@ -32,6 +34,9 @@ class TermData {
   std::vector<std::string> MisfiledEvents(Misfiling kind);
 
  private:
+  /// The union agreements and contract types of that many days and unions, or contract types, read last.
+  static constexpr std::size_t kRulesKept = 64;
+
   void AbrirConsultas();
   Values Key() const { return main_.FieldValues(queries_.TerminationKey()); }
   std::string PeriodText(const Termination& termination, const TnClientDataSet& overdueEvent);
@@ -49,6 +54,7 @@ class TermData {
   Cursor overdue_;
   Cursor union_;
   Cursor contractType_;
+  KeptRows rules_{kRulesKept};
   /// Read for the whole selection when first asked, as the forms that ask need them for every termination.
   Cursor typedAlimony_;
   Cursor premiums_;
