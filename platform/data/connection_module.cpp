@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <utility>
 
 #include "platform/core/error.h"
+#include "platform/core/text.h"
 
 namespace folha {
 namespace {
@@ -23,6 +25,59 @@ std::string KeyOf(std::string_view sql, const Values& values) {
                                            : value.AsString();
   }
   return key;
+}
+
+/// The place of each column of `narrowing` among those of `rows`.
+std::vector<std::size_t> ColumnsOf(const QueryResult& rows, const Filter& narrowing) {
+  std::vector<std::size_t> columns;
+  for (const FilterTerm& term : narrowing) {
+    const auto column = std::ranges::find_if(
+        rows.columns, [&](const Column& each) { return SameText(each.name, term.column); });
+    if (column == rows.columns.end()) throw EDatabaseError("Campo '" + term.column + "' não encontrado.");
+    columns.push_back(column - rows.columns.begin());
+  }
+  return columns;
+}
+
+/// As a data set's filter has it: null equals null alone, and is neither less nor greater.
+bool Holds(const Value& cell, const FilterTerm& term) {
+  if (term.relation == Relation::Equal) return cell == term.value;
+  if (cell.IsNull() || term.value.IsNull()) return false;
+  const int order = Compare(cell, term.value);
+  return term.relation == Relation::Less ? order < 0 : order > 0;
+}
+
+/// Copies the row whose first cell is at `start`.
+void AppendRow(QueryResult& to, const QueryResult& from, std::size_t start) {
+  const auto first = from.cells.begin() + static_cast<std::ptrdiff_t>(start);
+  to.cells.insert(to.cells.end(), first, first + static_cast<std::ptrdiff_t>(from.columns.size()));
+}
+
+/// The first cell of each row.
+std::vector<std::size_t> RowStarts(const QueryResult& rows) {
+  std::vector<std::size_t> starts;
+  const std::size_t width = rows.columns.size();
+  for (std::size_t start = 0; width > 0 && start < rows.cells.size(); start += width) starts.push_back(start);
+  return starts;
+}
+
+/// The rows that hold every term of `narrowing`, in their order.
+QueryResult Narrowed(const QueryResult& rows, const Filter& narrowing) {
+  const std::vector<std::size_t> columns = ColumnsOf(rows, narrowing);
+  QueryResult narrowed{.columns = rows.columns, .cells = {}};
+  for (const std::size_t start : RowStarts(rows)) {
+    bool wanted = true;
+    for (std::size_t term = 0; wanted && term < columns.size(); ++term) {
+      wanted = Holds(rows.cells[start + columns[term]], narrowing[term]);
+    }
+    if (wanted) AppendRow(narrowed, rows, start);
+  }
+  return narrowed;
+}
+
+bool IsKey(const Filter& narrowing) {
+  return std::ranges::all_of(narrowing,
+                             [](const FilterTerm& term) { return term.relation == Relation::Equal; });
 }
 
 }  // namespace
@@ -47,18 +102,32 @@ QueryResult TnDMConexao::Query(std::string_view sql, const TParams& params) {
   return Run(sql, bound, bound.statement.Arrange(params));
 }
 
-QueryResult TnDMConexao::Run(std::string_view sql, const StatementCache::Bound& bound, const Values& values) {
-  if (!kept_) return bound.statement.Query(values, bound.written);
+QueryResult TnDMConexao::Query(std::string_view sql, const Values& values, const Filter& narrowing) {
+  return Run(sql, Prepared(sql), values, narrowing);
+}
+
+QueryResult TnDMConexao::Query(std::string_view sql, const TParams& params, const Filter& narrowing) {
+  const StatementCache::Bound bound = Prepared(sql);
+  return Run(sql, bound, bound.statement.Arrange(params), narrowing);
+}
+
+QueryResult TnDMConexao::Run(std::string_view sql, const StatementCache::Bound& bound, const Values& values,
+                             const Filter& narrowing) {
+  if (!kept_) {
+    QueryResult rows = bound.statement.Query(values, bound.written);
+    if (narrowing.empty()) return rows;
+    return Narrowed(rows, narrowing);
+  }
 
   if (kept_->changes_ != changes_) {
     kept_->Clear();
     kept_->changes_ = changes_;
   }
   std::string key = KeyOf(sql, values);
-  if (const QueryResult* found = kept_->Find(key)) return *found;
-  QueryResult rows = bound.statement.Query(values, bound.written);
-  kept_->Keep(std::move(key), rows);
-  return rows;
+  KeptRows::KeptStatement* kept = kept_->Find(key);
+  if (!kept) kept = &kept_->Keep(std::move(key), bound.statement.Query(values, bound.written));
+  if (narrowing.empty()) return kept->rows;
+  return IsKey(narrowing) ? kept->RowsOf(narrowing) : Narrowed(kept->rows, narrowing);
 }
 
 std::int64_t TnDMConexao::Execute(std::string_view sql, const Values& values) {
@@ -154,21 +223,47 @@ void TnDMConexao::CheckUsable() const {
   if (rollBackFailed_) throw EDatabaseError("A transação não pôde ser desfeita e foi abandonada.");
 }
 
-const QueryResult* KeptRows::Find(const std::string& key) {
+bool KeptRows::ValuesBefore::operator()(const Values& a, const Values& b) const {
+  return std::ranges::lexicographical_compare(
+      a, b, [](const Value& x, const Value& y) { return Compare(x, y) < 0; });
+}
+
+// Prints narrowed one after another to the keys of one statement find their rows without looking at all.
+QueryResult KeptRows::KeptStatement::RowsOf(const Filter& key) {
+  const std::vector<std::size_t> columns = ColumnsOf(rows, key);
+  auto [byKey, fresh] = byColumns.try_emplace(columns);
+  if (fresh) {
+    for (const std::size_t start : RowStarts(rows)) {
+      Values rowKey;
+      for (const std::size_t column : columns) rowKey.push_back(rows.cells[start + column]);
+      byKey->second[std::move(rowKey)].push_back(start);
+    }
+  }
+
+  Values wanted;
+  for (const FilterTerm& term : key) wanted.push_back(term.value);
+  QueryResult narrowed{.columns = rows.columns, .cells = {}};
+  if (const auto found = byKey->second.find(wanted); found != byKey->second.end()) {
+    for (const std::size_t start : found->second) AppendRow(narrowed, rows, start);
+  }
+  return narrowed;
+}
+
+KeptRows::KeptStatement* KeptRows::Find(const std::string& key) {
   const auto found = index_.find(key);
   if (found == index_.end()) return nullptr;
   entries_.splice(entries_.begin(), entries_, found->second);
   return &found->second->second;
 }
 
-void KeptRows::Keep(std::string key, QueryResult rows) {
-  if (capacity_ == 0) return;
-  if (entries_.size() == capacity_) {
+KeptRows::KeptStatement& KeptRows::Keep(std::string key, QueryResult rows) {
+  if (entries_.size() >= capacity_) {
     index_.erase(entries_.back().first);
     entries_.pop_back();
   }
-  entries_.emplace_front(std::move(key), std::move(rows));
+  entries_.emplace_front(std::move(key), KeptStatement{.rows = std::move(rows), .byColumns = {}});
   index_.emplace(entries_.front().first, entries_.begin());
+  return entries_.front().second;
 }
 
 void KeptRows::Clear() {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <list>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "platform/data/connection.h"
+#include "platform/data/filter.h"
 #include "platform/data/params.h"
 #include "platform/data/sql_repository.h"
 #include "platform/data/statement_cache.h"
@@ -18,24 +21,39 @@
 namespace folha {
 
 /// The rows of the queries that ran while it was kept (see `KeepingRows`), for a print that is repeated
-/// unchanged: the same text with the same values gives the rows of the first time. Anything written or
-/// undone through the connection makes it forget them.
+/// unchanged: the same text with the same values gives the rows of the first time, and a query narrowed
+/// to some of its rows takes them from those. Anything written or undone through the connection makes it
+/// forget them.
 class KeptRows {
  public:
   /// Keeps the rows of every statement read.
   KeptRows() = default;
   /// Keeps the rows of the `capacity` statements read last, for prints that repeat only some of their
   /// statements: the others would only pile up.
-  explicit KeptRows(std::size_t capacity) : capacity_(capacity) {}
+  explicit KeptRows(std::size_t capacity) : capacity_(std::max<std::size_t>(capacity, 1)) {}
 
  private:
   friend class TnDMConexao;
 
-  using Entry = std::pair<std::string, QueryResult>;
+  struct ValuesBefore {
+    bool operator()(const Values& a, const Values& b) const;
+  };
+  /// Where the rows of each key of some columns start, in their order.
+  using RowsByKey = std::map<Values, std::vector<std::size_t>, ValuesBefore>;
+  struct KeptStatement {
+    /// The rows whose columns hold the values of `key`, all of whose terms are equalities.
+    QueryResult RowsOf(const Filter& key);
 
-  /// The rows kept under `key`, now the last read; nullptr when there are none.
-  const QueryResult* Find(const std::string& key);
-  void Keep(std::string key, QueryResult rows);
+    QueryResult rows;
+    /// By the columns that narrowed it, for the next narrowing to the same columns.
+    std::map<std::vector<std::size_t>, RowsByKey> byColumns;
+  };
+  using Entry = std::pair<std::string, KeptStatement>;
+
+  /// The statement kept under `key`, now the last read; nullptr when there is none.
+  KeptStatement* Find(const std::string& key);
+  /// Keeps `rows` under `key` as the last read.
+  KeptStatement& Keep(std::string key, QueryResult rows);
   void Clear();
 
   std::list<Entry> entries_;  ///< The one read last first.
@@ -67,6 +85,10 @@ class TnDMConexao {
   /// Run a statement as sql.h describes; each text is prepared once.
   QueryResult Query(std::string_view sql, const Values& values);
   QueryResult Query(std::string_view sql, const TParams& params);
+  /// The rows of the statement that hold `narrowing`, in its order. While rows are kept, the statement is
+  /// read whole once and every narrowing takes its rows from that.
+  QueryResult Query(std::string_view sql, const Values& values, const Filter& narrowing);
+  QueryResult Query(std::string_view sql, const TParams& params, const Filter& narrowing);
   std::int64_t Execute(std::string_view sql, const Values& values);
   std::int64_t Execute(std::string_view sql, const TParams& params);
 
@@ -104,7 +126,8 @@ class TnDMConexao {
   static bool IsSimulation(const Level& level) { return level.simulation; }
 
   StatementCache::Bound Prepared(std::string_view sql);
-  QueryResult Run(std::string_view sql, const StatementCache::Bound& bound, const Values& values);
+  QueryResult Run(std::string_view sql, const StatementCache::Bound& bound, const Values& values,
+                  const Filter& narrowing = {});
   LevelId StartLevel(bool simulation);
   void CommitThrough(LevelId id);
   void RollBackThrough(LevelId id) noexcept;

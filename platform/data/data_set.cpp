@@ -38,9 +38,19 @@ void TnClientDataSet::Open(const TParams& params) {
   Load(SharedConnection().Query(commandText_, params));
 }
 
+void TnClientDataSet::Open(const TParams& params, const Filter& narrowing) {
+  Call(BeforeOpen);
+  Load(SharedConnection().Query(commandText_, params, narrowing));
+}
+
 void TnClientDataSet::Open(const Values& values) {
   Call(BeforeOpen);
   Load(SharedConnection().Query(commandText_, values));
+}
+
+void TnClientDataSet::Open(const Values& values, const Filter& narrowing) {
+  Call(BeforeOpen);
+  Load(SharedConnection().Query(commandText_, values, narrowing));
 }
 
 void TnClientDataSet::CreateDataSet(const std::vector<FieldDef>& fields) {

@@ -50,8 +50,11 @@ class TnClientDataSet {
   /// Calls BeforeOpen, runs the command on the shared connection and stands on the first row. An open
   /// data set is refreshed: it keeps its fields, index and filter, and loses its range.
   void Open(const TParams& params = {});
+  /// The same, with only the rows that hold `narrowing`: the others are not in it at all.
+  void Open(const TParams& params, const Filter& narrowing);
   /// The same, with values bound to the parameters in order of first appearance.
   void Open(const Values& values);
+  void Open(const Values& values, const Filter& narrowing);
   /// Opens it without rows, on the given columns.
   void CreateDataSet(const std::vector<FieldDef>& fields);
   /// Drops the rows; the fields stay.

@@ -74,12 +74,13 @@ TnClientDataSet& TnrwReport::GetQueries(int index) {
   return *queries_[index];
 }
 
-void TnrwReport::BeginRun() {
+void TnrwReport::BeginRun(const Filter& narrowing) {
   const TParams values = QueryValues(params_);
   for (std::size_t index = 0; const QueryDefinition& query : definition_.queries) {
+    const bool main = index == 0;
     TnClientDataSet& dataSet = *queries_[index++];
     dataSet.SetCommandText(ExpandQuery(query.sql, definition_.fragments, params_));
-    dataSet.Open(values);
+    dataSet.Open(values, main ? narrowing : Filter());
     // An earlier run may have left its own order and filter on the data set.
     dataSet.ClearFilter();
     dataSet.SetIndexFieldNames(query.index);

@@ -80,8 +80,9 @@ class TnrwReport : public TObject, public ReportChannel {
   /// A main query's data set: closed while the form is filled, open while the report prints. Query 0 is
   /// the main data set, which stays closed and empty for a definition without queries.
   TnClientDataSet& GetQueries(int index);
-  /// Runs the main queries with the parameters as they stand, and starts on page 1.
-  void BeginRun();
+  /// Runs the main queries with the parameters as they stand, the main data set keeping only the rows
+  /// that hold `narrowing`, and starts on page 1.
+  void BeginRun(const Filter& narrowing = {});
 
   /// False when the sections, each that many times, do not all fit on what is left of the page.
   bool CanPrintSections(std::initializer_list<SectionCount> group) const;

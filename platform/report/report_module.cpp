@@ -46,13 +46,13 @@ void TnDMReport::Print() {
   if (form_ && !GetParams().GetSeparadores().empty()) {
     // One instance prints every key, so that it loads its auxiliary cursors once.
     ForEachSeparatorKey(report_, [this] {
-      report_.BeginRun();
+      report_.BeginRun(narrowing_);
       form_->ImprimirInterno();
       report_.EndRun();
     });
     return;
   }
-  report_.BeginRun();
+  report_.BeginRun(narrowing_);
   if (plugin_) {
     plugin_->Imprimir(&report_);
   } else {

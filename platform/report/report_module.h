@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/date.h"
@@ -64,6 +65,11 @@ class TnDMReport : public TnDM {
   void ReuseRows() { kept_ = std::make_unique<KeptRows>(); }
   /// The same for the `capacity` statements read last, for prints of which only some statements repeat.
   void ReuseRows(std::size_t capacity) { kept_ = std::make_unique<KeptRows>(capacity); }
+  /// From now on a print shows only the main rows that hold `key`, of all that the parameters select:
+  /// with reused rows, prints narrowed one after another to the keys of one selection read it once.
+  void Narrow(Filter key) { narrowing_ = std::move(key); }
+  /// The key to which prints are narrowed; empty when they show all that they select.
+  const Filter& Narrowing() const { return narrowing_; }
 
   /// Notes that this print fulfils a duty, asking the user first when `confirm` is set. Reports change
   /// no table, so the notes are only kept here for the host.
@@ -86,6 +92,7 @@ class TnDMReport : public TnDM {
   std::unique_ptr<TnrwBaseDll> form_;
   std::set<TFiltroBaixaAutomatica> duties_;
   std::unique_ptr<KeptRows> kept_;
+  Filter narrowing_;
 };
 
 }  // namespace folha

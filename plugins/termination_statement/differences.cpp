@@ -38,7 +38,7 @@ void Differences::CarregarDissidio() {
       Format(sql::kDifferences, {"PCDIFERENCAS.COMPET", baseCast, 0, filters, "PCDIFERENCAS.COMPET,"});
   const std::string totalled = Format(sql::kDifferences, {"CAST(null AS Date)", baseCast, 1, filters, ""});
 
-  rows_ = ExecutarSQL(
+  rows_ = selection.Read(
       monthly + " UNION " + totalled + " ORDER BY 1, 2, 3, 4",
       Values{tipo_calculo::kDiferencaDissidio, tipo_calculo::kAgrupador, kEstabMatriz, evento::kPrimeiroTotal,
              tipo_evento::kProvento, tipo_evento::kVantagem, tipo_evento::kDesconto,

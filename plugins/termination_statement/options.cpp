@@ -1,6 +1,8 @@
 #include "plugins/termination_statement/options.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "platform/core/number.h"
 #include "platform/data/sql.h"
@@ -75,7 +77,8 @@ bool Options::EhEventoFaixaINSS(std::string_view structure) const {
   return inssBands && (structure == estrut::kInss || structure == estrut::kInss13);
 }
 
-Selection::Selection(const TnpqPowerParam& params) : params_(params), companies_(SelectedCompanies(params)) {}
+Selection::Selection(const TnpqPowerParam& params, Filter narrowing)
+    : params_(params), companies_(SelectedCompanies(params)), narrowing_(std::move(narrowing)) {}
 
 std::string Selection::Companies(std::string_view column) const { return FilterInterval(column, companies_); }
 
@@ -85,6 +88,13 @@ std::string Selection::In(std::string_view column, std::string_view param) const
 
 std::string Selection::Employees(const std::string& alias) const {
   return Companies(alias + ".CodigoEmpresa") + In(alias + ".CodigoFuncContr", "pCodigoFuncContr");
+}
+
+Cursor Selection::Read(std::string_view sql, const Values& values) const {
+  auto rows = std::make_unique<TnClientDataSet>();
+  rows->SetCommandText(std::string(sql));
+  rows->Open(values, narrowing_);
+  return rows;
 }
 
 }  // namespace folha::statement

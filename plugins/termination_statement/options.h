@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/data/filter.h"
+#include "platform/data/sql.h"
 #include "platform/payroll/codes.h"
 #include "platform/report/parameters.h"
 #include "plugins/common/class_types.h"
@@ -72,16 +74,22 @@ struct Options {
 /// Turns the form's filters into SQL conditions, each beginning with " AND ", or empty.
 class Selection {
  public:
-  explicit Selection(const TnpqPowerParam& params);
+  /// `narrowing` is the key of the one termination of the selection that a print shows, if it is narrowed.
+  explicit Selection(const TnpqPowerParam& params, Filter narrowing = {});
 
   std::string Companies(std::string_view column) const;
   std::string In(std::string_view column, std::string_view param) const;
   /// The companies and the contracts, on the table of that alias.
   std::string Employees(const std::string& alias) const;
 
+  /// Runs a statement over the selection's terminations, whose columns CODIGOEMPRESA and CODIGOFUNCCONTR
+  /// say whose each row is: of a narrowed print it holds the rows of that print's termination alone.
+  Cursor Read(std::string_view sql, const Values& values) const;
+
  private:
   const TnpqPowerParam& params_;
   std::string companies_;
+  Filter narrowing_;
 };
 
 }  // namespace folha::statement

@@ -6,6 +6,7 @@
 
 #include "platform/core/environment.h"
 #include "platform/core/number.h"
+#include "platform/report/report_module.h"
 #include "plugins/common/batch_switch.h"
 #include "plugins/termination_statement/queries.h"
 #include "plugins/termination_statement/statement_run.h"
@@ -100,7 +101,7 @@ void StatementReport::Run(const Options& options, TnAviso& notices) {
 
   Context context{.traits = traits_,
                   .options = options,
-                  .selection = Selection(Params()),
+                  .selection = Selection(Params(), GetDMPower().Narrowing()),
                   .months = months,
                   .quotations = Quotations::CarregarCotacao(Params(), main),
                   .printer = printer_,

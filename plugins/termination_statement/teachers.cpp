@@ -46,13 +46,13 @@ void Teachers::CarregarCalculoProf() {
   const bool rates = context_.traits.itemised;
   const std::string lineFilters =
       filters + std::string(source.ReadsSimulations() ? sql::kSameSimulation : "");
-  lines_ = ExecutarSQL(Format(sql::kClassLines, {rates ? sql::kLessonRateColumn : "", terminations, suffix,
-                                                 rates ? sql::kLessonRateJoin : "", lineFilters}),
-                       months);
+  lines_ = selection.Read(Format(sql::kClassLines, {rates ? sql::kLessonRateColumn : "", terminations, suffix,
+                                                    rates ? sql::kLessonRateJoin : "", lineFilters}),
+                          months);
   lines_->SetIndexFieldNames(
       "CODIGOEMPRESA;CODIGOFUNCCONTR;COMPLEMENTAR;DATARESC;DATAPGTORESC;CODIGOPROFTIPOAULA;CODIGOEVENTO");
 
-  teachers_ = ExecutarSQL(Format(sql::kTeachers, {terminations, filters}), months);
+  teachers_ = selection.Read(Format(sql::kTeachers, {terminations, filters}), months);
   teachers_->SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR");
 }
 

@@ -34,7 +34,7 @@ class TMutualTerminationTermReport final : public TermReport {
     return options;
   }
 
-  void ReadSettlement(Termination& termination) override {
+  void ReadSettlement(Termination& termination, TermData& /*data*/) override {
     termination.balanceDays = MainDataSet()["DiasTrab"].AsFloat();
   }
 };

@@ -117,25 +117,21 @@ constexpr std::string_view kOverdueEventsSql = R"(
      WHERE E.CODIGOEVENTOHOMOLOGNET = :pFeriasVencidas
        AND RF.TIPORECIBO = :pTipoRecibo %2:s)";
 
-// 0 the table of typed events, 1 its sequence column.
+// 0 the termination's key columns, 1 the table of typed events, 2 the selection.
 constexpr std::string_view kAlimonyMovementSql = R"(
-    SELECT 1
-      FROM %0:s RM
-      JOIN EVENTO E ON E.CODIGOEVENTO = RM.CODIGOEVENTO
-     WHERE RM.CODIGOEMPRESA = :pCodigoEmpresa
-       AND RM.CODIGOFUNCCONTR = :pCodigoFuncContr
-       AND RM.%1:s = :pSeq
-       AND E.CODIGOESTRUT IN (:pEstrut1, :pEstrut2, :pEstrut3, :pEstrut4))";
+    SELECT DISTINCT %0:s
+      FROM %1:s R
+      JOIN EVENTO E ON E.CODIGOEVENTO = R.CODIGOEVENTO
+     WHERE E.CODIGOESTRUT IN (:pEstrut1, :pEstrut2, :pEstrut3, :pEstrut4) %2:s)";
 
+// 0 the selection.
 constexpr std::string_view kPremiumsSql = R"(
-    SELECT FA.PERCINSALUB, FA.PERCPERICUL
-      FROM FUNCADICIONAL FA
-     WHERE FA.CODIGOEMPRESA = :pCodigoEmpresa
-       AND FA.CODIGOFUNCCONTR = :pCodigoFuncContr
-       AND FA.DATAINICIAL = (SELECT MAX(FAS.DATAINICIAL)
-                               FROM FUNCADICIONAL FAS
-                              WHERE FAS.CODIGOEMPRESA = FA.CODIGOEMPRESA
-                                AND FAS.CODIGOFUNCCONTR = FA.CODIGOFUNCCONTR))";
+    SELECT R.CODIGOEMPRESA, R.CODIGOFUNCCONTR, R.PERCINSALUB, R.PERCPERICUL
+      FROM FUNCADICIONAL R
+     WHERE R.DATAINICIAL = (SELECT MAX(FAS.DATAINICIAL)
+                              FROM FUNCADICIONAL FAS
+                             WHERE FAS.CODIGOEMPRESA = R.CODIGOEMPRESA
+                               AND FAS.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR) %0:s)";
 
 std::string SelectList(std::string_view key) { return "R." + ReplaceAll(key, ";", ", R."); }
 
@@ -206,15 +202,16 @@ Cursor TermQueries::OpenOverdueEvents() const {
                      Format("%s;DataInicial;CodigoEvento", {key}));
 }
 
-bool TermQueries::ChecarMovimentoRescisao(int company, int contract, int sequence) const {
-  Values values{company, contract, sequence};
-  values.insert(values.end(), estrut::kPensaoNoTermo.begin(), estrut::kPensaoNoTermo.end());
-  return !QueryValue(Format(kAlimonyMovementSql, {tables_.movement, tables_.sequence}), values).IsNull();
+Cursor TermQueries::OpenTypedAlimony() const {
+  // The movement is typed into the real tables, also for a simulated termination.
+  const std::string key = Format("CodigoEmpresa;CodigoFuncContr;%s", {tables_.sequence});
+  const Values structures(estrut::kPensaoNoTermo.begin(), estrut::kPensaoNoTermo.end());
+  return OpenIndexed(Format(kAlimonyMovementSql, {SelectList(key), tables_.movement, selection_}), structures,
+                     key);
 }
 
-Premiums TermQueries::LoadPremiums(int company, int contract) {
-  const Cursor latest = ExecutarSQL(kPremiumsSql, Values{company, contract});
-  return {.insalubrity = (*latest)["PercInsalub"].AsFloat(), .danger = (*latest)["PercPericul"].AsFloat()};
+Cursor TermQueries::OpenPremiums() const {
+  return OpenIndexed(Format(kPremiumsSql, {selection_}), {}, "CodigoEmpresa;CodigoFuncContr");
 }
 
 }  // namespace folha::term

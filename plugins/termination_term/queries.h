@@ -36,10 +36,11 @@ class TermQueries {
   Cursor OpenOverduePeriods() const;
   Cursor OpenOverdueEvents() const;
 
-  /// Whether alimony was typed into the termination, instead of being calculated.
-  bool ChecarMovimentoRescisao(int company, int contract, int sequence) const;
-  /// The contract's latest percentages; zero when it has none.
-  static Premiums LoadPremiums(int company, int contract);
+  /// The terminations into which alimony was typed, instead of being calculated, by company, contract and
+  /// sequence.
+  Cursor OpenTypedAlimony() const;
+  /// Each contract's latest insalubrity and danger percentages.
+  Cursor OpenPremiums() const;
 
  private:
   std::string MontarSQLDissidio() const;

@@ -22,8 +22,9 @@ void SimulatedTerm::CriarRelatoriosAnexos() {
     // The summary of the whole selection follows every form: the queries behind it run for the first alone.
     summary_->ReuseRows();
   } else {
-    // A summary narrowed to its own termination still looks up the same events, union rules and contract
-    // types as the one before: those are read once, and each termination's own rows are let go.
+    // A summary narrowed to its own termination reads what it shares with the next ones once: the rows of
+    // the terminations read together, the events, union rules and contract types. Each termination's own
+    // rows are let go.
     summary_->ReuseRows(kNarrowedSummaryStatements);
   }
   try {
@@ -62,7 +63,7 @@ void SimulatedTerm::CriarRelatoriosAnexos() {
 
 void SimulatedTerm::ImprimirTermosAnexos() {
   if (!summary_) return;
-  SelectSummary(summary_->GetParams());
+  SelectSummary(*summary_);
   RepInterno(*summary_);
 }
 

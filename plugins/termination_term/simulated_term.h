@@ -18,7 +18,7 @@ class SimulatedTerm : public TermReport {
       : TermReport(report, traits), summaryName_(summaryName) {}
 
   /// May narrow the summary, which covers the run's whole selection, before each print.
-  virtual void SelectSummary(TnpqPowerParam& /*summary*/) {}
+  virtual void SelectSummary(TnDMReport& /*summary*/) {}
   /// Whether every print of the summary is the same, so that it reads all its rows once; otherwise it
   /// reads once only the rows that its prints share.
   virtual bool SummaryRepeats() const { return true; }

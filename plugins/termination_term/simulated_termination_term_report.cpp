@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <string>
+
+#include "platform/data/sql.h"
 #include "plugins/frame/nrwBaseDllReg.h"
 #include "plugins/termination_term/simulated_term.h"
 
@@ -5,6 +9,49 @@ namespace folha::term {
 namespace {
 
 constexpr TermTraits kSimulatedTerm{.commits = false, .netCheck = NetCheck::None};
+
+/// On a database server the summaries of the forms that follow one another are read together while their
+/// contracts lie within this many codes, and each print takes its own termination's rows from them: one
+/// statement for them all, where each would cost a round trip, and the rows held at once are those of a
+/// group or two, whatever the selection.
+constexpr int kContractCodesReadTogether = 256;
+
+/// An embedded database answers each summary's own statements at once, while the pages drawn meanwhile
+/// would wait on a print that reads for many: there each summary reads its own termination.
+int ContractCodesReadTogether() {
+  return PegarTipoCon() == DatabaseType::PostgreSql ? kContractCodesReadTogether : 1;
+}
+
+/// The contracts of one company, from one code to another, whose summaries are read together.
+struct ContractGroup {
+  int company = 0;
+  int first = 0;
+  int last = -1;
+
+  bool Holds(int companyCode, int contract) const {
+    return companyCode == company && first <= contract && contract <= last;
+  }
+  /// As a code list: "3-12", or "3" for one contract alone.
+  std::string Codes() const {
+    return first == last ? std::to_string(first) : std::to_string(first) + "-" + std::to_string(last);
+  }
+};
+
+/// The contracts of the forms from the current one on, while they are of its company and lie close together.
+ContractGroup ContractsFrom(TnClientDataSet& main) {
+  const ScopedBookmark back(main);
+  const int contract = main["CodigoFuncContr"].AsInteger();
+  ContractGroup group{.company = main["CodigoEmpresa"].AsInteger(), .first = contract, .last = contract};
+  for (main.Next(); !main.Eof() && main["CodigoEmpresa"].AsInteger() == group.company; main.Next()) {
+    const int next = main["CodigoFuncContr"].AsInteger();
+    const int first = std::min(group.first, next);
+    const int last = std::max(group.last, next);
+    if (last - first >= ContractCodesReadTogether()) break;
+    group.first = first;
+    group.last = last;
+  }
+  return group;
+}
 
 /// The form that the termination simulation prints. The termination exists only inside the simulation's
 /// open transaction, so this form commits nothing.
@@ -14,13 +61,22 @@ class TSimulatedTerminationTermReport final : public SimulatedTerm {
       : SimulatedTerm(report, kSimulatedTerm, "nPylRRDemonstResumoAnaliticoRescisaoSimul") {}
 
  private:
-  void SelectSummary(TnpqPowerParam& summary) override {
-    const std::string company = MainDataSet()["CodigoEmpresa"].AsString();
-    summary.SetValues("pEmpresaAtiva", company);
-    summary.SetValues("pCodigoEmpresa", company);
-    summary.SetValues("pCodigoFuncContr", MainDataSet()["CodigoFuncContr"].AsString());
+  /// Each summary shows the termination just printed, and none of the others read with it.
+  void SelectSummary(TnDMReport& summary) override {
+    TnClientDataSet& main = MainDataSet();
+    const int company = main["CodigoEmpresa"].AsInteger();
+    const int contract = main["CodigoFuncContr"].AsInteger();
+    if (!together_.Holds(company, contract)) together_ = ContractsFrom(main);
+
+    TnpqPowerParam& params = summary.GetParams();
+    params.SetValues("pEmpresaAtiva", main["CodigoEmpresa"].AsString());
+    params.SetValues("pCodigoEmpresa", main["CodigoEmpresa"].AsString());
+    params.SetValues("pCodigoFuncContr", together_.Codes());
+    summary.Narrow({{"CODIGOEMPRESA", company}, {"CODIGOFUNCCONTR", contract}});
   }
   bool SummaryRepeats() const override { return false; }
+
+  ContractGroup together_;
 };
 
 const Startup<TSimulatedTerminationTermReport> startup;

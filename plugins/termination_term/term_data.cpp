@@ -98,6 +98,8 @@ double TermData::CalcularAvosPeriodoAquisitivo(const Termination& termination,
                       .militaryServiceDays = period["DiasServMilit"].AsInteger()};
   // Where the union has no agreement, or it or the contract type does not say, the law's rule holds: a
   // twelfth for each month of the period with fifteen days of service.
+  // Terminations of one day and union, or of one contract type, share their rules: each is read once.
+  const KeepingRows keeping(rules_);
   const auto& agreement = OpenOrRefresh(union_, "Sindicato02", {termination.date, main_["CodigoSind"]});
   if (!agreement.IsEmpty()) {
     if (const Value& counting = agreement["ContrPerAquis"]; !counting.IsNull()) {
@@ -111,9 +113,16 @@ double TermData::CalcularAvosPeriodoAquisitivo(const Termination& termination,
   return TwelfthsServed(served);
 }
 
-bool TermData::HasTypedAlimony(const Termination& termination) const {
-  return queries_.ChecarMovimentoRescisao(termination.company, termination.contract,
-                                          main_[traits_.tables.sequence].AsInteger());
+bool TermData::ChecarMovimentoRescisao() {
+  if (!typedAlimony_) typedAlimony_ = queries_.OpenTypedAlimony();
+  return typedAlimony_->FindKey(main_.FieldValues(typedAlimony_->IndexFieldNames()));
+}
+
+Premiums TermData::LoadPremiums(const Termination& termination) {
+  if (!premiums_) premiums_ = queries_.OpenPremiums();
+  if (!premiums_->FindKey({termination.company, termination.contract})) return {};
+  return {.insalubrity = (*premiums_)["PercInsalub"].AsFloat(),
+          .danger = (*premiums_)["PercPericul"].AsFloat()};
 }
 
 double TermData::NetValue() {

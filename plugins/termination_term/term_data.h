@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
+#include "platform/data/connection_module.h"
 #include "plugins/termination_term/queries.h"
 
 namespace folha::term {
@@ -21,7 +23,10 @@ class TermData {
   void LoadArrears(Termination& termination);
   /// Fills in the differences of pay that a collective agreement brought it.
   void LoadDifferences(Termination& termination);
-  bool HasTypedAlimony(const Termination& termination) const;
+  /// Whether alimony was typed into the termination, instead of being calculated.
+  bool ChecarMovimentoRescisao();
+  /// The contract's latest percentages; zero when it has none.
+  Premiums LoadPremiums(const Termination& termination);
 
   /// The net value that the calculation stored; 0 when it stored none.
   double NetValue();
@@ -29,6 +34,9 @@ class TermData {
   std::vector<std::string> MisfiledEvents(Misfiling kind);
 
  private:
+  /// The union agreements and contract types of that many days and unions, or contract types, read last.
+  static constexpr std::size_t kRulesKept = 64;
+
   void AbrirConsultas();
   Values Key() const { return main_.FieldValues(queries_.TerminationKey()); }
   std::string PeriodText(const Termination& termination, const TnClientDataSet& overdueEvent);
@@ -46,6 +54,10 @@ class TermData {
   Cursor overdue_;
   Cursor union_;
   Cursor contractType_;
+  KeptRows rules_{kRulesKept};
+  /// Read for the whole selection when first asked, as the forms that ask need them for every termination.
+  Cursor typedAlimony_;
+  Cursor premiums_;
 };
 
 }  // namespace folha::term

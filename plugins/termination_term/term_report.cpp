@@ -85,7 +85,7 @@ Termination TermReport::PrepararRegistro(Run& run) {
                           .contract = row["CodigoFuncContr"].AsInteger(),
                           .date = row[traits_.tables.date].AsDate(),
                           .vacationTwelfths = row["AvosFeriasProp"].AsString()};
-  ReadSettlement(termination);
+  ReadSettlement(termination, run.data);
   // A blank form shows no amounts, but its head still tells the alimony that was withheld.
   run.data.LoadEvents(termination);
   if (!run.options.blank) run.data.LoadArrears(termination);
@@ -93,16 +93,16 @@ Termination TermReport::PrepararRegistro(Run& run) {
   run.data.LoadDifferences(termination);
 
   FillUnion(*this);
-  InformarPensaoJudicial(*this, termination, run.data.HasTypedAlimony(termination));
+  InformarPensaoJudicial(*this, termination, run.data.ChecarMovimentoRescisao());
   return termination;
 }
 
-void TermReport::ReadSettlement(Termination& termination) {
+void TermReport::ReadSettlement(Termination& termination, TermData& data) {
   const TnClientDataSet& row = MainDataSet();
   termination.unit = PegarFolhaHoraDia(row["FolhaHoraDia"].AsInteger(), row["TipoSalario"].AsInteger());
   termination.balanceDays = BalanceDays(row);
   termination.noticeDays = row["DiasAvInden"].AsFloat();
-  termination.premiums = TermQueries::LoadPremiums(termination.company, termination.contract);
+  termination.premiums = data.LoadPremiums(termination);
   termination.overdueFromReceipts = row["TipoRescisao"].AsInteger() == tipo_rescisao::kNormal;
   FillWithdrawalCode(*this);
 }

@@ -12,6 +12,8 @@
 
 namespace folha::term {
 
+class TermData;
+
 /// The termination form (TRCT), printed for each row of the main data set. Its four variants differ in
 /// their traits and in the hooks below.
 class TermReport : public TnrwBaseDll {
@@ -23,8 +25,8 @@ class TermReport : public TnrwBaseDll {
   TermReport(TnrwReport& report, const TermTraits& traits);
 
   virtual TermOptions ReadOptions() const;
-  /// Reads from the main row how the contract ended: notice, days of the last month, premiums.
-  virtual void ReadSettlement(Termination& termination);
+  /// Reads from the main row how the contract ended: notice, days of the last month; and its premiums.
+  virtual void ReadSettlement(Termination& termination, TermData& data);
   virtual void ImprimirCabecalho();
   /// Prepares, once a run, and prints, after each form's last copy, the documents that go with the form.
   virtual void CriarRelatoriosAnexos() {}

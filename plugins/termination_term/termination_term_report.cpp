@@ -17,8 +17,8 @@ class TTerminationTermReport final : public TermReport {
   explicit TTerminationTermReport(TnrwReport& report) : TermReport(report, kTerminationTerm) {}
 
  private:
-  void ReadSettlement(Termination& termination) override {
-    TermReport::ReadSettlement(termination);
+  void ReadSettlement(Termination& termination, TermData& data) override {
+    TermReport::ReadSettlement(termination, data);
     termination.twelfths13 = MainDataSet()["Avos13Prop"].AsInteger();
   }
 

@@ -141,6 +141,42 @@ TEST_F(SqlTest, BoundedKeptRowsLetGoOfTheStatementReadLongestAgo) {
   EXPECT_EQ(count(2), 2);
 }
 
+TEST_F(SqlTest, NarrowedReadsTakeTheirRowsInOrderFromOneReadOfTheWholeStatement) {
+  const auto add = [](int code, const Value& parent) {
+    ExecutarSQLDireto("INSERT INTO ITEM (CODIGO, PAI) VALUES (:Codigo, :Pai)", {code, parent});
+  };
+  const auto sneakIn = [&](int code, int parent) {
+    database.Get().ExecuteScript(Format("INSERT INTO ITEM (CODIGO, PAI) VALUES (%d, %d)", {code, parent}));
+  };
+  const auto children = [](const Value& parent) {
+    TnClientDataSet items;
+    items.SetCommandText("SELECT CODIGO, PAI FROM ITEM ORDER BY CODIGO DESC");
+    items.Open(TParams{}, {{"Pai", parent}});
+    std::vector<int> codes;
+    for (const auto& item : items) codes.push_back(item["Codigo"].AsInteger());
+    return codes;
+  };
+  for (const int code : {1, 2, 3, 4, 5}) add(code, code % 2);
+  add(6, Value());
+
+  EXPECT_THAT(children(1), ElementsAre(5, 3, 1));
+  EXPECT_THAT(children(Value()), ElementsAre(6));
+  KeptRows kept(2);
+  const KeepingRows keeping(kept);
+  EXPECT_THAT(children(0), ElementsAre(4, 2));
+  // Read once: what reaches the table afterwards is in no narrowing.
+  sneakIn(7, 1);
+  EXPECT_THAT(children(1), ElementsAre(5, 3, 1));
+  EXPECT_THAT(children(0), ElementsAre(4, 2));
+  add(8, 0);
+  EXPECT_THAT(children(0), ElementsAre(8, 4, 2));
+  EXPECT_THAT(children(1), ElementsAre(7, 5, 3, 1));
+
+  TnClientDataSet unknown;
+  unknown.SetCommandText("SELECT CODIGO FROM ITEM");
+  EXPECT_THROW(unknown.Open(TParams{}, {{"Pai", 1}}), EDatabaseError);
+}
+
 struct TMapItem : TnFieldMapper {
   TField& codigo = Field("CODIGO");
 };

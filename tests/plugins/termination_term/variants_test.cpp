@@ -158,6 +158,50 @@ TEST_F(SimulatedTerms, SummaryCoversTheTerminationJustPrinted) {
   EXPECT_THAT(contracts, ElementsAre("15", "30"));
 }
 
+/// What each turn of the simulated form's summary printed: whose it is and the hours that head it, as
+/// "contract: salary|hour|workload"; or, with `everything`, each section but the page header.
+std::vector<Texts> SummaryTurns(const Printout& printout, bool everything = false) {
+  const std::string summary = "TerminationSummaryReport";
+  constexpr int kHours = 12;
+  std::vector<Texts> turns;
+  std::string previous;
+  for (const SectionRecord& printed : printout.sections) {
+    if (printed.report == summary && previous != summary) turns.emplace_back();
+    previous = printed.report;
+    if (printed.report != summary) continue;
+    if (printed.section == kPageHeaderSection) {
+      if (!everything) turns.back().push_back(printed["Step_1.CodigoFuncContr"] + ":");
+    } else if (everything) {
+      turns.back().push_back(std::to_string(printed.section) + ": " + printed.text);
+    } else if (printed.section == kHours) {
+      turns.back().back() += " " + printed["C1"] + "|" + printed["C2"] + "|" + printed["C3"];
+    }
+  }
+  return turns;
+}
+
+TEST_F(SimulatedTerms, EachSummaryOfARunShowsItsOwnTerminationAndNoOther) {
+  // Three terminations of company 1, each of a final salary of its own, of 220 hours a month. The averages of
+  // 15 and 16 are headed again, on a page of their own, by the salaries in force: 2.440,00 and 5.240,00.
+  Sql(R"(UPDATE RESCISAO SET SALFINAL = 2200 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 15;
+         UPDATE RESCISAO SET SALFINAL = 3300 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 16;
+         UPDATE RESCISAO SET SALFINAL = 1100 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 17;)");
+
+  const Printout run = Form(kSimulated, {"pCodigoFuncContr=15-17"});
+  EXPECT_THAT(SummaryTurns(run),
+              ElementsAre(ElementsAre("15: 2.200,00|10,00|220:00 hs", "15: 2.440,00|11,09|220:00 hs"),
+                          ElementsAre("16: 3.300,00|15,00|220:00 hs", "16: 5.240,00|23,82|220:00 hs"),
+                          ElementsAre("17: 1.100,00|5,00|220:00 hs")));
+
+  // Their vacation periods and absences too are those that each one's summary shows when printed alone.
+  const std::vector<Texts> together = SummaryTurns(run, /*everything=*/true);
+  ASSERT_EQ(together.size(), 3);
+  for (std::size_t turn = 0;
+       const char* alone : {"pCodigoFuncContr=15", "pCodigoFuncContr=16", "pCodigoFuncContr=17"}) {
+    EXPECT_THAT(SummaryTurns(Form(kSimulated, {alone}), true), ElementsAre(together[turn++])) << alone;
+  }
+}
+
 TEST_F(SimulatedTerms, BothSummariesSayThatTheyAreASimulation) {
   Simulate({2025, 10, 20});
   const std::pair<std::string, std::string> kForms[] = {
