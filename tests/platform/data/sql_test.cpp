@@ -83,70 +83,66 @@ TEST_F(SqlTest, AStatementInSteadyUseStaysPreparedWhileManyOthersComeAndGo) {
   EXPECT_EQ(counted.prepared["SELECT 1999 FROM ITEM"], 1);
 }
 
-TEST_F(SqlTest, KeptRowsAreReadAgainUntilSomethingIsWrittenOrUndone) {
+/// Kept rows, and rows that reach the table behind the connection's back, which a kept query does not see.
+class KeptRowsTest : public SqlTest {
+ protected:
+  void SneakIn(int code, const Value& parent = Value()) {
+    database.Get().ExecuteScript(Format("INSERT INTO ITEM (CODIGO, PAI) VALUES (%d, %s)",
+                                        {code, parent.IsNull() ? "NULL" : parent.AsString()}));
+  }
+  static Value CountFrom(int code) {
+    return QueryValue("SELECT COUNT(*) FROM ITEM WHERE CODIGO >= :De", {code});
+  }
+};
+
+TEST_F(KeptRowsTest, KeptRowsAreReadAgainUntilSomethingIsWrittenOrUndone) {
   Insert(1);
   KeptRows kept;
-  // Rows that reach the table behind the connection's back, as if the query had not run again.
-  const auto sneakIn = [&](int code) {
-    database.Get().ExecuteScript("INSERT INTO ITEM (CODIGO) VALUES (" + std::to_string(code) + ")");
-  };
-  const auto count = [](int from) {
-    return QueryValue("SELECT COUNT(*) FROM ITEM WHERE CODIGO >= :De", {from});
-  };
   {
     const KeepingRows keeping(kept);
-    EXPECT_EQ(count(1), 1);
-    sneakIn(2);
-    EXPECT_EQ(count(1), 1);
-    EXPECT_EQ(count(0), 2);
+    EXPECT_EQ(CountFrom(1), 1);
+    SneakIn(2);
+    EXPECT_EQ(CountFrom(1), 1);
+    EXPECT_EQ(CountFrom(0), 2);
   }
-  EXPECT_EQ(count(1), 2);
+  EXPECT_EQ(CountFrom(1), 2);
   {
     const KeepingRows keeping(kept);
-    EXPECT_EQ(count(1), 1);
+    EXPECT_EQ(CountFrom(1), 1);
     Insert(3);
-    EXPECT_EQ(count(1), 3);
-    sneakIn(4);
+    EXPECT_EQ(CountFrom(1), 3);
+    SneakIn(4);
     {
       Transaction transaction;
       transaction.Commit();
     }
-    EXPECT_EQ(count(1), 3);
+    EXPECT_EQ(CountFrom(1), 3);
     { Transaction transaction; }
-    EXPECT_EQ(count(1), 4);
+    EXPECT_EQ(CountFrom(1), 4);
   }
 }
 
-TEST_F(SqlTest, BoundedKeptRowsLetGoOfTheStatementReadLongestAgo) {
+TEST_F(KeptRowsTest, BoundedKeptRowsLetGoOfTheStatementReadLongestAgo) {
   Insert(1);
   KeptRows kept(2);
-  const auto sneakIn = [&](int code) {
-    database.Get().ExecuteScript("INSERT INTO ITEM (CODIGO) VALUES (" + std::to_string(code) + ")");
-  };
-  const auto count = [](int from) {
-    return QueryValue("SELECT COUNT(*) FROM ITEM WHERE CODIGO >= :De", {from});
-  };
   const KeepingRows keeping(kept);
-  EXPECT_EQ(count(0), 1);
-  EXPECT_EQ(count(1), 1);
-  sneakIn(2);
+  EXPECT_EQ(CountFrom(0), 1);
+  EXPECT_EQ(CountFrom(1), 1);
+  SneakIn(2);
   // Reading the first again makes the second the one read longest ago, which a third pushes out.
-  EXPECT_EQ(count(0), 1);
-  EXPECT_EQ(count(2), 1);
-  EXPECT_EQ(count(0), 1);
-  EXPECT_EQ(count(1), 2);
-  sneakIn(3);
+  EXPECT_EQ(CountFrom(0), 1);
+  EXPECT_EQ(CountFrom(2), 1);
+  EXPECT_EQ(CountFrom(0), 1);
+  EXPECT_EQ(CountFrom(1), 2);
+  SneakIn(3);
   // The first, read again every other time, stays; the third went when the second came back.
-  EXPECT_EQ(count(0), 1);
-  EXPECT_EQ(count(2), 2);
+  EXPECT_EQ(CountFrom(0), 1);
+  EXPECT_EQ(CountFrom(2), 2);
 }
 
-TEST_F(SqlTest, NarrowedReadsTakeTheirRowsInOrderFromOneReadOfTheWholeStatement) {
+TEST_F(KeptRowsTest, NarrowedReadsTakeTheirRowsInOrderFromOneReadOfTheWholeStatement) {
   const auto add = [](int code, const Value& parent) {
     ExecutarSQLDireto("INSERT INTO ITEM (CODIGO, PAI) VALUES (:Codigo, :Pai)", {code, parent});
-  };
-  const auto sneakIn = [&](int code, int parent) {
-    database.Get().ExecuteScript(Format("INSERT INTO ITEM (CODIGO, PAI) VALUES (%d, %d)", {code, parent}));
   };
   const auto children = [](const Value& parent) {
     TnClientDataSet items;
@@ -165,7 +161,7 @@ TEST_F(SqlTest, NarrowedReadsTakeTheirRowsInOrderFromOneReadOfTheWholeStatement)
   const KeepingRows keeping(kept);
   EXPECT_THAT(children(0), ElementsAre(4, 2));
   // Read once: what reaches the table afterwards is in no narrowing.
-  sneakIn(7, 1);
+  SneakIn(7, 1);
   EXPECT_THAT(children(1), ElementsAre(5, 3, 1));
   EXPECT_THAT(children(0), ElementsAre(4, 2));
   add(8, 0);
