@@ -21,7 +21,7 @@ ServedPeriod CountingRules(const Contract& contract, Date day) {
       ExecutarSQL("Convencao01", {PegarCodigoSindicato(contract.company, contract.code, day), day});
   if (rules->IsEmpty()) return {};
   return {.counting = (*rules)["CONTRPERAQUIS"].AsInteger(),
-          .daysPerTwelfth = (*rules)["DIASAVOFERIAS"].AsInteger()};
+          .daysPerTwelfth = DaysThatEarnATwelfth((*rules)["DIASAVOFERIAS"])};
 }
 
 /// The twelfths from `first` through `last`, when counting starts afresh on `next`.

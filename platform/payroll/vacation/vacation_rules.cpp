@@ -25,18 +25,23 @@ Value BonusColumn(int code, std::string_view column) {
 
 }  // namespace
 
+int DaysThatEarnATwelfth(const Value& agreed) {
+  return agreed.IsNull() || agreed.AsInteger() <= 0 ? kDaysThatMakeAMonth : agreed.AsInteger();
+}
+
 int CalcularAvosFerias(const ServedPeriod& period) {
   const Date last = period.last - period.militaryServiceDays;
   if (period.proportionalByDay) return std::max(last - period.first + 1, 0);
 
   const Date origin =
       period.counting == contagem_avos::kCalendario ? period.first.FirstOfMonth() : period.first;
+  const int daysPerTwelfth = DaysThatEarnATwelfth(period.daysPerTwelfth);
   int twelfths = 0;
   for (int month = 0; twelfths < kTwelfthsInAYear && origin.AddMonths(month) <= last; ++month) {
     const Date from = std::max(origin.AddMonths(month), period.first);
     const Date to = std::min(origin.AddMonths(month + 1) - 1, last);
     const bool whole = from == origin.AddMonths(month) && to + 1 == origin.AddMonths(month + 1);
-    if (whole || to - from + 1 >= std::max(period.daysPerTwelfth, 1)) ++twelfths;
+    if (whole || to - from + 1 >= daysPerTwelfth) ++twelfths;
   }
   return twelfths;
 }

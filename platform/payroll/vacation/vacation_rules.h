@@ -32,6 +32,11 @@ struct ServedPeriod {
   int militaryServiceDays = 0;  ///< They earn nothing (CLT art. 132).
 };
 
+/// The days of service that earn a twelfth by a union's convention (`SINDCONVENCAO.DIASAVOFERIAS`). A
+/// convention that leaves them null or at 0 has not set them, and the law's fifteen stand (CLT art. 146,
+/// parágrafo único).
+int DaysThatEarnATwelfth(const Value& agreed);
+
 /// The twelfths earned, at most twelve; the days served, when the contract is proportional by day.
 int CalcularAvosFerias(const ServedPeriod& period);
 /// The same in twelfths for every contract, to two decimals.

@@ -115,6 +115,12 @@ TEST_F(ReceiptEntry, TheFormShowsWhatThePeriodHasEarned) {
        "Funcionário tem direito a 17,5 dias de férias"},
       {"a convention that sets no days per twelfth, by law", "UPDATE SINDCONVENCAO SET AVODIASFERIAS = 0;",
        "01/03/2025", "7|17,5|0|17,5", "Funcionário tem direito a 17,5 dias de férias"},
+      // Five days of October would earn a twelfth if an unset count let a single day do so.
+      {"a convention that sets no days of service for a twelfth, by law",
+       "UPDATE SINDCONVENCAO SET DIASAVOFERIAS = 0;", "01/03/2025", "7|17,5|0|17,5",
+       "Funcionário tem direito a 17,5 dias de férias"},
+      {"nor when they are null", "UPDATE SINDCONVENCAO SET DIASAVOFERIAS = NULL;", "01/03/2025",
+       "7|17,5|0|17,5", "Funcionário tem direito a 17,5 dias de férias"},
       {"a running period of a contract without a kind, by law", "DELETE FROM TIPOCONTRATO;", "01/03/2025",
        "7|17,5|0|17,5", "Funcionário tem direito a 17,5 dias de férias"},
       {"more taken than earned", "UPDATE PERIODOAQUIS SET DIASJAPAGOS = 20;", "01/03/2025", "7|17,5|0|-2,5",
