@@ -114,12 +114,13 @@ TEST_F(VacationSimulation, PremiumDaysFollowTheDaysTakenAndPutOffTheReturn) {
 }
 
 TEST_F(VacationSimulation, TheAverageOfHoursShowsTheHoursThatItPays) {
-  // From 06/2024 to 10/2024 contract 3 worked 9.810 minutes at night: 1.962 a month, whose premium of 20% is
-  // 392,4 minutes, or 6,54 hours at 2.720,00 / 220.
+  // From 06/2024 to 10/2024 contract 3 worked 9.810 minutes at night by the clock, 11.212 in night hours of
+  // 52 minutes and 30 seconds. Their premiums of 20%, 411, 473, 453, 432 and 473 minutes, are 448,4 a month,
+  // or 7,47 hours at 2.720,00 / 220.
   const Printout printout =
       Simulate({"pCodigoFuncContr=3", "pDataInicialFerias=04/08/2025", "pDataPgto=01/08/2025"});
   EXPECT_THAT(printout.Lines(kEvent, {"Step_1.CodigoEvento", "Step_1.Referencia", "Step_1.Provento"}),
-              ::testing::Contains("101|6,54|80,86"));
+              ::testing::Contains("101|7,47|92,40"));
 }
 
 TEST_F(VacationSimulation, The13thSalaryIsNotAdvancedInDecember) {
