@@ -295,6 +295,11 @@ TEST_F(VacationSimulation, TheUnionsDatesThatTheFormProposedAreSaid) {
        "Data a desconsiderar proposta pelo sindicato: 15/10/2025.",
        "2"},
       {"none left", {"pDataDescon1=13/10/2025", "pDataDescon2=14/10/2025"}, "", "2"},
+      {"the union's second date typed over the first is the clerk's", {"pDataDescon1=15/10/2025"}, "", "1"},
+      {"the union's first date typed again in a free slot is the clerk's",
+       {"pDataDescon3=12/10/2025"},
+       "Data a desconsiderar proposta pelo sindicato: 15/10/2025.",
+       "2"},
   };
   for (const auto& each : kCases) {
     const Printout printout = Simulate(each.params);
