@@ -118,6 +118,40 @@ LeaveDays DiasAfastamento(int company, int contract, Date first, Date last) {
   return away;
 }
 
+std::optional<LostVacation> VacationLostIn(int company, int contract, Date first, Date last) {
+  // More than six months: months of thirty days, as a month of pay has.
+  constexpr int kMostDaysOnBenefit = 6 * kDaysOfPay;
+  constexpr int kMostDaysOfPaidLeave = 30;
+  int onBenefit = 0;
+  int paidLeave = 0;
+  const Cursor leaves = ExecutarSQL("Afastamento04", {company, contract, last, first});
+  for (const auto& leave : *leaves) {
+    const int kind = leave["TipoSit"].AsInteger();
+    const bool benefit = kind == tipo_situacao::kAuxilioDoenca || kind == tipo_situacao::kAcidenteTrabalho;
+    if (!benefit && kind != tipo_situacao::kLicencaRemunerada) continue;
+
+    const Date start = leave["DataAfast"].AsDate() + (benefit ? leave["DiasLicMedica"].AsInteger() : 0);
+    const Date end = leave["DataTermino"].AsDate();
+    const int days = std::max((end.IsZero() ? last : std::min(end, last)) - std::max(start, first) + 1, 0);
+    const Date returnDay = end.IsZero() ? Date() : end + 1;
+    if (benefit && (onBenefit += days) > kMostDaysOnBenefit) {
+      return LostVacation{sit_periodo::kQuitadoAfastamento, returnDay};
+    }
+    if (!benefit && (paidLeave += days) > kMostDaysOfPaidLeave) {
+      return LostVacation{sit_periodo::kQuitadoLicenca, returnDay};
+    }
+  }
+  return std::nullopt;
+}
+
+int PeriodSituation(int company, int contract, Date periodStart) {
+  const int stored = PeriodColumn(company, contract, periodStart, "SITPERIODO").AsInteger();
+  if (stored != sit_periodo::kAberto) return stored;
+  const Date last = PeriodColumn(company, contract, periodStart, "DATAFINAL").AsDate();
+  const auto lost = VacationLostIn(company, contract, periodStart, last);
+  return lost ? lost->situation : stored;
+}
+
 int PegarCodigoAssiduidade(int company, int contract, Date date) {
   return PegarValorCampo("ASSIDUIDADE", "MAX(CODIGOASSIDUIDADE)", "CODIGOSIND = :UnionCode",
                          {PegarCodigoSindicato(company, contract, date)})

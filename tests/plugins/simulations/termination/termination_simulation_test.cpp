@@ -349,6 +349,24 @@ TEST_F(TerminationSimulationTest, AConventionSilentOnTheDaysThatEarnATwelfthLeav
   }
 }
 
+TEST_F(TerminationSimulationTest,
+       APeriodWithMoreThanSixMonthsOnBenefitGivesNoVacationAndTheNextStartsOnTheReturn) {
+  // Of the period from 01/03/2024, eight months on sickness benefit to 31/10/2024: the next period runs from
+  // 01/11/2024 and has, by 15/10/2025, eleven months and fifteen days, twelve twelfths; the 36 days of notice
+  // reach into November, and earn one more.
+  Sql("INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, DATATERMINO, CODIGOSIT) "
+      "VALUES (1, 1, '2024-03-01', '2024-10-31', 3)");
+  EXPECT_EQ(Join(WhileSimulating({}, R"(
+                SELECT CODIGOEVENTO, REFEREVENTO FROM RESCISAOEVENTO
+                 WHERE CODIGOFUNCCONTR = 1 AND CODIGOEVENTO IN (230, 240, 243) ORDER BY 1)"),
+                 ";"),
+            "240|30;243|2,5");
+  EXPECT_THAT(WhileSimulating({}, R"(SELECT DATAINICIAL, DATAFINAL, SITPERIODO FROM PERIODOAQUIS
+                                      WHERE CODIGOFUNCCONTR = 1 ORDER BY 1)"),
+              ElementsAre("01/03/2024|31/10/2024|5", "01/11/2024|31/10/2025|3"));
+  EXPECT_THAT(before.ChangedTables(), ElementsAre("AFASTAMENTO"));
+}
+
 // Contracts are simulated in their order: 15 has a termination already.
 TEST_F(TerminationSimulationTest, AnEmployeeWithATerminationStopsTheRunAndKeepsTheDocumentsBefore) {
   const auto name = [this](int contract) {
