@@ -19,6 +19,20 @@ constexpr std::string_view kDaysPerTwelfth = R"(
      WHERE CODIGOSIND = :UnionCode AND DATAINICIAL <= :Day
      ORDER BY DATAINICIAL DESC LIMIT 1)";
 
+constexpr std::string_view kSettleLostPeriod = R"(
+    UPDATE PERIODOAQUIS SET SITPERIODO = :Situation, DATAFINAL = :LastDay
+     WHERE CODIGOEMPRESA = :Company AND CODIGOFUNCCONTR = :Contract AND DATAINICIAL = :PeriodStart)";
+
+constexpr std::string_view kDropMovedPeriods = R"(
+    DELETE FROM PERIODOAQUIS
+     WHERE CODIGOEMPRESA = :Company AND CODIGOFUNCCONTR = :Contract AND DATAINICIAL > :PeriodStart
+       AND DATAINICIAL <> :Return AND SITPERIODO = :Open)";
+
+constexpr std::string_view kOpenPeriodFromReturn = R"(
+    INSERT INTO PERIODOAQUIS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAFINAL, SITPERIODO)
+    VALUES (:Company, :Contract, :Return, :LastDay, :Open)
+        ON CONFLICT (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL) DO NOTHING)";
+
 Value BonusColumn(int code, std::string_view column) {
   return PegarValorCampo("ASSIDUIDADE", column, "CODIGOASSIDUIDADE = :Code", {code});
 }
@@ -150,6 +164,23 @@ int PeriodSituation(int company, int contract, Date periodStart) {
   const Date last = PeriodColumn(company, contract, periodStart, "DATAFINAL").AsDate();
   const auto lost = VacationLostIn(company, contract, periodStart, last);
   return lost ? lost->situation : stored;
+}
+
+Date RecountAcquisitionPeriods(int company, int contract, Date periodStart, Date day) {
+  for (;;) {
+    const Value last = PeriodColumn(company, contract, periodStart, "DATAFINAL");
+    if (last.IsNull()) return periodStart;
+    const auto lost = VacationLostIn(company, contract, periodStart, std::min(last.AsDate(), day));
+    if (!lost || lost->returnDay.IsZero() || lost->returnDay > day) return periodStart;
+
+    ExecutarSQLDireto(kSettleLostPeriod,
+                      {lost->situation, lost->LastDay(last.AsDate()), company, contract, periodStart});
+    ExecutarSQLDireto(kDropMovedPeriods,
+                      {company, contract, periodStart, lost->returnDay, sit_periodo::kAberto});
+    ExecutarSQLDireto(kOpenPeriodFromReturn, {company, contract, lost->returnDay,
+                                              FullPeriodEnd(lost->returnDay), sit_periodo::kAberto});
+    periodStart = lost->returnDay;
+  }
 }
 
 int PegarCodigoAssiduidade(int company, int contract, Date date) {

@@ -95,6 +95,11 @@ struct LostVacation {
 std::optional<LostVacation> VacationLostIn(int company, int contract, Date first, Date last);
 /// The situation of a stored period, as the law leaves it: an open one that has lost its vacation is settled.
 int PeriodSituation(int company, int contract, Date periodStart);
+/// Brings a contract's stored periods up to the law from the open one that starts on `periodStart`, as
+/// they stand on `day`: each that has lost its vacation is settled up to the eve of the return, and the open
+/// periods after it give way to one counted from the return. Returns the first day of the period then open;
+/// `periodStart` when it lost nothing, or when the leave that lost it has not ended by `day`.
+Date RecountAcquisitionPeriods(int company, int contract, Date periodStart, Date day);
 
 /// The code of the attendance bonus that the employee's union grants at a date; 0 when it grants none.
 int PegarCodigoAssiduidade(int company, int contract, Date date);

@@ -123,6 +123,17 @@ TEST_F(VacationSimulation, TheAverageOfHoursShowsTheHoursThatItPays) {
               ::testing::Contains("101|7,47|92,40"));
 }
 
+TEST_F(VacationSimulation, APeriodThatItsLeavesHaveSettledGivesWayToTheOneFromTheReturn) {
+  // Eight months on sickness benefit from 01/03/2024 cost the period from then its vacation (CLT art. 133);
+  // the next runs from the return on 01/11/2024, and is complete when the vacation starts.
+  Sql("INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, DATATERMINO, CODIGOSIT) "
+      "VALUES (1, 1, '2024-03-01', '2024-10-31', 3)");
+  const Printout printout = Simulate({"pDataInicialFerias=03/11/2025", "pDataPgto=31/10/2025"});
+  ASSERT_EQ(printout.exit, ExitCode::Done) << printout.Said();
+  EXPECT_THAT(printout.Of(kHeader).at(0).text, HasSubstr("01/11/2024 a 31/10/2025"));
+  EXPECT_THAT(Events(printout), ::testing::Contains("100|3.000,00|"));
+}
+
 TEST_F(VacationSimulation, The13thSalaryIsNotAdvancedInDecember) {
   EXPECT_THAT(Events(Simulate({"pPagaAdto13=1"})), ::testing::Contains("150|1.500,00|"));
   EXPECT_THAT(Events(Simulate({"pPagaAdto13=1", "pDataInicialFerias=01/12/2025", "pDataPgto=28/11/2025"})),
