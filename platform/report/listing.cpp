@@ -49,6 +49,7 @@ void PrintListing(TnrwReport& report) {
       group.Closing();
       PrintSections(report, listing.footer);
       if (lastGroup) PrintSections(report, listing.summary);
+      group.End();
     }
     first = last + 1;
   }

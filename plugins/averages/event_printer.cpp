@@ -98,6 +98,7 @@ void EventPrinter::PrintAverages(const Averages& averages, int classType) {
   withTotal.Closing();
   blocks_.PrintGrandTotal();
   PrintFooters(context_, blocks_, averages, classType);
+  withTotal.End();
 }
 
 void EventPrinter::PrintDiscarded(const Averages& averages, int classType) {

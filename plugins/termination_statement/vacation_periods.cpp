@@ -41,7 +41,7 @@ void ImprimirPeriodosFerias(Context& context, const Termination& termination,
   // closing rule goes with the last line.
   KeepTogether block = printer.Keep({.head = context.options.averages ? kWholeGroup : 3, .tail = 1});
   printer.PrintText(Section::Title, "Informações dos Períodos de Férias");
-  if (periods.empty()) return;
+  if (periods.empty()) return block.End();
 
   printer.ImprimirSecao(Section::PeriodsHeader);
   for (const AcquisitionPeriod& period : periods) {
@@ -57,6 +57,7 @@ void ImprimirPeriodosFerias(Context& context, const Termination& termination,
   block.Closing();
   // The rule closes the block, and no separator follows it, so it asks room for itself alone.
   printer.Print(Section::Rule);
+  block.End();
 }
 
 }  // namespace folha::statement

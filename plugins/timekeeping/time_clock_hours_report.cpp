@@ -125,9 +125,10 @@ class TTimeClockHoursReport : public TnrwBaseDll {
       RepParam("pFuncionario", name);
       {
         // The employee's head goes with the column header and the first day.
-        const KeepTogether head(Report(), {.head = 3});
+        KeepTogether head(Report(), {.head = 3});
         RepPrintSection(Section::EmployeeHeader);
         PrintDays(*process, employee, AbsencesOf(*absences, employee));
+        head.End();
       }
       KeepTogether events(Report(), {.tail = 1});
       PrintEvents(process->Component("cdsEventos"), employee);
@@ -183,11 +184,12 @@ class TTimeClockHoursReport : public TnrwBaseDll {
     }
     days.Closing();
     RepPrintSection(Section::EndOfDays);
+    days.End();
   }
 
   void PrintEvents(TnClientDataSet& events, const Values& employee) {
     // The events' header goes with the first event.
-    const KeepTogether header(Report(), {.head = 2});
+    KeepTogether header(Report(), {.head = 2});
     RepPrintSection(Section::EventsHeader);
     events.SetIndexFieldNames("CodigoEmpresa;CodigoFuncContr");
     const ScopedRange ofEmployee(events, employee);
@@ -196,6 +198,7 @@ class TTimeClockHoursReport : public TnrwBaseDll {
       RepParam("RF1", ConverteMinutoEmHoraStr(event["ReferEvento"].AsInteger(), false, kHoursPattern));
       RepPrintSection(Section::EventLine);
     }
+    header.End();
   }
 };
 
