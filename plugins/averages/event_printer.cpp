@@ -28,24 +28,27 @@ void EventPrinter::PrintUnsplit(const AveragesByEvent& result) {
   for (const Averages& averages : result | std::views::values) {
     const TnMediaCalculo& first = averages.front();
     header_.Print(first);
-    PrintEventHeader(first, first.eventValue);
+    std::optional<KeepTogether> event;
+    PrintEventHeader(event, first, first.eventValue);
     PrintAverages(averages, kAllClassTypes);
+    event->End();
   }
 }
 
 void EventPrinter::PrintByEvent(const AveragesByEvent& result) {
   const std::vector<ClassType> types = CarregarTiposAula(context_.row.company.AsInteger());
   for (const Averages& averages : result | std::views::values) {
-    bool eventOpened = false;
+    std::optional<KeepTogether> event;
     for (const ClassType& type : types) {
       const TnMediaCalculo* first = LocalizarMediaTipoAula(averages, type.code);
       if (!first) continue;
 
       header_.Print(*first);
-      if (!std::exchange(eventOpened, true)) PrintEventHeader(*first, first->eventValue);
+      if (!event) PrintEventHeader(event, *first, first->eventValue);
       PrintClassTitle(type);
       PrintAverages(averages, type.code);
     }
+    if (event) event->End();
   }
 }
 
@@ -58,20 +61,26 @@ void EventPrinter::PrintByClassType(const AveragesByEvent& result) {
 
       header_.Print(*first);
       if (!std::exchange(typeOpened, true)) PrintClassTitle(type);
-      PrintEventHeader(*first, first->classValue);
+      std::optional<KeepTogether> event;
+      PrintEventHeader(event, *first, first->classValue);
       PrintAverages(averages, type.code);
+      event->End();
     }
   }
 }
 
-void EventPrinter::PrintEventHeader(const TnMediaCalculo& average, double value) {
+void EventPrinter::PrintEventHeader(std::optional<KeepTogether>& event, const TnMediaCalculo& average,
+                                    double value) {
   Sheet& sheet = context_.sheet;
   sheet.Set("E6", std::to_string(average.receivingEvent));
-  sheet.Set("E7", average.receivingDescription);
   sheet.Set("E8", nFormatStr(kMascFloat, value));
 
-  sheet.KeepHeading(2);
+  sheet.Set("E7", average.receivingDescription);
+  event.emplace(context_.sheet.Owner().Report(), KeepRule{.head = 2});
   sheet.Print(Section::EventHeader);
+  sheet.Set("E7", Continued(average.receivingDescription));
+  sheet.SetContinuation(Section::EventHeader);
+  sheet.Set("E7", average.receivingDescription);
 }
 
 void EventPrinter::PrintClassTitle(const ClassType& type) {
@@ -106,6 +115,8 @@ void EventPrinter::PrintDiscarded(const Averages& averages, int classType) {
   if (discarded.empty()) return;
 
   Sheet& sheet = context_.sheet;
+  // Each title goes with the first block of months under it.
+  sheet.KeepHeading(2);
   sheet.PrintTitle(kDiscardedOptionsTitle);
   for (const TnMediaCalculo* average : discarded) {
     // Discarded options are alternatives to each other, and never add up.
@@ -113,6 +124,7 @@ void EventPrinter::PrintDiscarded(const Averages& averages, int classType) {
     blocks_.ImprimirCompetencias(*average);
   }
   sheet.PrintIfFits(Section::Spacer);
+  sheet.KeepHeading(2);
   sheet.PrintTitle(kUsedOptionsTitle);
 }
 

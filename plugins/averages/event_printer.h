@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include "platform/payroll/averages/averages_query.h"
+
 #include "plugins/averages/average_blocks.h"
 #include "plugins/averages/context.h"
 #include "plugins/averages/employee_header.h"
@@ -22,7 +24,9 @@ class EventPrinter {
   void PrintByEvent(const AveragesByEvent& result);
   void PrintByClassType(const AveragesByEvent& result);
 
-  void PrintEventHeader(const TnMediaCalculo& average, double value);
+  /// Opens `event`, the group of the event's sections, with its header, which heads again each page that
+  /// the event's grids run onto.
+  void PrintEventHeader(std::optional<KeepTogether>& event, const TnMediaCalculo& average, double value);
   void PrintClassTitle(const ClassType& type);
   void PrintAverages(const Averages& averages, int classType);
   void PrintDiscarded(const Averages& averages, int classType);

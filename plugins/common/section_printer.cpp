@@ -4,8 +4,13 @@ namespace folha {
 namespace {
 
 constexpr int kPrintAttempts = 3;
+constexpr std::string_view kContinuedMark = " (continuação)";
 
 }  // namespace
+
+std::string Continued(std::string_view description) {
+  return std::string(description) + std::string(kContinuedMark);
+}
 
 void SectionPrinter::Enable(std::string_view label, bool enabled) {
   report_.RepObjProperty(label, "Enabled", enabled ? "True" : "False");

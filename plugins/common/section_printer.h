@@ -1,11 +1,15 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "platform/report/base_dll.h"
 
 namespace folha {
+
+/// A description, marked as going on from the page before, for the heading of a page that a group runs onto.
+std::string Continued(std::string_view description);
 
 /// Hands variables, label styles and sections to the engine, for a report that lays out its own pages.
 class SectionPrinter {

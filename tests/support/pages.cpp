@@ -24,7 +24,9 @@ Texts PageFaults(const Printout& printout, const PageRules& rules, std::string_v
       if (std::ranges::find(sections, required) == sections.end()) fault(key, "lacks", required);
     }
     if (sections.empty()) continue;
-    if (rules.headings.contains(sections.back())) fault(key, "ends with", sections.back());
+    // What ends the whole print heads nothing, as a closing note does.
+    const bool last = key == pages.rbegin()->first;
+    if (!last && rules.headings.contains(sections.back())) fault(key, "ends with", sections.back());
     if (rules.details.contains(sections.front())) fault(key, "opens with", sections.front());
   }
   return faults;

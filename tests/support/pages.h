@@ -20,6 +20,7 @@ struct PageRules {
 };
 
 /// What breaks the rules, a line for each page at fault ("page 3 opens with 26"); empty when nothing does.
+/// The last section of the print may be a heading's, as a closing note is.
 Texts PageFaults(const Printout& printout, const PageRules& rules, std::string_view report = {});
 
 }  // namespace folha::test
