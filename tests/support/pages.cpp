@@ -20,8 +20,9 @@ Texts PageFaults(const Printout& printout, const PageRules& rules, std::string_v
         Format("%spage %d %s %d", {key.first.empty() ? "" : key.first + ": ", key.second, what, section}));
   };
   for (const auto& [key, sections] : pages) {
-    for (const int required : rules.onEveryPage) {
-      if (std::ranges::find(sections, required) == sections.end()) fault(key, "lacks", required);
+    if (!rules.oneOnEveryPage.empty() &&
+        std::ranges::none_of(sections, [&](int section) { return rules.oneOnEveryPage.contains(section); })) {
+      fault(key, "lacks", *rules.oneOnEveryPage.begin());
     }
     if (sections.empty()) continue;
     // What ends the whole print heads nothing, as a closing note does.

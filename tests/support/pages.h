@@ -15,8 +15,8 @@ struct PageRules {
   std::set<int> pageHeads;
   std::set<int> headings;
   std::set<int> details;
-  /// Of a form: the sections that each of its pages must carry.
-  std::set<int> onEveryPage;
+  /// Of a form: sections of which each of its pages must carry one, such as its head or its continuation.
+  std::set<int> oneOnEveryPage;
 };
 
 /// What breaks the rules, a line for each page at fault ("page 3 opens with 26"); empty when nothing does.
