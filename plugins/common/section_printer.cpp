@@ -25,6 +25,10 @@ bool SectionPrinter::Fits(std::initializer_list<SectionCount> group) const {
   return report_.Report().CanPrintSections(group);
 }
 
+bool SectionPrinter::Fits(std::span<const SectionCount> group) const {
+  return report_.Report().CanPrintSections(group);
+}
+
 void SectionPrinter::KeepTogether(std::initializer_list<SectionCount> group) {
   if (!Fits(group)) EndPage();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,7 @@ class SectionPrinter {
   void DefinirEstiloFonte(std::string_view label, bool bold, bool italic = false);
 
   bool Fits(std::initializer_list<SectionCount> group) const;
+  bool Fits(std::span<const SectionCount> group) const;
   void EndPage() { report_.RepEndOfPage(true); }
   /// Ends the page unless the whole group fits on it.
   void KeepTogether(std::initializer_list<SectionCount> group);
