@@ -89,8 +89,11 @@ void StatementRun::PrintByClassType(const Termination& termination, const Teache
   for (const TeacherDetail& share : teacher.SplitByClassType()) {
     // A summary has no lines under a class type, so a page of its own would hold its heading alone.
     if (!first && context_.traits.itemised) context_.printer.EndPage();
+    // The class type's header goes with its first line, and heads again a page that its lines run onto.
     KeepTogether withFirstLines = context_.printer.Keep({.head = 2});
-    context_.printer.PrintText(Section::ClassTypeHeader, share.lines.front().classType.description);
+    const std::string& classType = share.lines.front().classType.description;
+    context_.printer.PrintText(Section::ClassTypeHeader, classType);
+    context_.printer.ContinueWith(Section::ClassTypeHeader, {Continued(classType)});
     // The differences are not split by class type, so they are listed under the first one only.
     PrintEvents(termination, share, totals, std::exchange(first, false));
     withFirstLines.End();

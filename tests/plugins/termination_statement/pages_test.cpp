@@ -53,5 +53,49 @@ TEST_F(StatementPages, EveryPageBreakLeavesPagesThatStandOnTheirOwn) {
   }
 }
 
+/// The worker is a teacher of two class types, and each event is paid in both, in lines of their own.
+class TeacherPages : public StatementTest {
+ protected:
+  TeacherPages() {
+    Pay({{evento::kHorasAula, 600, 840}});
+    Sql(R"(
+        UPDATE FUNCCONTRATO SET CODIGOTIPOCONTR = 2 WHERE CODIGOFUNCCONTR = 9001;
+        INSERT INTO PROFTIPOAULA VALUES (1, 91, 'Piano'), (1, 92, 'Canto');
+        INSERT INTO FUNCCONTRATOPROF (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPROFTIPOAULA, DATAINICIAL)
+        VALUES (1, 9001, 91, '2024-01-01'), (1, 9001, 92, '2024-01-01');
+        INSERT INTO FUNCSALARIOPROF VALUES (1, 9001, 91, '2024-01-01', 40), (1, 9001, 92, '2024-01-01', 50))");
+    PayInBothTypes(evento::kHorasAula, 400, 200);
+  }
+
+  void PayInBothTypes(int event, double piano, double singing) {
+    InsertRows(
+        "CALCULOPROF",
+        "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, SEQ, CODIGOPROFTIPOAULA, CODIGOEVENTO, REFEREVENTO, "
+        "VALOREVENTO",
+        {{1, kWorker, 1, 2 * event, 91, event, 60, piano},
+         {1, kWorker, 1, 2 * event + 1, 92, event, 60, singing}});
+  }
+};
+
+TEST_F(TeacherPages, EveryPageBreakLeavesPagesThatSayWhoseLinesTheyHold) {
+  // By event, a class line does not name its event; by class type, a line does not name its class type.
+  PageRules rules = kStatementPages;
+  rules.details.insert(10);
+  for (int event = 700; event <= 760; ++event) {
+    for (const char* order : {"0", "2"}) {
+      for (const char* mode : {"1", "2"}) {
+        const Printout printout =
+            Statement({Format("oStep_1=%s", {order}), Format("pDetalharEventosProfessores=%s", {mode})});
+        EXPECT_THAT(PageFaults(printout, rules), IsEmpty())
+            << event - 700 << " further events, in order " << order << ", teacher mode " << mode;
+      }
+    }
+    InsertRows("EVENTO", "CODIGOEVENTO, DESCREVENTO, TIPOEVENTO, CODIGOESTRUT", {{event, "Prêmio", 1, "01"}});
+    InsertRows("RESCISAOEVENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, VALOREVENTO",
+               {{1, kWorker, 1, event, 30}});
+    PayInBothTypes(event, 20, 10);
+  }
+}
+
 }  // namespace
 }  // namespace folha::test
