@@ -166,6 +166,7 @@ class TTimeClockHoursReport : public TnrwBaseDll {
     // The days' totals go with the last day.
     KeepTogether days(Report(), {.tail = 1});
     RepPrintSection(Section::ColumnHeader);
+    ContinueWith(Section::ColumnHeader);
     // A day has a record for each punch, and prints once. Days at work and days on leave each remember
     // the last that they printed, afresh for each employee.
     std::optional<Date> lastAtWork;
@@ -187,10 +188,18 @@ class TTimeClockHoursReport : public TnrwBaseDll {
     days.End();
   }
 
+  /// Heads each further page that the innermost group runs onto with the employee's header and the header
+  /// of what runs on, so that the page says whose lines it holds.
+  void ContinueWith(Section header) {
+    Report().SetContinuation(Section::EmployeeHeader);
+    Report().SetContinuation(header);
+  }
+
   void PrintEvents(TnClientDataSet& events, const Values& employee) {
     // The events' header goes with the first event.
     KeepTogether header(Report(), {.head = 2});
     RepPrintSection(Section::EventsHeader);
+    ContinueWith(Section::EventsHeader);
     events.SetIndexFieldNames("CodigoEmpresa;CodigoFuncContr");
     const ScopedRange ofEmployee(events, employee);
     for (const auto& event : events) {
