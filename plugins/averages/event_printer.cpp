@@ -1,5 +1,6 @@
 #include "plugins/averages/event_printer.h"
 
+#include <functional>
 #include <ranges>
 #include <utility>
 
@@ -30,6 +31,7 @@ void EventPrinter::PrintUnsplit(const AveragesByEvent& result) {
     header_.Print(first);
     std::optional<KeepTogether> event;
     PrintEventHeader(event, first, first.eventValue);
+    ContinueEvent(first);
     PrintAverages(averages, kAllClassTypes);
     event->End();
   }
@@ -44,9 +46,16 @@ void EventPrinter::PrintByEvent(const AveragesByEvent& result) {
       if (!first) continue;
 
       header_.Print(*first);
-      if (!event) PrintEventHeader(event, *first, first->eventValue);
-      PrintClassTitle(type);
+      if (!event) {
+        PrintEventHeader(event, *first, first->eventValue);
+        ContinueEvent(*first);
+      }
+      std::optional<KeepTogether> ofType;
+      PrintClassTitle(ofType, type);
+      ContinueEvent(*first);
+      ContinueTitle(type);
       PrintAverages(averages, type.code);
+      ofType->End();
     }
     if (event) event->End();
   }
@@ -54,18 +63,24 @@ void EventPrinter::PrintByEvent(const AveragesByEvent& result) {
 
 void EventPrinter::PrintByClassType(const AveragesByEvent& result) {
   for (const ClassType& type : CarregarTiposAula(context_.row.company.AsInteger())) {
-    bool typeOpened = false;
+    std::optional<KeepTogether> ofType;
     for (const Averages& averages : result | std::views::values) {
       const TnMediaCalculo* first = LocalizarMediaTipoAula(averages, type.code);
       if (!first) continue;
 
       header_.Print(*first);
-      if (!std::exchange(typeOpened, true)) PrintClassTitle(type);
+      if (!ofType) {
+        PrintClassTitle(ofType, type);
+        ContinueTitle(type);
+      }
       std::optional<KeepTogether> event;
       PrintEventHeader(event, *first, first->classValue);
+      ContinueTitle(type);
+      ContinueEvent(*first);
       PrintAverages(averages, type.code);
       event->End();
     }
+    if (ofType) ofType->End();
   }
 }
 
@@ -73,24 +88,38 @@ void EventPrinter::PrintEventHeader(std::optional<KeepTogether>& event, const Tn
                                     double value) {
   Sheet& sheet = context_.sheet;
   sheet.Set("E6", std::to_string(average.receivingEvent));
+  sheet.Set("E7", average.receivingDescription);
   sheet.Set("E8", nFormatStr(kMascFloat, value));
 
-  sheet.Set("E7", average.receivingDescription);
-  event.emplace(context_.sheet.Owner().Report(), KeepRule{.head = 2});
+  event.emplace(sheet.Owner().Report(), KeepRule{.head = 2});
   sheet.Print(Section::EventHeader);
+}
+
+void EventPrinter::PrintClassTitle(std::optional<KeepTogether>& ofType, const ClassType& type) {
+  Sheet& sheet = context_.sheet;
+  ofType.emplace(sheet.Owner().Report(), KeepRule{.head = 3});
+  sheet.Print(Section::Spacer);
+  PrintClassTitleLine(type, [&] { sheet.Print(Section::Title); });
+}
+
+void EventPrinter::PrintClassTitleLine(const ClassType& type, const std::function<void()>& print) {
+  Sheet& sheet = context_.sheet;
+  const bool bold = context_.traits.boldClassTitle;
+  if (bold) sheet.DefinirEstiloFonte(kTitleLabel, true);
+  sheet.Set("C0", ClassTypeTitle(type));
+  print();
+  if (bold) sheet.DefinirEstiloFonte(kTitleLabel, false);
+}
+
+void EventPrinter::ContinueEvent(const TnMediaCalculo& average) {
+  Sheet& sheet = context_.sheet;
   sheet.Set("E7", Continued(average.receivingDescription));
   sheet.SetContinuation(Section::EventHeader);
   sheet.Set("E7", average.receivingDescription);
 }
 
-void EventPrinter::PrintClassTitle(const ClassType& type) {
-  Sheet& sheet = context_.sheet;
-  const bool bold = context_.traits.boldClassTitle;
-  sheet.KeepHeading(3);
-  sheet.Print(Section::Spacer);
-  if (bold) sheet.DefinirEstiloFonte(kTitleLabel, true);
-  sheet.PrintTitle(ClassTypeTitle(type));
-  if (bold) sheet.DefinirEstiloFonte(kTitleLabel, false);
+void EventPrinter::ContinueTitle(const ClassType& type) {
+  PrintClassTitleLine(type, [&] { context_.sheet.SetContinuation(Section::Title); });
 }
 
 void EventPrinter::PrintAverages(const Averages& averages, int classType) {

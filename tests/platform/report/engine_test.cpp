@@ -250,6 +250,16 @@ TEST_F(EngineTest, AGroupsHeaderStaysWithItsFirstLine) {
   EXPECT_THAT(Pages(), ElementsAre("8 9 ", "8 9 "));
 }
 
+TEST_F(EngineTest, AGroupsHeaderHeadsEachPageThatItsLinesRunOnto) {
+  Define(R"(
+      query = [{ name = "Q", sql = "SELECT 1 AS G, 1 AS V UNION SELECT 1, 2 UNION SELECT 1, 3 UNION SELECT 2, 4" }]
+      listing = { group = ["G"], header = [8], detail = [9], footer = [10] }
+      section = [{ number = 8, height = 50 }, { number = 9, height = 100 }, { number = 10, height = 20 }])")
+      .Print();
+
+  EXPECT_THAT(Pages(), ElementsAre("8 9 9 ", "8 9 10 ", "8 9 10 "));
+}
+
 TEST_F(EngineTest, AGroupsTotalsKeepItsLastLineWithThem) {
   // 277 of room: the second group's line fits after the first group's, but its totals and the
   // summary then do not, and they take that line with them.
@@ -281,7 +291,7 @@ TEST_F(EngineTest, TotalsTooTallForAnyPageDoNotLeaveOneBlank) {
       section = [{ number = 8, height = 10 }, { number = 9, height = 200 }, { number = 10, height = 100 }])")
       .Print();
 
-  EXPECT_THAT(Pages(), ElementsAre("8 9 ", "10 "));
+  EXPECT_THAT(Pages(), ElementsAre("8 9 ", "8 10 ")) << "the totals go on under the header of their group";
 }
 
 TEST_F(EngineTest, TheFormRefusesWhatItsEditorsWouldNotTake) {
