@@ -252,7 +252,7 @@ TEST_F(EngineTest, AGroupsHeaderStaysWithItsFirstLine) {
 
 TEST_F(EngineTest, AGroupsHeaderHeadsEachPageThatItsLinesRunOnto) {
   Define(R"(
-      query = [{ name = "Q", sql = "SELECT 1 AS G, 1 AS V UNION SELECT 1, 2 UNION SELECT 1, 3 UNION SELECT 2, 4" }]
+      query = [{ name = "Q", sql = "SELECT 1 AS G, 1 AS V UNION SELECT 1, 2 UNION SELECT 1, 3 UNION SELECT 2, 4 ORDER BY G, V" }]
       listing = { group = ["G"], header = [8], detail = [9], footer = [10] }
       section = [{ number = 8, height = 50 }, { number = 9, height = 100 }, { number = 10, height = 20 }])")
       .Print();
