@@ -43,8 +43,9 @@ class FormPages : public TermTest {
 };
 
 TEST_F(FormPages, EveryPageOfEveryLayoutCarriesTheTitleTheParties) {
-  // Each further field takes a third of a line, so that every break meets every part of the form. The net
-  // value may then disagree with the fields, which only adds a notice.
+  // Each further field takes a third of a line, so that every break meets every part of the form. From field
+  // 66 on, which shows the overdue vacations of the receipts in place of the event, the net value disagrees
+  // with the fields, which only adds a notice.
   for (int count = 0; count <= 45; ++count) {
     PayFurtherFields(count);
     for (const char* layout : {"1", "2", "3"}) {
