@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "platform/core/environment.h"
 #include "platform/core/number.h"
@@ -80,21 +81,25 @@ double ListPayrollAbsences(Printer& printer, const Termination& termination, Dat
   double typed = termination.vacationByDay && window.Holds(terminationMonth)
                      ? QueryValue("RescisaoMovim04", employee).AsFloat()
                      : 0;
-  if (months->IsEmpty() && typed <= 0) return 0;
-
-  printer.ImprimirSecao(Section::AbsencesHeader);
-  double total = 0;
-  const auto list = [&](Date competence, double minutes) {
-    PrintLine(printer, DateToStr(competence), GetValueFormatted(minutes, termination.hours));
-    total += minutes;
+  std::vector<std::pair<Date, double>> lines;
+  const auto add = [&](Date competence, double minutes) {
+    if (const double own = RoundValor(minutes * share(competence)); own > 0)
+      lines.emplace_back(competence, own);
   };
   for (const TnClientDataSet& month : *months) {
     const Date competence = month["Compet"].AsDate();
-    const double minutes =
-        month["Refer"].AsFloat() + (competence == terminationMonth ? std::exchange(typed, 0) : 0);
-    if (const double own = RoundValor(minutes * share(competence)); own > 0) list(competence, own);
+    add(competence,
+        month["Refer"].AsFloat() + (competence == terminationMonth ? std::exchange(typed, 0) : 0));
   }
-  if (typed > 0) list(terminationMonth, RoundValor(typed * share(terminationMonth)));
+  if (typed > 0) add(terminationMonth, typed);
+  if (lines.empty()) return 0;
+
+  printer.ImprimirSecao(Section::AbsencesHeader);
+  double total = 0;
+  for (const auto& [competence, minutes] : lines) {
+    PrintLine(printer, DateToStr(competence), GetValueFormatted(minutes, termination.hours));
+    total += minutes;
+  }
   return total;
 }
 

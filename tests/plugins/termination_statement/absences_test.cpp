@@ -191,6 +191,14 @@ TEST_F(VacationPeriods, EachAbsenceAndEachPartOfALeaveCountInThePeriodThatHoldsI
               ElementsAre("01/12/2024|7:20", "01/01/2025|7:20", "Total em dias:|2", "01/01/2025|7:20",
                           "01/09/2025|4:00", "Total em dias:|1"));
 
+  // Without the day of 02/01/2025, January is the later period's alone, and the earlier lists nothing.
+  Sql("DELETE FROM AFASTAMENTO WHERE DATAAFAST = '2025-01-02'; DELETE FROM CALCULOEVENTO WHERE "
+      "CODIGOFUNCCONTR = 9001 AND CODIGOPERCALCULO = 202412");
+  const Printout later = Absences("2");
+  EXPECT_EQ(later.Of(25).size(), 1u);
+  EXPECT_THAT(later.Lines(26, {"C1", "C2"}),
+              ElementsAre("01/01/2025|14:40", "01/09/2025|4:00", "Total em dias:|2"));
+
   Sql(R"(DELETE FROM AFASTAMENTO WHERE CODIGOFUNCCONTR = 9001;
          INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, DATATERMINO, CODIGOSIT, PERDEFERIAS)
          VALUES (1, 9001, '2024-12-28', '2025-01-06', 99, '1'))");
