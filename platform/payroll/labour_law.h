@@ -32,6 +32,10 @@ inline constexpr double kMutualAgreementShare = 0.5;
 inline constexpr int kVacationNoticeDays = 30;
 
 /// The last day of an acquisition period that nothing has cut short or prolonged (CLT art. 130).
-inline Date FullPeriodEnd(Date start) { return start.AddYears(1) - 1; }
+inline Date FullPeriodEnd(Date start) { return YearsAfter(start, 1) - 1; }
+
+/// The last day of the twelve months that follow an acquisition period, within which its vacation is to be
+/// granted (CLT art. 134); a vacation granted after it is paid twice (art. 137).
+inline Date ConcessionPeriodEnd(Date acquisitionEnd) { return FullPeriodEnd(acquisitionEnd + 1); }
 
 }  // namespace folha

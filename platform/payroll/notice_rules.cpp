@@ -28,7 +28,7 @@ std::optional<NoticeKind> NoticeKindOfCause(int cause) {
 int CompletedYearsOfService(int company, int contract, Date admission, Date date) {
   if (admission.IsZero()) return 0;
   const int daysOfService = CalcularTempoServicoEmDias(company, contract, admission, date);
-  return TimeStampDiff(TimeUnit::Years, admission, admission + daysOfService);
+  return YearsReached(admission, admission + daysOfService);
 }
 
 int NoticeDaysDue(int company, int contract, Date noticeDate, NoticeKind kind) {

@@ -37,7 +37,7 @@ int Twelfths(ServedPeriod rules, Date first, Date next, Date last) {
 /// The periods still to be settled, each with the days already had as a negative balance.
 std::vector<PeriodDue> OpenPeriods(const Contract& contract, Date termination) {
   std::vector<PeriodDue> periods;
-  Date next = contract.admission.AddYears(TimeStampDiff(TimeUnit::Years, contract.admission, termination));
+  Date next = YearsAfter(contract.admission, YearsReached(contract.admission, termination));
   const Cursor rows = ExecutarSQL(kPeriods, {contract.company, contract.code, termination});
   for (const auto& row : *rows) {
     next = row["DATAFINAL"].AsDate() + 1;
@@ -49,7 +49,7 @@ std::vector<PeriodDue> OpenPeriods(const Contract& contract, Date termination) {
                        .last = next - 1,
                        .days = -row["DIASJAPAGOS"].AsFloat() - row["DIASABONO"].AsFloat()});
   }
-  for (; next <= termination; next = next.AddYears(1)) periods.push_back({next, FullPeriodEnd(next)});
+  for (; next <= termination; next = FullPeriodEnd(next) + 1) periods.push_back({next, FullPeriodEnd(next)});
   return periods;
 }
 

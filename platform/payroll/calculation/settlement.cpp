@@ -91,7 +91,7 @@ void AddVacations(const Job& job, Settlement& settlement, const Remuneration& re
         remuneration.PayDays(events, period.overdue ? kOverdue : kProportional, period.days, period.first);
     for (const auto& [code, line] : events.Lines()) sheet.Add(code, line);
     settlement.vacations.push_back({period, std::move(events)});
-    if (period.days > 0 && period.last.AddYears(1) < last) {
+    if (period.days > 0 && ConcessionPeriodEnd(period.last) < last) {
       job.notices.AddAviso(Format("A dobra das férias vencidas em %s não foi calculada.", {period.last}),
                            contract.company, contract.code);
     }

@@ -157,6 +157,16 @@ TEST_F(TerminationCalculation, AYearOfServiceIsCompleteOnTheEveOfItsAnniversary)
   EXPECT_EQ(Terminate(day_, kDismissal, aviso_previo::kIndenizado)[kAvisoIndenizado], 3300);
 }
 
+// A year counted from 29/02/2024 reaches 01/03/2025: the first period ends on 28/02/2025, and the running one
+// begins on 01/03/2025, seven months and twenty days before the end, which make eight twelfths.
+TEST_F(TerminationCalculation, AnAcquisitionPeriodFromTheTwentyNinthOfFebruaryEndsOnTheLastDayOfFebruary) {
+  Hire(3000, {2024, 2, 29});
+  Terminate(day_, kDismissal, aviso_previo::kDispensado);
+
+  EXPECT_THAT(RowsOf("PERIODOAQUIS", "DATAINICIAL, DATAFINAL"), ElementsAre("01/03/2025|28/02/2026"));
+  EXPECT_THAT(RowsOf("RESCISAO", "AVOSFERIASPROP"), ElementsAre("8"));
+}
+
 TEST_F(TerminationCalculation, TwelfthsTurnOnTheFifteenthDayAndRunIntoTheNextYear) {
   const struct {
     Date day;
