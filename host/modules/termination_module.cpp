@@ -107,8 +107,8 @@ void TnPylDMRescisao::SettleDates() {
     record.Set("DataResc", notice);
   } else if (record["AvisoPrevio"] == aviso_previo::kTrabalhado) {
     if (record["DiasAvisoTrab"].AsInteger() == 0) record.Set("DiasAvisoTrab", kBasicNotice);
-    const Date firstDay = record["InicioContagem"] == inicio_contagem::kDiaDoAviso ? notice : notice + 1;
-    record.Set("DataResc", firstDay + (record["DiasAvisoTrab"].AsInteger() - 1));
+    const Date from = record["InicioContagem"] == inicio_contagem::kDiaDoAviso ? notice : notice + 1;
+    record.Set("DataResc", NoticeEnd(from, record["DiasAvisoTrab"].AsInteger()));
   }
 
   const Date end = record["DataResc"].AsDate();

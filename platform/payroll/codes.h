@@ -432,7 +432,8 @@ inline constexpr int kDispensado = 3;
 inline constexpr int kMisto = 4;  ///< Some days worked, the rest indemnified.
 }  // namespace aviso_previo
 
-/// The first day of a notice that is worked (`RESCISAO.INICIOCONTAGEM`); otherwise it is the next.
+/// The day from which a notice that is worked counts (`RESCISAO.INICIOCONTAGEM`), itself left out of the
+/// count; otherwise it counts from the next.
 namespace inicio_contagem {
 inline constexpr int kDiaDoAviso = 1;
 }  // namespace inicio_contagem

@@ -19,6 +19,10 @@ inline constexpr int kBasicNotice = 30;
 inline constexpr int kNoticePerYear = 3;
 inline constexpr int kLongestNotice = 90;
 
+/// The last day of a notice of `days` counted from `from`: the day from which it counts is left out and the
+/// last one is counted (Súmula 380 TST; Código Civil art. 132), so that thirty days from 15/10 end on 14/11.
+constexpr Date NoticeEnd(Date from, int days) { return from + days; }
+
 /// The notice that the law gives for whole years of service.
 constexpr int LegalNotice(int years) {
   return std::min(kBasicNotice + kNoticePerYear * years, kLongestNotice);

@@ -37,7 +37,7 @@ Values Termination(const Employee& employee, Date day, Batch batch) {
           employee.contract,
           mutual ? kMutualAgreement : (resigned ? kResignation : kDismissal),
           worked > 0 ? aviso_previo::kTrabalhado : aviso_previo::kIndenizado,
-          worked > 0 ? day - (worked - 1) : day,  // The day of the notice is the first one worked.
+          worked > 0 ? day - worked : day,  // The notice counts from the day after it is given.
           worked,
           day,
           WeekdayOnOrBefore(day + 7),

@@ -61,7 +61,7 @@ Date AddNotice(Settlement& settlement, const Remuneration& remuneration, const T
     return termination.date;
   }
   remuneration.Pay(sheet, kNotice, EmployersShare(termination) * days / kDaysOfPay, days);
-  return termination.date + settlement.noticeDays;
+  return NoticeEnd(termination.date, settlement.noticeDays);
 }
 
 void Add13thSalary(Settlement& settlement, const Remuneration& remuneration, Date last, Date noticeEnd) {

@@ -84,13 +84,13 @@ TEST_F(TerminationSimulationTest, TheKindOfNoticeSettlesTheDates) {
        "15/10/2025|15/10/2025|25/10/2025|0|0"},
       {"worked: thirty days",
        {"pAvisoPrevio=1", "pSaldoFGTS=800,5"},
-       "15/10/2025|13/11/2025|23/11/2025|30|800,5"},
+       "15/10/2025|14/11/2025|24/11/2025|30|800,5"},
       {"waived: the date typed",
        {"pAvisoPrevio=3", "pDataResc=20/10/2025"},
        "15/10/2025|20/10/2025|30/10/2025|0|0"},
-      {"partly worked: the last day worked",
+      {"partly worked: the last day worked, the notice's own day left out",
        {"pAvisoPrevio=4", "pDataAvisoPrevio=10/10/2025", "pDiasAvisoPrevioTrab=30", "pDataResc=20/10/2025"},
-       "10/10/2025|08/11/2025|18/11/2025|30|0"},
+       "10/10/2025|09/11/2025|19/11/2025|30|0"},
   };
   for (const auto& [name, params, stored] : kCases) {
     EXPECT_THAT(
@@ -141,13 +141,13 @@ Texts NoticeLines(const Printout& printout) {
   return lines;
 }
 
-// The notice is given on 15/10/2025, at 100,00 a day, with 10.000,00 in the FGTS account. Worked whole, it
-// ends on 13/11/2025 and the days that the years add beyond the thirty worked run on to 16/11 with three or
-// 28/11 with fifteen; indemnified, it runs from 15/10 to 29/11. Each time the notice earns one more twelfth
-// of the 13th salary, January to October, and of the vacation begun on 01/03/2025. A mutual agreement pays
-// half the notice and a fine of 20%, and its notice counts whole. The fine falls on the balance and on the
-// deposits of the month (8% of 1.300,00 or of 1.500,00), of the 13th salary (8% of 2.500,00 and what the
-// notice adds) and of the notice paid.
+// The notice is given on 15/10/2025, at 100,00 a day, with 10.000,00 in the FGTS account. It counts from the
+// next day (Súmula 380 TST): worked whole, it ends on 14/11/2025 and the days that the years add beyond the
+// thirty worked run on to 17/11 with three or 29/11 with fifteen; indemnified, it runs from 16/10 to 29/11.
+// Each time the notice earns one more twelfth of the 13th salary, January to October, and of the vacation
+// begun on 01/03/2025. A mutual agreement pays half the notice and a fine of 20%, and its notice counts
+// whole. The fine falls on the balance and on the deposits of the month (8% of 1.400,00 or of 1.500,00), of
+// the 13th salary (8% of 2.500,00 and what the notice adds) and of the notice paid.
 TEST_F(TerminationSimulationTest, DaysBeyondAWorkedNoticeAndAMutualAgreementPayWhatTheLawGives) {
   const struct {
     const char* name;
@@ -159,23 +159,23 @@ TEST_F(TerminationSimulationTest, DaysBeyondAWorkedNoticeAndAMutualAgreementPayW
       {"worked, no whole year: nothing beyond the thirty days",
        "2024-11-04",
        {"pAvisoPrevio=1"},
-       "13/11/2025|0",
-       {"953|40,00%|4.121,60"}},
+       "14/11/2025|0",
+       {"953|40,00%|4.124,80"}},
       {"worked, one year: three days beyond",
        "2024-10-01",
        {"pAvisoPrevio=1"},
-       "13/11/2025|3",
-       {"210|3,00|300,00", "223|1,00|250,00", "243|2,50|250,00", "953|40,00%|4.139,20"}},
+       "14/11/2025|3",
+       {"210|3,00|300,00", "223|1,00|250,00", "243|2,50|250,00", "953|40,00%|4.142,40"}},
       {"worked, five years: fifteen days beyond",
        "2020-10-01",
        {"pAvisoPrevio=1"},
-       "13/11/2025|15",
-       {"210|15,00|1.500,00", "223|1,00|250,00", "243|2,50|250,00", "953|40,00%|4.177,60"}},
+       "14/11/2025|15",
+       {"210|15,00|1.500,00", "223|1,00|250,00", "243|2,50|250,00", "953|40,00%|4.180,80"}},
       {"thirty days of a notice partly worked, the same",
        "2020-10-01",
        {"pAvisoPrevio=4", "pDiasAvisoPrevioTrab=30"},
-       "13/11/2025|15",
-       {"210|15,00|1.500,00", "223|1,00|250,00", "243|2,50|250,00", "953|40,00%|4.177,60"}},
+       "14/11/2025|15",
+       {"210|15,00|1.500,00", "223|1,00|250,00", "243|2,50|250,00", "953|40,00%|4.180,80"}},
       {"indemnified, five years",
        "2020-10-01",
        {"pAvisoPrevio=2"},
@@ -189,8 +189,8 @@ TEST_F(TerminationSimulationTest, DaysBeyondAWorkedNoticeAndAMutualAgreementPayW
       {"mutual agreement, worked",
        "2020-10-01",
        {"pAvisoPrevio=1", "pCodigoCausa=3"},
-       "13/11/2025|15",
-       {"210|15,00|750,00", "223|1,00|250,00", "243|2,50|250,00", "953|20,00%|2.076,80"}},
+       "14/11/2025|15",
+       {"210|15,00|750,00", "223|1,00|250,00", "243|2,50|250,00", "953|20,00%|2.078,40"}},
   };
   for (const auto& [name, admission, params, stored, lines] : kCases) {
     Sql(Format("UPDATE FUNCCONTRATO SET DATAADM = '%s' WHERE CODIGOFUNCCONTR = 1", {admission}));
