@@ -4,6 +4,7 @@
 #include "platform/payroll/codes.h"
 #include "platform/payroll/labour_law.h"
 #include "platform/payroll/notice_rules.h"
+#include "platform/payroll/termination_rights.h"
 
 namespace folha::host {
 namespace {
@@ -126,12 +127,12 @@ void TnPylDMRescisao::ProposeUnworkedNotice() {
       record["DataAvPrevio"].IsNull()) {
     return;
   }
-  const Value initiative = EdFindValueDataSetLookup("CodigoCausa", "Iniciativa");
-  if (initiative.IsNull()) return;
+  if (EdFindValueDataSetLookup("CodigoCausa", "CodigoCausa").IsNull()) return;
   record.Set("DiasAvInden",
              UnworkedNoticeDays(record["CodigoEmpresa"].AsInteger(), record["CodigoFuncContr"].AsInteger(),
-                                initiative.AsInteger(), record["AvisoPrevio"].AsInteger(),
-                                record["DataAvPrevio"].AsDate(), record["DiasAvisoTrab"].AsInteger()));
+                                RightsOfCause(record["CodigoCausa"].AsInteger()).notice,
+                                record["AvisoPrevio"].AsInteger(), record["DataAvPrevio"].AsDate(),
+                                record["DiasAvisoTrab"].AsInteger()));
 }
 
 void TnPylDMRescisao::AfterUpdateRecord(const RowUpdate& row) {

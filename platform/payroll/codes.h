@@ -452,6 +452,7 @@ namespace iniciativa {
 inline constexpr int kEmpregador = 1;  ///< Dismissal without cause.
 inline constexpr int kEmpregado = 2;   ///< Resignation.
 inline constexpr int kAcordo = 3;      ///< Both, by mutual agreement (CLT art. 484-A).
+inline constexpr int kJustaCausa = 4;  ///< Dismissal for just cause (CLT art. 482).
 }  // namespace iniciativa
 
 /// `FUNCSALARIO.TIPOSALARIO`.

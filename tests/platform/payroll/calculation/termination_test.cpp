@@ -113,6 +113,7 @@ TEST_F(TerminationCalculation, TheCauseAndTheNoticeDecideWhoOwesIt) {
       {"resignation with the notice waived", kResignation, aviso_previo::kDispensado, 30, 0, 0},
       {"resignation on the spot costs thirty days at most", kResignation, aviso_previo::kIndenizado, 0, 0,
        3000},
+      {"nor do more days given", kResignation, aviso_previo::kIndenizado, 45, 0, 3000},
   };
   Hire(3000);
   for (const auto& each : cases) {
@@ -139,6 +140,7 @@ TEST_F(TerminationCalculation, DaysNotStoredFollowTheUnionsTableWithinTheLaw) {
       {"never more than 90 days", kDismissal, "(3, 1, 0, 120)", 9000, 0},
       {"the general table, for a union without one", kDismissal, "(9999, 1, 0, 40)", 4000, 0},
       {"what the union has an employee who resigns owe", kResignation, "(3, 2, 0, 20)", 0, 2000},
+      {"but never more than thirty days", kResignation, "(3, 2, 0, 45)", 0, 3000},
   };
   Hire(3000);
   for (const auto& each : cases) {

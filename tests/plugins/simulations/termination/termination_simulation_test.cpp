@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "host/cli/params_file.h"
+#include "host/database/sample/staff.h"
 #include "host/modules/termination_module.h"
 #include "platform/core/number.h"
 #include "platform/payroll/codes.h"
@@ -18,6 +19,7 @@ using host::ExitCode;
 using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -208,6 +210,130 @@ TEST_F(TerminationSimulationTest, DaysBeyondAWorkedNoticeAndAMutualAgreementPayW
     EXPECT_EQ(NoticeLines(onlooker), lines) << name;
   }
   EXPECT_THAT(before.ChangedTables(), ElementsAre("FUNCCONTRATO"));
+}
+
+// Contract 1, admitted on 01/03/2023 on 3.000,00 (100,00 a day), leaves on 15/10/2025 with the notice
+// indemnified and 10.000,00 in its FGTS account. Whatever the cause, it is paid 15 days of salary, 1.500,00,
+// with INSS of 7,5% (112,50), and the vacation of the period 01/03/2024 to 28/02/2025 that it has acquired,
+// 3.000,00, with its third (CLT art. 146). From the cause it may have:
+// - the employer's notice of 36 days for two years (Lei 12.506/2011), 3.600,00, which runs to 20/11/2025
+//   and earns one more twelfth of each kind (CLT art. 487 § 1), 250,00 of the 13th salary and 2,5 days of
+//   vacation;
+// - the 13th salary, 10/12 from January to 15 October, 2.500,00 (Lei 4.090/1962);
+// - the proportional vacation, 8/12 from 01/03/2025, 20 days, 2.000,00 (CLT arts. 146 and 147);
+// - the fine on the balance and on what this termination deposits: 8% of the salary (120,00), of the 13th
+//   salary and of the notice paid (Lei 8.036/1990, art. 18).
+// The 13th salary pays INSS of its own: 7,5% of 1.518,00 and 9% of the rest. Lines are "code|value".
+TEST_F(TerminationSimulationTest, EachCausePaysWhatTheLawGivesIt) {
+  using namespace host::sample;
+  const struct {
+    const char* name;
+    int cause;
+    const char* law;  // The hand computation.
+    Texts lines;
+  } kCases[] = {
+      {"dismissal without cause",
+       kDismissal,
+       "all; INSS 13th 113,85 + 9% x 1.232,00 = 224,73; fine 40% x (10.000 + 120 + 220 + 288) = 4.251,20; "
+       "net 14.850,00 - 112,50 - 224,73",
+       {"200|1500", "210|3600", "220|2500", "223|250", "230|3000", "240|2000", "243|250", "250|1750",
+        "900|112,5", "902|224,73", "953|4251,2", "5020|14512,77"}},
+      {"just cause: the salary and the acquired vacation only",
+       kJustCause,
+       "1.500,00 + 3.000,00 + 1.000,00 - 112,50; no 13th salary, notice nor fine",
+       {"200|1500", "230|3000", "250|1000", "900|112,5", "5020|5387,5"}},
+      {"resignation: the employee's thirty days are deducted",
+       kResignation,
+       "no notice of the employer's, 30 days deducted; third (3.000 + 2.000) / 3; INSS 13th 113,85 + 9% x "
+       "982,00 = 202,23; no fine; net 10.666,67 - 3.000,00 - 112,50 - 202,23",
+       {"200|1500", "220|2500", "230|3000", "240|2000", "250|1666,67", "510|3000", "900|112,5", "902|202,23",
+        "5020|7351,94"}},
+      {"mutual agreement: half the notice and half the fine",
+       kMutualAgreement,
+       "notice 50% x 3.600,00, counted whole; fine 20% x (10.000 + 120 + 220 + 144) = 2.096,80; net "
+       "13.050,00 - 112,50 - 224,73",
+       {"200|1500", "210|1800", "220|2500", "223|250", "230|3000", "240|2000", "243|250", "250|1750",
+        "900|112,5", "902|224,73", "953|2096,8", "5020|12712,77"}},
+      {"both at fault: half the notice, the 13th salary and the proportional vacation",
+       kBothAtFault,
+       "50% of 3.600,00, of 2.750,00 and of 2.250,00 (Súmula 14 TST); third (3.000 + 1.125) / 3; INSS 13th "
+       "7,5% x 1.375,00; fine 20% x (10.000 + 120 + 110 + 144) = 2.074,80; net 10.175,00 - 112,50 - 103,13",
+       {"200|1500", "210|1800", "220|1250", "223|125", "230|3000", "240|1000", "243|125", "250|1375",
+        "900|112,5", "902|103,13", "953|2074,8", "5020|9959,37"}},
+      {"indirect dismissal, by the employee for the employer's fault, as a dismissal",
+       kIndirectDismissal,
+       "as a dismissal without cause (CLT arts. 483 and 487 § 4)",
+       {"200|1500", "210|3600", "220|2500", "223|250", "230|3000", "240|2000", "243|250", "250|1750",
+        "900|112,5", "902|224,73", "953|4251,2", "5020|14512,77"}},
+      {"end of a fixed term: no notice and no fine",
+       kEndOfTerm,
+       "13th salary and proportional vacation (CLT art. 147); third (3.000 + 2.000) / 3; net 10.666,67 - "
+       "112,50 - 202,23",
+       {"200|1500", "220|2500", "230|3000", "240|2000", "250|1666,67", "900|112,5", "902|202,23",
+        "5020|10351,94"}},
+      {"a fixed term ended early by the employer: the fine, and no notice",
+       kEarlyEndByEmployer,
+       "as the end of the term, and the fine 40% x (10.000 + 120 + 200) = 4.128,00",
+       {"200|1500", "220|2500", "230|3000", "240|2000", "250|1666,67", "900|112,5", "902|202,23", "953|4128",
+        "5020|10351,94"}},
+      {"a fixed term ended early by the employee: no notice and no fine",
+       kEarlyEndByEmployee,
+       "as the end of the term (CLT art. 480)",
+       {"200|1500", "220|2500", "230|3000", "240|2000", "250|1666,67", "900|112,5", "902|202,23",
+        "5020|10351,94"}},
+      {"death of the employee: no notice and no fine",
+       kDeathOfEmployee,
+       "as the end of the term (Decreto 57.155/1965, art. 7; Súmula 171 TST)",
+       {"200|1500", "220|2500", "230|3000", "240|2000", "250|1666,67", "900|112,5", "902|202,23",
+        "5020|10351,94"}},
+  };
+  const std::string sql = R"(
+      SELECT CODIGOEVENTO, VALOREVENTO FROM RESCISAOEVENTO
+       WHERE CODIGOFUNCCONTR = 1 AND CODIGOEVENTO IN (200, 210, 220, 223, 230, 240, 243, 250, 510, 900, 902, 953,
+                                                      5020)
+       ORDER BY 1)";
+  for (const auto& [name, cause, law, lines] : kCases) {
+    const std::string causeParam = "pCodigoCausa=" + std::to_string(cause);
+    EXPECT_THAT(WhileSimulating({causeParam, "pSaldoFGTS=10000"}, sql), ElementsAreArray(lines))
+        << name << ": " << law;
+
+    const Printout refused = Simulate({causeParam, "pCodigoEvento1=5020", "pValorEvento1=1"});
+    EXPECT_EQ(refused.exit, ExitCode::Failed) << name;
+    EXPECT_EXIT(
+        {
+          KilledAtTheFirstSection killer;
+          PrintOnItsOwnConnection(Request({causeParam}), killer);
+        },
+        ::testing::KilledBySignal(SIGKILL), "")
+        << name;
+    EXPECT_THAT(before.ChangedTables(), IsEmpty()) << name;
+  }
+}
+
+// The motive decides where it is set; without one, or with one that changes nothing of what is paid, the
+// initiative does.
+TEST_F(TerminationSimulationTest, ACauseWithoutAMotiveThatCountsFollowsItsInitiative) {
+  const struct {
+    const char* name;
+    const char* motive;
+    int initiative;
+    const char* net;
+  } kCases[] = {
+      {"just cause without a motive", "NULL", iniciativa::kJustaCausa, "5020|5387,5"},
+      {"the closing of the company, a dismissal", "14", iniciativa::kEmpregador, "5020|14512,77"},
+      {"a motive that pays as a dismissal overrules a resignation", "2", iniciativa::kEmpregado,
+       "5020|14512,77"},
+  };
+  for (const auto& [name, motive, initiative, net] : kCases) {
+    Sql(Format("UPDATE CAUSADEMISSAO SET MOTIVOESOCIAL = %s, INICIATIVA = %d WHERE CODIGOCAUSA = 1",
+               {motive, initiative}));
+    EXPECT_THAT(
+        WhileSimulating({},
+                        "SELECT CODIGOEVENTO, VALOREVENTO FROM RESCISAOEVENTO WHERE CODIGOFUNCCONTR = 1 "
+                        "AND CODIGOEVENTO = 5020"),
+        ElementsAre(net))
+        << name;
+  }
 }
 
 /// The days of indemnified notice that the statement prints for each contract, as "contract|days".
