@@ -33,7 +33,8 @@ int NoticeDaysDue(int company, int contract, Date noticeDate, NoticeKind kind) {
                       {company, contract})
           .AsDate();
   const int years = CompletedYearsOfService(company, contract, admission, noticeDate);
-  const int labourUnion = BuscarCodigoSindicatoFuncionarioAtual(company, contract);
+  // The union whose agreement was in force when the notice was given, as for the rest of the termination.
+  const int labourUnion = PegarCodigoSindicato(company, contract, noticeDate);
   const int days = TnControleAvisoPrevio().PegarDiasAvisoPrevio(kind, labourUnion, years);
   return OwedAtMost(kind, days, 0);
 }

@@ -15,7 +15,7 @@ namespace folha {
 int CompletedYearsOfService(int company, int contract, Date admission, Date date);
 
 /// The days of notice that an employee's union table gives, with its fallbacks, for the years of service on
-/// the day of the notice. The union is the employee's current one. An employee who resigns never owes more
+/// the day of the notice. The union is the employee's on that day. An employee who resigns never owes more
 /// than the basic notice: the days that grow with the years are the employee's right alone.
 int NoticeDaysDue(int company, int contract, Date noticeDate, NoticeKind kind);
 

@@ -137,7 +137,7 @@ TEST_F(TerminationCalculation, DaysNotStoredFollowTheUnionsTableWithinTheLaw) {
   } cases[] = {
       {"the union's bracket", kDismissal, "(3, 1, 0, 30), (3, 1, 2, 45)", 4500, 0},
       {"never less than the law", kDismissal, "(3, 1, 2, 31)", 3600, 0},
-      {"never more than 90 days", kDismissal, "(3, 1, 0, 120)", 9000, 0},
+      {"more than 90 days, when the union gives them", kDismissal, "(3, 1, 0, 120)", 12000, 0},
       {"the general table, for a union without one", kDismissal, "(9999, 1, 0, 40)", 4000, 0},
       {"what the union has an employee who resigns owe", kResignation, "(3, 2, 0, 20)", 0, 2000},
       {"but never more than thirty days", kResignation, "(3, 2, 0, 45)", 0, 3000},

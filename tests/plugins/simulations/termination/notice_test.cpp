@@ -29,7 +29,7 @@ TEST_F(NoticeTest, DaysFollowTheUnionsTableThenTheGeneralOneThenTheLaw) {
        4, 42, 30},
       {"no table gives 30 plus 3 a year", "(91, 1, 0, 99)", 10, 60, 60},
       {"no table gives more than 90 days", "(91, 1, 0, 99)", 21, 90, 90},
-      {"nor does a table", "(90, 1, 0, 300), (90, 2, 0, 300)", 80, 90, 90},
+      {"but a union's table may give more", "(90, 1, 10, 95), (90, 2, 0, 300)", 10, 95, 300},
   };
   TnControleAvisoPrevio rules;
   for (const auto& [name, rows, years, indemnified, reavido] : kCases) {

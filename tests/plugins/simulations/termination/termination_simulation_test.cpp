@@ -360,14 +360,14 @@ TEST_F(TerminationSimulationTest, EachDismissalGetsTheNoticeOfTheLawAndOfItsUnio
     const char* admission;
     const char* served;
     const char* byLaw;    // 30 days and 3 a year, at most 90.
-    const char* byTable;  // The last bracket reached, never below the law nor above 90.
+    const char* byTable;  // The last bracket reached, never below the law, above 90 when the union says so.
   } kEmployees[] = {
       {31, "2025-09-10", "no whole year", "30,00", "32,00"},
       {29, "2024-10-16", "a year, on the eve of its anniversary", "33,00", "33,00"},
       {2, "2021-08-02", "four years", "42,00", "50,00"},
       {4, "2005-10-15", "twenty years", "90,00", "90,00"},
-      {6, "2004-10-01", "twenty-one years", "90,00", "90,00"},
-      {7, "1990-07-01", "thirty-five years", "90,00", "90,00"},
+      {6, "2004-10-01", "twenty-one years", "90,00", "95,00"},
+      {7, "1990-07-01", "thirty-five years", "90,00", "95,00"},
   };
   const struct {
     const char* name;
@@ -410,6 +410,17 @@ TEST_F(TerminationSimulationTest, EachDismissalGetsTheNoticeOfTheLawAndOfItsUnio
     EXPECT_EQ(amongOthers, expected) << table.name << ", in selections of three";
   }
   EXPECT_THAT(before.ChangedTables(), UnorderedElementsAre("FUNCCONTRATO", "SINDAVISO"));
+}
+
+// Contract 2 belongs to union 1 when its notice is given on 15/10/2025, and moves to union 3 on 01/06/2026.
+TEST_F(TerminationSimulationTest, TheNoticeFollowsTheUnionInForceOnTheDayOfTheNotice) {
+  Sql(R"(DELETE FROM SINDAVISO WHERE CODIGOSIND IN (1, 3);
+         INSERT INTO SINDAVISO VALUES (1, 1, 0, 45), (3, 1, 0, 60);
+         INSERT INTO FUNCSINDICATO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOSIND)
+         VALUES (1, 2, '2026-06-01', 3))");
+
+  EXPECT_THAT(NoticeDaysPrinted(Simulate({"pCodigoFuncContr=2"})), ElementsAre("2|45,00"));
+  EXPECT_THAT(before.ChangedTables(), UnorderedElementsAre("SINDAVISO", "FUNCSINDICATO"));
 }
 
 TEST_F(TerminationSimulationTest, CompletePairsArePostedAsReferencesOrValues) {
