@@ -23,6 +23,7 @@ using ::testing::ElementsAreArray;
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::IsSupersetOf;
 using ::testing::Not;
 using ::testing::StartsWith;
 using ::testing::UnorderedElementsAre;
@@ -421,6 +422,28 @@ TEST_F(TerminationSimulationTest, TheNoticeFollowsTheUnionInForceOnTheDayOfTheNo
 
   EXPECT_THAT(NoticeDaysPrinted(Simulate({"pCodigoFuncContr=2"})), ElementsAre("2|45,00"));
   EXPECT_THAT(before.ChangedTables(), UnorderedElementsAre("SINDAVISO", "FUNCSINDICATO"));
+}
+
+// Contract 31 was admitted on 10/09/2025, after the notice of 01/09/2025: the contracts active for that
+// notice are those before it and the eight after it, 32 to 39.
+TEST_F(TerminationSimulationTest, ABlankSelectionTakesThoseActiveOnTheDayOfTheNotice) {
+  const Printout printout = Print({.report = "TerminationSimulationReport",
+                                   .params = host::ParseAssignments(
+                                       {"pCodigoEmpresa=1", "pData=15/10/2025", "pDataAvisoPrevio=01/09/2025",
+                                        "pCodigoCausa=1", "pAvisoPrevio=4", "pDiasAvisoPrevioTrab=45"})});
+  // Two of them had a vacation overdue past its concession period, of which the calculation gives notice.
+  EXPECT_EQ(printout.exit, ExitCode::Notices) << printout.Said();
+
+  Texts printed;
+  for (const SectionRecord& section : printout.sections) {
+    const auto contract = section.vars.find("Step_1.CodigoFuncContr");
+    if (contract != section.vars.end() && !std::ranges::count(printed, contract->second)) {
+      printed.push_back(contract->second);
+    }
+  }
+  EXPECT_THAT(printed, AllOf(Not(Contains("31")),
+                             IsSupersetOf({"1", "29", "32", "33", "34", "35", "36", "37", "38", "39"})));
+  EXPECT_THAT(before.ChangedTables(), IsEmpty());
 }
 
 TEST_F(TerminationSimulationTest, CompletePairsArePostedAsReferencesOrValues) {
