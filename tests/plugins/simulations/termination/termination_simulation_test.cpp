@@ -26,6 +26,7 @@ using ::testing::IsEmpty;
 using ::testing::IsSupersetOf;
 using ::testing::Not;
 using ::testing::StartsWith;
+using ::testing::ThrowsMessage;
 using ::testing::UnorderedElementsAre;
 
 /// Looks into the database when the first page begins, while the simulated rows are there.
@@ -447,14 +448,41 @@ TEST_F(TerminationSimulationTest, ABlankSelectionTakesThoseActiveOnTheDayOfTheNo
 }
 
 TEST_F(TerminationSimulationTest, CompletePairsArePostedAsReferencesOrValues) {
-  const Texts events{"pCodigoEvento1=10", "pValorEvento1=10:30", "pCodigoEvento2=11",
-                     "pValorEvento2=2,5", "pCodigoEvento3=13",   "pValorEvento3=muito",
-                     "pCodigoEvento4=15", "pValorEvento5=99",    "pCodigoEvento6=510",
-                     "pValorEvento6=3",   "pCodigoEvento20=14",  "pValorEvento20=1.250,50"};
+  const Texts events{"pCodigoEvento1=10",      "pValorEvento1=10:30", "pCodigoEvento2=11",
+                     "pValorEvento2=2,5",      "pCodigoEvento4=15",   "pValorEvento5=99",
+                     "pCodigoEvento6=510",     "pValorEvento6=3",     "pCodigoEvento20=14",
+                     "pValorEvento20=1.250,50"};
 
   EXPECT_THAT(WhileSimulating(events, R"(SELECT CODIGOEVENTO, REFEREVENTO, VALOREVENTO FROM RESCISAOMOVIM
                                           WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1 ORDER BY 1)"),
-              ElementsAre("10|630|", "11|150|", "13||0", "14||1250,5", "510|3|"));
+              ElementsAre("10|630|", "11|150|", "14||1250,5", "510|3|"));
+}
+
+// An event's value is a number as a clerk types it, "1.250,50"; an event counted in hours also takes "10:30".
+// Event 14 is a bonus, paid as a value; 10 counts hours and 510 days.
+TEST_F(TerminationSimulationTest, TheFormRefusesWhatIsTypedForAnEventThatIsNoNumber) {
+  const struct {
+    const char* event;
+    const char* typed;
+    const char* reason;
+  } kCases[] = {
+      {"14", "250.00", "não é um número válido."},  {"14", "R$ 250,00", "não é um número válido."},
+      {"14", "12abc", "não é um número válido."},   {"14", "1e309", "não é um número válido."},
+      {"510", "3 dias", "não é um número válido."}, {"10", "1:75", "não é uma quantidade de horas válida."},
+  };
+  for (const auto& [event, typed, reason] : kCases) {
+    const Printout refused =
+        Simulate({std::string("pCodigoEvento2=") + event, std::string("pValorEvento2=") + typed});
+    EXPECT_EQ(refused.exit, ExitCode::WrongUsage) << typed;
+    EXPECT_THAT(refused.failure, HasSubstr(Format("pValorEvento2: '%s' %s", {typed, reason})));
+    EXPECT_EQ(refused.pages, 0) << typed;
+  }
+  // The code typed after the value is checked with it, and the value's parameter is named.
+  const auto report = OpenForm("TerminationSimulationReport", {"pValorEvento3=12abc"});
+  TnpqPowerParam& form = report->GetParams();
+  EXPECT_THAT([&] { TypeParam(form, "pCodigoEvento3", "14"); },
+              ThrowsMessage<EParamRefused>(HasSubstr("pValorEvento3: '12abc'")));
+  EXPECT_THAT(before.ChangedTables(), IsEmpty());
 }
 
 TEST(TypedEvents, DaysAreAReferenceOnlyForTheProceduresThatPriceThem) {
@@ -536,7 +564,6 @@ TEST_F(TerminationSimulationTest, ARefusalEndsTheRunWithItsReason) {
        "No campo: DataAvPrevio ao configuração"},
       {{"pCodigoFuncContr=25"}, "No campo: CodigoFuncContr ao configurar"},
       {{"pAvisoPrevio=3", "pDataResc=14/10/2025"}, "No campo: DataResc"},
-      {{"pCodigoEvento1=10", "pValorEvento1=1:75"}, "não é uma quantidade de horas válida."},
       {{"pCodigoEvento1=5020", "pValorEvento1=1"}, "é um total e não pode ser digitado!"},
       {{"pCodigoEvento1=14", "pValorEvento1=1", "pCodigoEvento2=14", "pValorEvento2=2"},
        "O evento 14 já foi digitado para esta rescisão!"},
