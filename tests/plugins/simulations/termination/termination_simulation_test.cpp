@@ -228,18 +228,22 @@ TEST_F(TerminationSimulationTest, DaysBeyondAWorkedNoticeAndAMutualAgreementPayW
 // The 13th salary pays INSS of its own: 7,5% of 1.518,00 and 9% of the rest. Lines are "code|value".
 TEST_F(TerminationSimulationTest, EachCausePaysWhatTheLawGivesIt) {
   using namespace host::sample;
+  const Texts asADismissal{"200|1500", "210|3600", "220|2500",  "223|250",    "230|3000",   "240|2000",
+                           "243|250",  "250|1750", "900|112,5", "902|224,73", "953|4251,2", "5020|14512,77"};
+  const Texts asTheEndOfTheTerm{"200|1500",    "220|2500",  "230|3000",   "240|2000",
+                                "250|1666,67", "900|112,5", "902|202,23", "5020|10351,94"};
+  Texts withTheFine = asTheEndOfTheTerm;
+  withTheFine.insert(withTheFine.end() - 1, "953|4128");
   const struct {
     const char* name;
     int cause;
     const char* law;  // The hand computation.
     Texts lines;
   } kCases[] = {
-      {"dismissal without cause",
-       kDismissal,
+      {"dismissal without cause", kDismissal,
        "all; INSS 13th 113,85 + 9% x 1.232,00 = 224,73; fine 40% x (10.000 + 120 + 220 + 288) = 4.251,20; "
        "net 14.850,00 - 112,50 - 224,73",
-       {"200|1500", "210|3600", "220|2500", "223|250", "230|3000", "240|2000", "243|250", "250|1750",
-        "900|112,5", "902|224,73", "953|4251,2", "5020|14512,77"}},
+       asADismissal},
       {"just cause: the salary and the acquired vacation only",
        kJustCause,
        "1.500,00 + 3.000,00 + 1.000,00 - 112,50; no 13th salary, notice nor fine",
@@ -262,32 +266,18 @@ TEST_F(TerminationSimulationTest, EachCausePaysWhatTheLawGivesIt) {
        "7,5% x 1.375,00; fine 20% x (10.000 + 120 + 110 + 144) = 2.074,80; net 10.175,00 - 112,50 - 103,13",
        {"200|1500", "210|1800", "220|1250", "223|125", "230|3000", "240|1000", "243|125", "250|1375",
         "900|112,5", "902|103,13", "953|2074,8", "5020|9959,37"}},
-      {"indirect dismissal, by the employee for the employer's fault, as a dismissal",
-       kIndirectDismissal,
-       "as a dismissal without cause (CLT arts. 483 and 487 § 4)",
-       {"200|1500", "210|3600", "220|2500", "223|250", "230|3000", "240|2000", "243|250", "250|1750",
-        "900|112,5", "902|224,73", "953|4251,2", "5020|14512,77"}},
-      {"end of a fixed term: no notice and no fine",
-       kEndOfTerm,
+      {"indirect dismissal, by the employee for the employer's fault", kIndirectDismissal,
+       "as a dismissal without cause (CLT arts. 483 and 487 § 4)", asADismissal},
+      {"end of a fixed term: no notice and no fine", kEndOfTerm,
        "13th salary and proportional vacation (CLT art. 147); third (3.000 + 2.000) / 3; net 10.666,67 - "
        "112,50 - 202,23",
-       {"200|1500", "220|2500", "230|3000", "240|2000", "250|1666,67", "900|112,5", "902|202,23",
-        "5020|10351,94"}},
-      {"a fixed term ended early by the employer: the fine, and no notice",
-       kEarlyEndByEmployer,
-       "as the end of the term, and the fine 40% x (10.000 + 120 + 200) = 4.128,00",
-       {"200|1500", "220|2500", "230|3000", "240|2000", "250|1666,67", "900|112,5", "902|202,23", "953|4128",
-        "5020|10351,94"}},
-      {"a fixed term ended early by the employee: no notice and no fine",
-       kEarlyEndByEmployee,
-       "as the end of the term (CLT art. 480)",
-       {"200|1500", "220|2500", "230|3000", "240|2000", "250|1666,67", "900|112,5", "902|202,23",
-        "5020|10351,94"}},
-      {"death of the employee: no notice and no fine",
-       kDeathOfEmployee,
-       "as the end of the term (Decreto 57.155/1965, art. 7; Súmula 171 TST)",
-       {"200|1500", "220|2500", "230|3000", "240|2000", "250|1666,67", "900|112,5", "902|202,23",
-        "5020|10351,94"}},
+       asTheEndOfTheTerm},
+      {"a fixed term ended early by the employer: the fine, and no notice", kEarlyEndByEmployer,
+       "as the end of the term, and the fine 40% x (10.000 + 120 + 200) = 4.128,00", withTheFine},
+      {"a fixed term ended early by the employee: no notice and no fine", kEarlyEndByEmployee,
+       "as the end of the term (CLT art. 480)", asTheEndOfTheTerm},
+      {"death of the employee: no notice and no fine", kDeathOfEmployee,
+       "as the end of the term (Decreto 57.155/1965, art. 7; Súmula 171 TST)", asTheEndOfTheTerm},
   };
   const std::string sql = R"(
       SELECT CODIGOEVENTO, VALOREVENTO FROM RESCISAOEVENTO
