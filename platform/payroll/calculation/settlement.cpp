@@ -23,7 +23,7 @@ constexpr PayEvents kProportional{evento::kFeriasProporcionais, evento::kMediaHo
                                   evento::kMediaValorFeriasProporcionais};
 
 /// The days of notice that were due and not worked: those stored, or else those of the union's table with
-/// the law's floor and ceiling.
+/// the law's floor.
 int UnworkedNotice(const Contract& contract, const Termination& termination) {
   return UnworkedNoticeDays(contract.company, contract.code, termination.rights.notice,
                             termination.noticeType, termination.noticeDate, termination.noticeWorked,
