@@ -7,6 +7,9 @@
 namespace folha {
 namespace {
 
+constexpr std::string_view kCauseSql = R"(
+  SELECT INICIATIVA, MOTIVOESOCIAL FROM CAUSADEMISSAO WHERE CODIGOCAUSA = :CodigoCausa)";
+
 // The employer's notice grows with the years (CLT art. 487, Lei 12.506/2011) and counts as service (§ 1);
 // the fine on the FGTS balance falls on a dismissal without cause (Lei 8.036/1990, art. 18 § 1).
 constexpr TerminationRights kWithoutCause{.notice = NoticeKind::Indenizado, .fgtsFineShare = 1};
@@ -65,8 +68,7 @@ TerminationRights RightsOf(int motive, int initiative) {
 }
 
 TerminationRights RightsOfCause(int cause) {
-  const Cursor row =
-      ExecutarSQL("SELECT INICIATIVA, MOTIVOESOCIAL FROM CAUSADEMISSAO WHERE CODIGOCAUSA = :Causa", {cause});
+  const Cursor row = ExecutarSQL(kCauseSql, {cause});
   if (row->IsEmpty()) return kWithoutCause;
   return RightsOf((*row)["MotivoESocial"].AsInteger(), (*row)["Iniciativa"].AsInteger());
 }

@@ -15,6 +15,9 @@ constexpr int kEventSlots = 20;
 constexpr std::string_view kCodeParam = "pCodigoEvento";
 constexpr std::string_view kAmountParam = "pValorEvento";
 
+constexpr std::string_view kEventSql = R"(
+  SELECT CODIGOPROCED, REFEREVENTO FROM EVENTO WHERE CODIGOEVENTO = :CodigoEvento)";
+
 /// The procedures (`CODIGOPROCED`) that price a reference of any kind, and those that price days.
 constexpr std::array kPricingProcedures{0, 3, 16, 20, 23, 24, 93, 97, 98};
 constexpr std::array kDayPricingProcedures{1, 4, 36};
@@ -48,8 +51,7 @@ void CheckTypedAmount(TnpqPowerParam& form, const TnpqParamItem& left) {
   const TnFraControle& amount = form.EdFindFieldControl(std::string(kAmountParam) + slot);
   if (IsBlank(code.GetAsString()) || IsBlank(amount.GetAsString())) return;
 
-  const Cursor event = ExecutarSQL(
-      "SELECT CODIGOPROCED, REFEREVENTO FROM EVENTO WHERE CODIGOEVENTO = :Evento", {code.GetAsInteger()});
+  const Cursor event = ExecutarSQL(kEventSql, {code.GetAsInteger()});
   if (event->IsEmpty()) return;  // The code's own lookup refuses it.
   try {
     ReadTypedAmount((*event)["CodigoProced"].AsInteger(), (*event)["ReferEvento"].AsInteger(),
