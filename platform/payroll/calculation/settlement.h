@@ -12,7 +12,7 @@ struct Termination {
   int complement = 0;
   Date date;
   Date payment;
-  Date noticeDate;  ///< From which the years of service count for the notice.
+  Date noticeDate;           ///< From which the years of service count for the notice.
   TerminationRights rights;  ///< Those of its cause.
   int noticeType = 0;
   int noticeWorked = 0;
