@@ -100,7 +100,7 @@ TEST_F(PrintJobTest, AnErrorAfterSomePagesKeepsThemWithTheErrorToRead) {
   EXPECT_THAT(out.remark, IsEmpty());
 }
 
-TEST_F(PrintJobTest, ASefipRequestOfNoOneWritesNoFileAndSaysWhichUnlessItDeclaresNoMovement) {
+TEST_F(PrintJobTest, ASefipRequestWritesNoFileOfNoOneUnlessOfNoMovementNorOneOfNoMovementWithSomeone) {
   const Printout one = PrintExample("SefipReport", {"pCodigoFuncContr=999"});
   EXPECT_THAT(one.messages,
               Contains(MessageRecord{"Mensagem",
@@ -111,6 +111,15 @@ TEST_F(PrintJobTest, ASefipRequestOfNoOneWritesNoFileAndSaysWhichUnlessItDeclare
   const Printout none = PrintExample("SefipReport", {"pCodigoFuncContr=999", "pTipoArqCombo=3"});
   EXPECT_EQ(none.exit, ExitCode::Done) << none.Said();
   EXPECT_THAT(none.files, Contains(::testing::Key("SEFIP_2025-09.txt")));
+  // And only that one: contracts 1 and 2 have bases in 09/2025.
+  const Printout some = PrintExample("SefipReport", {"pCodigoFuncContr=1-2", "pTipoArqCombo=3"});
+  EXPECT_EQ(some.exit, ExitCode::Notices);
+  EXPECT_THAT(some.files, IsEmpty());
+  EXPECT_THAT(some.messages,
+              Contains(MessageRecord{"Mensagem",
+                                     "A competência 09/2025 tem 2 empregado(s) a declarar, e um "
+                                     "arquivo \"Sem movimento\" declara que não há nenhum: o "
+                                     "arquivo SEFIP_2025-09.txt não foi gerado."}));
 
   // Company 1 declares under FPAS 515 and company 2 under 507, where contract 10 works.
   const Printout split =
