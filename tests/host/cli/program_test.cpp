@@ -139,18 +139,20 @@ TEST_F(ProgramTest, AFullDiskFailsThePrintAndLeavesNoFile) {
   EXPECT_THAT(FilesIn(folder.Path()), ElementsAre());
 }
 
-TEST_F(ProgramTest, CtrlCCancelsThePrintAndLeavesNoFile) {
-  Program program(Folha({"print", "PayEnvelopeReport", "--db", database.Location(), "--out", pdf,
-                         "pCodigoEmpresa=1", "pCodigoPerCalculo=202509", "pQuantCopia=99"}));
-  // The draft of the PDF is open when the print has begun.
-  WaitUntilWritten(program, 0);
-  program.Signal(SIGINT);
+TEST_F(ProgramTest, CtrlCAClosedTerminalOrATerminationCancelsThePrintAndLeavesNoFile) {
+  for (const int signal : {SIGINT, SIGHUP, SIGTERM}) {
+    Program program(Folha({"print", "PayEnvelopeReport", "--db", database.Location(), "--out", pdf,
+                           "pCodigoEmpresa=1", "pCodigoPerCalculo=202509", "pQuantCopia=99"}));
+    // The draft of the PDF is open when the print has begun.
+    WaitUntilWritten(program, 0);
+    program.Signal(signal);
 
-  const ProgramResult run = program.Wait();
+    const ProgramResult run = program.Wait();
 
-  EXPECT_EQ(run.exit, 1);
-  EXPECT_THAT(run.err, HasSubstr("cancelled"));
-  EXPECT_THAT(FilesIn(folder.Path()), ElementsAre());
+    EXPECT_EQ(run.exit, 1) << signal;
+    EXPECT_THAT(run.err, HasSubstr("cancelled")) << signal;
+    EXPECT_THAT(FilesIn(folder.Path()), ElementsAre()) << signal;
+  }
 }
 
 TEST_F(ProgramTest, AKilledPrintLeavesNothingInTheFolderWhereverItStops) {
