@@ -123,8 +123,9 @@ class PrintJob {
  private:
   void OpenFiles(const ReportDefinition& definition) {
     if (!request_.out.empty()) {
-      const bool folder = definition.writesFolder || !request_.split.empty();
-      const auto target = folder ? PdfOutput::Target::Folder : PdfOutput::Target::File;
+      const auto target = definition.writesFolder  ? PdfOutput::Target::Folder
+                          : request_.split.empty() ? PdfOutput::Target::File
+                                                   : PdfOutput::Target::Split;
       outputs_.push_back(
           &pdf_.emplace(request_.out, target, definition.DisplayName(), application_.Outputs()));
     }
