@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "host/cli/params_file.h"
 #include "tests/support/host_fixture.h"
 
 namespace folha::test {
@@ -128,6 +129,49 @@ TEST_F(PrintJobTest, ASefipRequestWritesNoFileOfNoOneUnlessOfNoMovementNorOneOfN
   EXPECT_EQ(split.files.size(), 1u) << split.Said();
   EXPECT_THAT(split.files, Contains(::testing::Key("SEFIP_2025-09_FPAS507.txt")));
   EXPECT_THAT(split.Said(), HasSubstr("SEFIP_2025-09_FPAS515.txt não foi gerado"));
+}
+
+TEST_F(PrintJobTest, ARefusedValueExitsTwoNamingTheParameterAndQuotingWhatWasTyped) {
+  const std::string longCodes(10'000, '1');
+  const struct {
+    std::string report;
+    std::string typed;
+    std::string said;
+    bool global = false;
+  } kCases[] = {
+      // A date far enough from today that what is counted from it would leave the calendar.
+      {"TerminationSimulationReport", "pData=31/12/9999",
+       "pData='31/12/9999': a data deve estar entre 01/01/1900 e 31/12/2099."},
+      {"VacationSimulationReport", "pDataInicialFerias=31/12/9999",
+       "pDataInicialFerias='31/12/9999': a data deve estar entre 01/01/1900 e 31/12/2099."},
+      {"SalarySimulationReport", "pDataAlteracao=01/01/0001",
+       "pDataAlteracao='01/01/0001': a data deve estar entre 01/01/1900 e 31/12/2099."},
+      // No currency has the code 7.
+      {"PayEnvelopeReport", "pMoeda= 7", "pMoeda=' 7': o código 7 não foi encontrado."},
+      {"TerminationStatementReport", "pMoeda= 7", "pMoeda=' 7': o código 7 não foi encontrado."},
+      // The report's own refusal, in its run: the example's vacation starts on 03/11/2025.
+      {"VacationSimulationReport", "pDataDescon1=15/10/2025",
+       "pDataDescon1='15/10/2025': Data a Desconsiderar 15/10/2025 fora do Período de Férias!"},
+      {"PayEnvelopeReport", "pCodigoFuncContr=" + longCodes,
+       "pCodigoFuncContr: Lista de códigos inválida: \"" + longCodes.substr(0, kShownLength) + "…\"."},
+      {"PayEnvelopeReport",
+       "pCodigoFuncContr=\x01\xFF\xFE"
+       "ab",
+       "pCodigoFuncContr='\\x01\\xFF\\xFEab': o valor não é um texto UTF-8 válido."},
+      {"PayEnvelopeReport", "gNaoExiste=1", "gNaoExiste='1': o sistema não tem esta variável global.", true},
+      {"VacationAveragesReport", "gHoraCent=abc", "gHoraCent='abc': o valor deve ser 0 ou 1.", true},
+      {"TerminationStatementReport", "gCalculoFaltas=9",
+       "gCalculoFaltas='9': o valor deve ser um número de 0 a 5.", true},
+  };
+  for (const auto& each : kCases) {
+    host::PrintRequest request = ExampleRequest(each.report, each.global ? Texts{} : Texts{each.typed});
+    if (each.global) request.globals = host::ParseAssignments({each.typed});
+    request.out = pdf;
+    const Printout out = Print(request);
+    EXPECT_EQ(out.exit, ExitCode::WrongUsage) << each.typed.substr(0, 40) << out.Said().substr(0, 300);
+    EXPECT_EQ(out.failure, each.said) << each.report;
+    EXPECT_FALSE(std::filesystem::exists(pdf)) << each.typed.substr(0, 40);
+  }
 }
 
 TEST_F(PrintJobTest, APeriodThatEndsBeforeItStartsIsRefusedWithBothDates) {
