@@ -33,13 +33,13 @@ std::string RefusalText(std::string_view param, std::string_view typed, std::str
   }
   const bool quotes = reason.find("'" + shown + "'") != std::string::npos ||
                       reason.find("\"" + shown + "\"") != std::string::npos;
-  return std::string(param) + (quotes ? "" : "='" + shown + "'") + ": " + reason;
+  return Shown(param) + (quotes ? "" : "='" + shown + "'") + ": " + reason;
 }
 
 }  // namespace
 
 EParamRefused::EParamRefused(std::string_view param, std::string_view message)
-    : Exception(std::string(param) + ": " + std::string(message)), param_(param), reason_(message) {}
+    : Exception(Shown(param) + ": " + std::string(message)), param_(param), reason_(message) {}
 EParamRefused::EParamRefused(std::string_view param, std::string_view typed, std::string_view message)
     : Exception(RefusalText(param, typed, message)), param_(param), reason_(message) {}
 EParamRefused::~EParamRefused() = default;
