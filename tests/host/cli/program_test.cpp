@@ -60,7 +60,7 @@ TEST_F(ProgramTest, APrintWithoutADocumentSaysWhyAndLeavesAnEarlierFileAlone) {
   const struct {
     Texts arguments;
     int exit;
-    const char* message;
+    std::string message;
     int lines = 1;
   } cases[] = {
       {{"pCodigoEmpresa=99"}, 0, "nothing to print"},
@@ -69,6 +69,10 @@ TEST_F(ProgramTest, APrintWithoutADocumentSaysWhyAndLeavesAnEarlierFileAlone) {
       {{"pCodigoEmpresa=1) or (1=1"}, 2, "1) or (1=1"},
       {{"pCodigoEmpresa"}, 2, "NAME=VALUE"},
       {{"--params", folder / "none"}, 2, "none"},
+      // The bytes of a file that is no parameter file reach the terminal as escapes, and no longer than a
+      // line.
+      {{"--params", folder / "binary.params"}, 2, "\"\\x7FELF\\x01\\x00\\r\\x1B[2J\" is not of the form"},
+      {{"p" + std::string(500, 'x') + "=1"}, 2, "no parameter \"p" + std::string(59, 'x') + "…\""},
       {{"--split", "pCodigoEmpresa"}, 2, "separador"},
       {{"--trace", folder / "none/trace"}, 1, "none/trace"},
       {{"--trace", folder / "./cards.pdf"}, 2, "same file"},
@@ -82,6 +86,9 @@ TEST_F(ProgramTest, APrintWithoutADocumentSaysWhyAndLeavesAnEarlierFileAlone) {
        2},
   };
   WriteFile(pdf, "earlier");
+  WriteFile(folder / "binary.params", std::string("\x7F"
+                                                  "ELF\x01\x00\r\x1B[2J\n",
+                                                  11));
   for (const auto& [arguments, exit, message, lines] : cases) {
     const ProgramResult run = RunProgram(PrintCards(arguments));
     EXPECT_EQ(run.exit, exit) << message;
@@ -89,7 +96,7 @@ TEST_F(ProgramTest, APrintWithoutADocumentSaysWhyAndLeavesAnEarlierFileAlone) {
     EXPECT_EQ(std::ranges::count(run.err, '\n'), lines) << run.err;
   }
   EXPECT_EQ(ReadFile(pdf), "earlier");
-  EXPECT_THAT(FilesIn(folder.Path()), ElementsAre("cards.pdf"));
+  EXPECT_THAT(FilesIn(folder.Path()), ElementsAre("binary.params", "cards.pdf"));
 }
 
 TEST_F(ProgramTest, AWrongDatabaseOrReportIsRefusedAndNothingIsCreated) {
