@@ -101,8 +101,8 @@ void PageDrawer::Draw(PageContent& page) {
   Stroke(page.rules, {});
   Stroke(page.dashedRules, kDashes);
   for (const auto& [font, glyphs] : page.text.glyphs) {
-    cairo_set_font_face(cairo, font.first);
-    cairo_set_font_size(cairo, font.second);
+    cairo_set_font_face(cairo, font.face);
+    cairo_set_font_size(cairo, font.size);
     cairo_show_glyphs(cairo, glyphs.data(), static_cast<int>(glyphs.size()));
   }
   for (const ShapedRun& run : page.text.shaped) {

@@ -8,6 +8,7 @@
 #include <unicode/utf8.h>
 
 #include <algorithm>
+#include <atomic>
 #include <string>
 
 #include "platform/core/error.h"
@@ -162,7 +163,7 @@ void Typeface::Place(std::string_view text, double x, double y, double size, Pla
     if (glyph.face == nullptr) continue;
     if (glyph.face != runFace) {
       runFace = glyph.face;
-      run = &glyphs[{runFace, size}];
+      run = &glyphs[{glyph.opened, size, runFace}];
     }
     run->push_back({glyph.index, x, y});
     x += glyph.advance * size;
@@ -209,7 +210,7 @@ Typeface::Glyph Typeface::Measure(std::size_t face, char32_t character) {
                                    &buffer, &count, nullptr, nullptr, nullptr);
   cairo_text_extents_t extents{};
   cairo_scaled_font_glyph_extents(opened.metrics.get(), &glyph, 1, &extents);
-  return {opened.face.get(), glyph.index, extents.x_advance / kMeasuringSize};
+  return {opened.face.get(), opened.opened, glyph.index, extents.x_advance / kMeasuringSize};
 }
 
 std::optional<std::size_t> Typeface::FaceFor(char32_t character) {
@@ -415,6 +416,8 @@ Typeface::Face& Typeface::Opened(std::size_t face) {
       FcFontRenderPrepare(nullptr, request_.get(), installed_->fonts[face]));
   opened.emplace();
   opened->face.reset(cairo_ft_font_face_create_for_pattern(prepared.get()));
+  static std::atomic<std::size_t> openedSoFar{0};
+  opened->opened = openedSoFar++;
 
   cairo_matrix_t size;
   cairo_matrix_init_scale(&size, kMeasuringSize, kMeasuringSize);

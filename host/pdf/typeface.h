@@ -25,8 +25,19 @@ struct FreedBy {
   void operator()(auto* object) const { kDestroy(object); }
 };
 
+/// A face at a size, ordered by when the face was opened, so that a page is drawn alike in every run.
+struct DrawnFont {
+  std::size_t opened = 0;  ///< How many faces this process had opened before it.
+  double size = 0;
+  cairo_font_face_t* face = nullptr;
+
+  bool operator<(const DrawnFont& other) const {
+    return opened != other.opened ? opened < other.opened : size < other.size;
+  }
+};
+
 /// The glyphs of a page by face and size, so that each run of them is drawn in one call.
-using PlacedGlyphs = std::map<std::pair<cairo_font_face_t*, double>, std::vector<cairo_glyph_t>>;
+using PlacedGlyphs = std::map<DrawnFont, std::vector<cairo_glyph_t>>;
 
 /// Glyphs that were shaped together from a piece of text, with that text, so that a reader of the PDF finds
 /// it as it was written, whatever the glyphs' order. Each cluster pairs bytes of the text with glyphs.
@@ -68,6 +79,7 @@ class Typeface {
   /// Nothing is drawn for a glyph without a face, such as that of a zero-width space.
   struct Glyph {
     cairo_font_face_t* face = nullptr;
+    std::size_t opened = 0;  ///< Its face's DrawnFont::opened.
     unsigned long index = 0;
     double advance = 0;
   };
@@ -78,6 +90,7 @@ class Typeface {
     std::unique_ptr<cairo_scaled_font_t, FreedBy<cairo_scaled_font_destroy>> metrics;
     std::unique_ptr<hb_font_t, FreedBy<hb_font_destroy>> shaper;
     double unitsPerEm = 1;
+    std::size_t opened = 0;
   };
 
   /// A shaped line at font size 1, its first glyph's origin at 0.
