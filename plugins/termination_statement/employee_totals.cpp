@@ -23,13 +23,13 @@ void EmployeeTotals::AddRemuneration(const EventRow& event, double value) {
 }
 
 void EmployeeTotals::AddPrinted(int eventType, double value) {
-  if (tipo_evento::IsEarning(eventType)) printedEarnings_ += value;
-  if (eventType == tipo_evento::kDesconto) printedDeductions_ += value;
+  if (tipo_evento::IsEarning(eventType)) printedEarnings_ += RoundValor(value);
+  if (eventType == tipo_evento::kDesconto) printedDeductions_ += RoundValor(value);
 }
 
 void EmployeeTotals::LerLinhaEvento(const EventRow& event) {
   if (event.structure == estrut::kHorasAula || event.structure == estrut::kDsrProfessor) {
-    lessonPay_ += context_.currency.ConverterMoeda(event.value);
+    lessonPay_ += context_.currency.ValueOf(event);
     lessonMinutes_ += event.reference;
   }
   if (proced::BearsAverage(event.procedure)) AdicionarEventoMedia(event.code);

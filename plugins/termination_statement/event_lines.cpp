@@ -76,7 +76,7 @@ void EventLines::CloseGroup(std::optional<KeepTogether>& group) {
 void EventLines::AddStoredTotals(std::optional<Ordering> ordering) {
   for (const EventRow& event : termination_.events) {
     if (!ordering || EventoImprimivel(event, *ordering)) {
-      totals_.AddTotal(event.code, context_.currency.ConverterMoeda(event.value));
+      totals_.AddTotal(event.code, context_.currency.ValueOf(event));
     }
   }
 }
@@ -86,7 +86,7 @@ void EventLines::PrintUnlisted() {
   std::optional<KeepTogether> group;
   OpenGroup(group);
   for (const EventRow& event : termination_.events) {
-    if (CountsTotals()) totals_.AddTotal(event.code, context_.currency.ConverterMoeda(event.value));
+    if (CountsTotals()) totals_.AddTotal(event.code, context_.currency.ValueOf(event));
     if (!teacher_.DetalhaProfessorPorTipoAula() || !IsSkippedForTeacher(event)) {
       ImprimirEventoNaoListado(event);
     }
@@ -107,7 +107,7 @@ bool EventLines::NaoListado(const EventRow& event) const {
 
 EventLines::Figures EventLines::FiguresOf(const EventRow& event) const {
   if (!teacher_.DetalhaProfessorPorTipoAula()) {
-    return {event.reference, context_.currency.ConverterMoeda(event.value)};
+    return {event.reference, context_.currency.ValueOf(event)};
   }
   const ClassLine share = teacher_.LinesOf(event.code).front();
   return {share.reference, share.value};
@@ -175,7 +175,7 @@ Line EventLines::LineOf(const EventRow& event, bool withAmount) const {
     if (event.reference != 0) {
       line.reference = GetReferEvent(event.referenceKind, event.reference, termination_.hours);
     }
-    line.Show(SideOf(event.type), context_.currency.ConverterMoeda(event.value));
+    line.Show(SideOf(event.type), context_.currency.ValueOf(event));
   }
   return line;
 }

@@ -100,8 +100,10 @@ TEST_F(StatementAverages, MoreThanThirteenMonthsGoOnInAFurtherGridAndCountOnce) 
   EXPECT_THAT((Texts{rows[0]["C1"], rows[0]["C13"], rows[3]["C1"], rows[3]["C2"], rows[3]["C3"]}),
               ElementsAre("06/2024", "06/2025", "07/2025", "08/2025", ""));
   EXPECT_EQ(rows[6]["C14"], "3.900,00");
+  // Each grid totals its own months: 07/2025 and 08/2025 paid 400,00 each, and the first grid the rest.
   // Nothing corrects these amounts, and money has no hourly wage.
-  EXPECT_THAT((Texts{rows[5]["C1"], rows[5]["C14"]}), ElementsAre("", "3.900,00"));
+  EXPECT_EQ(rows[1]["C14"], "3.100,00");
+  EXPECT_THAT((Texts{rows[5]["C1"], rows[5]["C14"]}), ElementsAre("", "800,00"));
   EXPECT_FALSE(printout.Of(19).at(0).styles.contains("Etiqueta92"));
 }
 

@@ -284,14 +284,15 @@ std::vector<std::string> CheckTotals(const Printout& printout, const ShownEvents
   const double gross = amount("C1");
   const double deductions = amount("C2");
   const double net = amount("C3");
-  const double cents = 0.005 * (shown.lines + 1) + 1e-6;
+  // In every currency the totals are the sums of the printed lines, to the cent.
+  constexpr double kExact = 1e-6;
 
   std::vector<std::string> faults;
-  if (std::abs(gross - deductions - net) > 0.011) {
+  if (std::abs(gross - deductions - net) > kExact) {
     faults.push_back(
         Format("%s less %s is not %s", {totals.front()["C1"], totals.front()["C2"], totals.front()["C3"]}));
   }
-  if (std::abs(gross - shown.earnings) > cents || std::abs(deductions - shown.deductions) > cents) {
+  if (std::abs(gross - shown.earnings) > kExact || std::abs(deductions - shown.deductions) > kExact) {
     faults.push_back(Format("the lines come to %s|%s", {FloatToStr(RoundValor(shown.earnings)),
                                                         FloatToStr(RoundValor(shown.deductions))}));
   }
