@@ -95,9 +95,9 @@ void EventLines::PrintUnlisted() {
 }
 
 bool EventLines::IsSkippedForTeacher(const EventRow& event) const {
-  if (teacher_.mode == TeacherSplit::None) return false;
-  // The totals of a statement by event are the termination's own, whether or not they were split.
-  if (teacher_.DetalhaProfessorPorEvento() && event.code >= evento::kPrimeiroTotal) return false;
+  // By event, the totals are the termination's own, and an event that no class type shares has a line of its
+  // own; by class type, such an event follows the class types.
+  if (!teacher_.DetalhaProfessorPorTipoAula()) return false;
   return teacher_.LinesOf(event.code).empty();
 }
 
@@ -125,6 +125,7 @@ void EventLines::ImprimirEvento(const EventRow& event, EventDetails& details) {
   if (GetsLine(event, figures)) {
     totals_.LerLinhaEvento(event);
     group_.Add(SideOf(event.type), figures.value);
+    totals_.AddPrinted(event, figures.value);
     group_.ImprimirCabecalhoClassificacao();
     if (context_.traits.itemised && IsTaxWorking(event.structure)) return;
 
@@ -156,7 +157,7 @@ void EventLines::ImprimirEventoNaoListado(const EventRow& event) {
     if (context_.traits.itemised && IsTaxWorking(event.structure)) return;
 
     group_.Add(SideOf(event.type), figures.value);
-    totals_.AddPrinted(event.type, figures.value);
+    totals_.AddPrinted(event, figures.value);
     if (teacher_.mode == TeacherSplit::None) {
       context_.printer.Fill(LineOf(event, true));
       context_.printer.ImprimirSecao(Section::EventLine);
@@ -190,7 +191,12 @@ void EventLines::PrintClassLines(const EventRow& event, Figures figures) {
 
 void EventLines::ImprimirEventoProfPorEvento(const EventRow& event, Figures figures) {
   const std::vector<ClassLine> shares = teacher_.LinesOf(event.code);
-  if (shares.empty()) return;
+  if (shares.empty()) {
+    // An event that no class type shares has its own line, or its amount would be lost from the columns.
+    context_.printer.Fill(LineOf(event, true));
+    context_.printer.PrintItemised(Section::EventLine);
+    return;
+  }
 
   // The event's heading and its class lines share a page where they fit on one; the heading heads again a
   // page that they run onto.

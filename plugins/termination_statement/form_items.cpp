@@ -74,11 +74,13 @@ TRubricaItem FormItems::MontarRubricasFuncionario(const FormField& field,
         field.number, {event.structure, event.base, event.reference}, termination_.referenceUnit, twelfths);
     TSubItem& cell =
         item.SubItem(item.Armazenar(DescricaoItemRubrica(field.number, entry), event.value, reference));
-    if (teacher.mode == TeacherSplit::None) {
+    const std::vector<ClassLine> shares = teacher.LinesOf(event.code);
+    // By event, one that no class type shares stands whole in its field; by class type it follows them.
+    if (teacher.mode == TeacherSplit::None || (teacher.DetalhaProfessorPorEvento() && shares.empty())) {
       cell.AddEventoUtilizado(event);
       continue;
     }
-    for (const ClassLine& line : teacher.LinesOf(event.code)) {
+    for (const ClassLine& line : shares) {
       cell.AddEventoUtilizado(ClassShareOf(event, line, entry.share));
     }
   }
