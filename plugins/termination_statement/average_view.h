@@ -47,7 +47,8 @@ class AverageView {
   };
 
   void CarregarEventosMedia();
-  Payment CarregarDadosMedia(const TnMediaCalculo& average);
+  /// What the receiving event pays: in all, or for the average's class type alone with `ofClassType`.
+  Payment CarregarDadosMedia(const TnMediaCalculo& average, bool ofClassType);
   /// Ends the page unless so many subtitles, an event's headers and its first grid fit on it.
   void KeepRoomForEvent(int subtitles);
   /// Unless the group fits, rules the page off and ends it.
