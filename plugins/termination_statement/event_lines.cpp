@@ -22,6 +22,21 @@ bool EventoImprimivel(const EventRow& event, Ordering ordering) {
 
 bool IsTaxWorking(std::string_view structure) { return estrut::Contains(estrut::kApuracaoIrrf, structure); }
 
+/// An informative amount pays nothing: it stands apart from the columns that make the totals.
+bool IsInformative(int eventType) {
+  return eventType == tipo_evento::kInformativo || eventType == tipo_evento::kProventoInformativo ||
+         eventType == tipo_evento::kDescontoInformativo;
+}
+
+/// Writes the amount in its side's column or, for an informative event, beside its description.
+void ShowAmount(Line& line, int eventType, double amount) {
+  if (IsInformative(eventType)) {
+    line.text += " (informativo: " + FormatMoney(amount) + ")";
+  } else {
+    line.Show(SideOf(eventType), amount);
+  }
+}
+
 /// A rate holds for every class type alike, where hours are shared out among them.
 bool IsRate(const EventRow& event) {
   return ShowsBase(event.classification) || estrut::Contains(estrut::kTaxasProfessor, event.structure);
@@ -101,6 +116,12 @@ bool EventLines::IsSkippedForTeacher(const EventRow& event) const {
   return teacher_.LinesOf(event.code).empty();
 }
 
+bool EventLines::InFgtsBlock(const EventRow& event) const {
+  // A simulation's FGTS block lists its informative FGTS events, so they are not listed twice.
+  return context_.options.source.simulated && event.classification == classif_rescisao::kFgts &&
+         IsInformative(event.type);
+}
+
 bool EventLines::NaoListado(const EventRow& event) const {
   return formItems_ ? formItems_->NaoListado(event) : !event.homolognetCode;
 }
@@ -122,10 +143,14 @@ void EventLines::ImprimirEvento(const EventRow& event, EventDetails& details) {
   const Figures figures = FiguresOf(event);
   if (CountsTotals()) totals_.AddTotal(event.code, figures.value);
 
-  if (GetsLine(event, figures)) {
+  if (GetsLine(event, figures) && !InFgtsBlock(event)) {
     totals_.LerLinhaEvento(event);
-    group_.Add(SideOf(event.type), figures.value);
-    totals_.AddPrinted(event, figures.value);
+    // An informative amount that only works out the income tax has no line to stand beside.
+    if (IsInformative(event.type) && context_.traits.itemised && IsTaxWorking(event.structure)) return;
+    if (!IsInformative(event.type)) {
+      group_.Add(SideOf(event.type), figures.value);
+      totals_.AddPrinted(event, figures.value);
+    }
     group_.ImprimirCabecalhoClassificacao();
     if (context_.traits.itemised && IsTaxWorking(event.structure)) return;
 
@@ -152,12 +177,15 @@ void EventLines::ImprimirEventoNaoListado(const EventRow& event) {
   const bool getsLine = GetsLine(event, figures);
   if (getsLine) totals_.LerLinhaEvento(event);
 
-  if (getsLine && NaoListado(event)) {
+  if (getsLine && NaoListado(event) && !InFgtsBlock(event)) {
+    if (IsInformative(event.type) && context_.traits.itemised && IsTaxWorking(event.structure)) return;
     group_.ImprimirCabecalhoClassificacao();
     if (context_.traits.itemised && IsTaxWorking(event.structure)) return;
 
-    group_.Add(SideOf(event.type), figures.value);
-    totals_.AddPrinted(event, figures.value);
+    if (!IsInformative(event.type)) {
+      group_.Add(SideOf(event.type), figures.value);
+      totals_.AddPrinted(event, figures.value);
+    }
     if (teacher_.mode == TeacherSplit::None) {
       context_.printer.Fill(LineOf(event, true));
       context_.printer.ImprimirSecao(Section::EventLine);
@@ -176,7 +204,7 @@ Line EventLines::LineOf(const EventRow& event, bool withAmount) const {
     if (event.reference != 0) {
       line.reference = GetReferEvent(event.referenceKind, event.reference, termination_.hours);
     }
-    line.Show(SideOf(event.type), context_.currency.ValueOf(event));
+    ShowAmount(line, event.type, context_.currency.ValueOf(event));
   }
   return line;
 }
@@ -226,7 +254,7 @@ void EventLines::PrintClassLine(const EventRow& event, Figures figures, const Cl
                            ? FormatFloat("#,##0.00 %", event.reference)
                            : GetReferEvent(event.referenceKind, share.reference, termination_.hours);
     }
-    line.Show(SideOf(event.type), share.value);
+    ShowAmount(line, event.type, share.value);
   }
   context_.printer.Fill(line);
   context_.printer.PrintItemised(Section::EventLine);

@@ -57,7 +57,10 @@ TEST_F(StatementRun, GroupsEventsByClassificationAndTotalsThem) {
 
 TEST_F(StatementRun, ListsInformativeEventsOnRequestUnlessTheirGroupIsKeptOff) {
   PayOrdinary();
-  EXPECT_EQ(EventLines(Statement({"pTipoEvento=4"})).back(), "950|FGTS|1.300,00|8,00%|104,00|");
+  // An informative amount stands beside its description, out of the columns that make the totals.
+  EXPECT_EQ(EventLines(Statement({"pTipoEvento=4"})).back(),
+            "950|FGTS (informativo: 104,00)|1.300,00|8,00%||");
+  EXPECT_THAT(Totals(Statement({"pTipoEvento=4"})), ElementsAre("1.300,00|97,50|1.202,50"));
   EXPECT_THAT(Groups(Statement({"pTipoEvento=4", "oStep_1=1"})), ElementsAre("50", "51", "56", "112"));
 }
 
@@ -66,8 +69,8 @@ TEST_F(StatementRun, AnEventThatOnlyWorksOutTheIncomeTaxGetsNoLine) {
   Pay({{kDeducaoSimplificada, 607.2}});
   const Printout printout = Statement({"pTipoEvento=6"});
 
-  EXPECT_THAT(printout.Sequence(), ElementsAre(8, 9, 18, 11));
-  EXPECT_THAT(printout.Lines(18, {"C3"}), ElementsAre("607,20"));
+  // Nor, being informative, does it stand in the deductions' column.
+  EXPECT_THAT(printout.Sequence(), ElementsAre(8, 11));
 }
 
 TEST_F(StatementRun, KeepsNamesakesApartAndPrintsTheCopiesOfEachInARow) {

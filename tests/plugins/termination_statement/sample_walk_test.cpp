@@ -178,10 +178,9 @@ class SampleWalk : public HostTest {
   }
 
   Printout PrintOf(const SampleTermination& termination, const Combination& combination) {
-    Texts params{termination.source.param,
-                 "pDemonstMed=1",
-                 "pDetalharFaltas=1",
-                 Format("pCodigoEmpresa=%d", {termination.company}),
+    Texts params{termination.source.param, "pDemonstMed=1", "pDetalharFaltas=1",
+                 // Informative amounts are listed too, apart from the columns that make the totals.
+                 "pTipoEvento=4;5;6", Format("pCodigoEmpresa=%d", {termination.company}),
                  Format("pCodigoFuncContr=%d", {termination.contract}),
                  Format("pComplementarCheck=%d", {termination.complement}),
                  Format("oStep_1=%d", {combination.order}),
