@@ -90,6 +90,22 @@ TEST_F(StatementAverages, HoursInHundredthsHoldForTheMonthlyAverageAndTheNotesTo
               ElementsAre(StartsWith("Horas Extras 50%: 36,00 h / 12 x 10,00 = ")));
 }
 
+// At 7 a unit the hourly wage of 10,00 is 1,4286, and what the average is worth rounds to other cents than
+// its value in reais would: the share of it that is paid is still that of the amounts in reais.
+TEST_F(StatementAverages, TheShareThatANoteTellsOfIsThatOfTheAmountsInReais) {
+  Pay({{kHorasExtras50, 15, 60}, {kMediaHorasAviso, 33}});
+  Sql(R"(INSERT INTO MOEDA VALUES (90, 'Ducado');
+         INSERT INTO COTACAO VALUES (90, '2025-09-15', 7))");
+  const auto share = [](const Printout& printout) {
+    const std::string notes = printout.Lines(19, {"C4"}).at(0);
+    const auto at = notes.find("O valor pago é ");
+    return at == std::string::npos ? notes : notes.substr(at, notes.find('%', at) - at + 1);
+  };
+  const std::string inReais = share(Averages());
+  EXPECT_THAT(inReais, ::testing::StartsWith("O valor pago é "));
+  EXPECT_EQ(share(Averages({"pMoeda=90"})), inReais);
+}
+
 TEST_F(StatementAverages, MoreThanThirteenMonthsGoOnInAFurtherGridAndCountOnce) {
   Sql("UPDATE SINDCONVENCAO SET MESESMEDIA = 15 WHERE CODIGOSIND = 90");
   Pay({{kMediaValorAviso, 286}});

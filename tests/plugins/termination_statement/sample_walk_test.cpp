@@ -299,8 +299,10 @@ std::vector<std::string> CheckTotals(const Printout& printout, const ShownEvents
 }
 
 /// Each grid of money totals its own months, and each footer states the amount that its note explains: the
-/// share "O valor pago é P% de W" of a worth W is the amount paid.
-std::vector<std::string> CheckAverages(const Printout& printout) {
+/// share "O valor pago é P% de W" of a worth W is the amount paid. The share is that of the amounts in reais;
+/// in another currency the worth is worked out from rates rounded to cents, so it explains the amount paid
+/// to within a cent.
+std::vector<std::string> CheckAverages(const Printout& printout, bool converted) {
   static const std::regex kShare(R"(O valor pago é ([\d.,]+)% de ([\d.,]+))");
   std::vector<std::string> faults;
   for (const SectionRecord& record : printout.sections) {
@@ -328,8 +330,9 @@ std::vector<std::string> CheckAverages(const Printout& printout) {
       const std::optional<double> worth = Money(share[2].str());
       const std::optional<double> paid = Money(record["C8"]);
       // The rate is shown to the hundredth of a percent, so it explains the amount to within that.
+      const double cents = converted ? 0.011 : 0.006;
       if (!rate.empty() && worth && paid &&
-          std::abs(rate.front() / 100 * *worth - *paid) > *worth * 5e-5 + 0.006) {
+          std::abs(rate.front() / 100 * *worth - *paid) > *worth * 5e-5 + cents) {
         faults.push_back(Format("a footer states %s beside \"%s\"", {record["C8"], share[0].str()}));
       }
     }
@@ -436,7 +439,7 @@ TEST_F(SampleWalk, EveryEventOnceInOneCurrencyAndTheTotalsAddUp) {
             }
             const ShownEvents shown = EventsShown(*printout, paid);
             for (std::string& fault : CheckEachEventOnce(paid, shown, q, itemised)) faults.push_back(fault);
-            for (std::string& fault : CheckAverages(*printout)) faults.push_back(fault);
+            for (std::string& fault : CheckAverages(*printout, q != 1)) faults.push_back(fault);
             if (!itemised) continue;
             for (std::string& fault : CheckTotals(*printout, shown)) faults.push_back(fault);
           }
