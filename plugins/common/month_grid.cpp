@@ -77,8 +77,11 @@ std::vector<MonthGrid> BuildMonthGrids(const TnMediaCalculo& average, TnMedia& s
   return grids;
 }
 
-std::string FormatAverageTotal(double total, bool money, bool hundredths) {
-  return money ? FormatMoney(total) : FormatTime(RoundToInt(TruncateValor(total, 0)), hundredths, "000");
+std::string FormatAverageTotal(double total, bool money, HourStyle style) {
+  if (money) return FormatMoney(total);
+  if (!style.hundredths) return FormatTime(RoundToInt(TruncateValor(total, 0)), false, "000");
+  const double hours = total / kMinutesPerHour;
+  return FormatFloat("000.00", style.rounded ? hours : TruncateValor(hours));
 }
 
 void GridPrinter::Print(const MonthGrid& grid, const GridTexts& texts) {
@@ -88,9 +91,9 @@ void GridPrinter::Print(const MonthGrid& grid, const GridTexts& texts) {
   PrintRow(grid, &GridColumn::corrected, kCorrected, texts.correctedTotal);
 }
 
-void GridPrinter::PrintGrandTotal(const TnMedia& total, bool money, bool hundredths) {
-  PrintTotalLine("Total", kOriginal, FormatAverageTotal(total.ValorOriginal, money, hundredths));
-  PrintTotalLine("", kCorrected, FormatAverageTotal(total.ValorCorrigido, money, hundredths));
+void GridPrinter::PrintGrandTotal(const TnMedia& total, bool money, HourStyle style) {
+  PrintTotalLine("Total", kOriginal, FormatAverageTotal(total.ValorOriginal, money, style));
+  PrintTotalLine("", kCorrected, FormatAverageTotal(total.ValorCorrigido, money, style));
 }
 
 void GridPrinter::PrintRow(const MonthGrid& grid, Row row, std::string_view caption, std::string_view total) {

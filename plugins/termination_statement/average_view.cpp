@@ -192,7 +192,7 @@ void AverageView::ImprimirTotalGeral(bool money) {
   } else {
     printer_.ImprimirSecao(Section::Gap);
   }
-  grid_.PrintGrandTotal(sums_.TotalGeral(), money, termination_.hours.hundredths);
+  grid_.PrintGrandTotal(sums_.TotalGeral(), money, termination_.hours);
 }
 
 void AverageView::ImprimirRodapeMedia(const TnMediaCalculo& average) {

@@ -106,6 +106,22 @@ TEST_F(StatementAverages, TheShareThatANoteTellsOfIsThatOfTheAmountsInReais) {
   EXPECT_EQ(share(Averages({"pMoeda=90"})), inReais);
 }
 
+// A minute more in 07/2025 and in 08/2025: 121 minutes each, raised by half to 182 whole minutes, make the
+// year's 2.164 corrected minutes, 36,0667 hours. A company that cuts its hundredths writes 36,06, in the
+// grid's total as in the note.
+TEST_F(StatementAverages, HoursCutToHundredthsAreCutAlikeInTheGridAndTheNotes) {
+  for (const Date month : {Date(2025, 7, 1), Date(2025, 8, 1)}) {
+    Sql(Format("UPDATE CALCULOEVENTO SET REFEREVENTO = 121 WHERE CODIGOPERCALCULO = %d AND CODIGOEVENTO = %d",
+               {host::sample::PeriodCode(month), kHorasExtras50}));
+  }
+  Pay({{kHorasExtras50, 15, 60}, {kMediaHorasAviso, 33}});
+  Sql("UPDATE CFGEMPRESAPYL SET HORACENT = '1', ARRENDCENTHORA = '0' WHERE CODIGOEMPRESA = 1");
+  const Printout printout = Averages();
+
+  EXPECT_THAT(printout.Lines(15, {"C0", "C14"}), Contains("Corr %|036,06"));
+  EXPECT_THAT(printout.Lines(19, {"C4"}), ElementsAre(StartsWith("Horas Extras 50%: 36,06 h / 12 x ")));
+}
+
 TEST_F(StatementAverages, MoreThanThirteenMonthsGoOnInAFurtherGridAndCountOnce) {
   Sql("UPDATE SINDCONVENCAO SET MESESMEDIA = 15 WHERE CODIGOSIND = 90");
   Pay({{kMediaValorAviso, 286}});
