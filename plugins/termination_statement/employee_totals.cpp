@@ -47,21 +47,17 @@ void EmployeeTotals::AdicionarEventoMedia(int event) {
 }
 
 GrossAndNet EmployeeTotals::ImprimirTotaisPorClassificacao() {
-  CheckNetValue(earnings_, deductions_);
+  CheckNetValue();
   return Print(earnings_, deductions_);
 }
 
 GrossAndNet EmployeeTotals::ImprimirTotaisFuncionario() {
-  CheckNetValue(printedEarnings_, printedDeductions_);
+  CheckNetValue();
   return Print(printedEarnings_, printedDeductions_);
 }
 
-void EmployeeTotals::CheckNetValue(double gross, double deductions) {
-  const auto same = [](double a, double b) { return RoundValor(a) == RoundValor(b); };
-  if (same(gross, printedEarnings_) && same(deductions, printedDeductions_) &&
-      same(NetValue(), printedEarnings_ - printedDeductions_)) {
-    return;
-  }
+void EmployeeTotals::CheckNetValue() {
+  if (RoundValor(NetValue()) == RoundValor(printedEarnings_ - printedDeductions_)) return;
   context_.notices.AddInconsistencia(kAtencaoLiquidoDivergente, termination_.company, termination_.contract);
   for (const EventRow& event : termination_.events) {
     const bool paid = tipo_evento::IsEarning(event.type) || event.type == tipo_evento::kDesconto;

@@ -30,8 +30,8 @@ class EmployeeTotals {
   /// The listed events that receive averages, in the order read.
   const std::vector<int>& AverageEvents() const { return averageEvents_; }
 
-  /// The stored totals of the orders by classification and by field. Warns when the lines do not come to
-  /// them.
+  /// The stored totals of the orders by classification and by field. Warns when the lines do not make the
+  /// net value.
   GrossAndNet ImprimirTotaisPorClassificacao();
   /// The totals of the HomologNet order, which add up what its lines show. Warns when the net value is not
   /// what they come to.
@@ -39,9 +39,9 @@ class EmployeeTotals {
 
  private:
   double NetValue() const;
-  /// Warns when the printed earnings and deductions are not the totals, or do not make the net value, and
-  /// names the events that the lines leave out.
-  void CheckNetValue(double gross, double deductions);
+  /// Warns when the printed earnings less the printed deductions are not the net value, and names the events
+  /// that the lines leave out.
+  void CheckNetValue();
   GrossAndNet Print(double gross, double deductions);
   void AdicionarEventoMedia(int event);
   void PreencherSalarioBase();
