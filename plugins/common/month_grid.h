@@ -43,8 +43,8 @@ struct MonthGrid {
 std::vector<MonthGrid> BuildMonthGrids(const TnMediaCalculo& average, TnMedia& sums, HourStyle style,
                                        bool showUnused = true);
 
-/// A total of money, or of minutes as hours in three digits: whole minutes, or hundredths cut or rounded as the
-/// company writes them, so that it reads as the months and the notes beside it do.
+/// A total of money, or of minutes as hours in three digits: whole minutes, or hundredths cut or rounded as
+/// the company writes them, so that it reads as the months and the notes beside it do.
 std::string FormatAverageTotal(double total, bool money, HourStyle style);
 
 /// What a report words in its own way around a grid's months.

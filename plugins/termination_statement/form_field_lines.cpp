@@ -35,6 +35,7 @@ void FormFieldLines::ImprimirRubrica(const TSubItem& cell, const std::string& ca
       }
       begin = end;
     }
+    kept.End();
     return;
   }
 
@@ -46,6 +47,7 @@ void FormFieldLines::ImprimirRubrica(const TSubItem& cell, const std::string& ca
   }
   kept.Closing();
   if (several) group_.ImprimirSubtotal();
+  kept.End();
 }
 
 void FormFieldLines::PrintHeading(const std::string& caption) {
@@ -83,6 +85,7 @@ void FormFieldLines::PrintClassLinesOfEvent(std::span<const TEventoUtilizado> sh
   }
   withLines.Closing();
   if (several) group_.ImprimirSubtotal();
+  withLines.End();
 }
 
 void FormFieldLines::Count(const TEventoUtilizado& event) {
