@@ -129,9 +129,6 @@ void TypeParam(TnpqPowerParam& form, std::string_view name, std::string_view tex
     editor.SetAsString(accepted);
     CheckLookup(editor);
     if (form.onExit) form.onExit(item);
-    if (!editor.notice.empty() && !accepted.empty() && accepted != item.Definition().defaultText) {
-      nMessageDlg(DialogType::Information, editor.notice);
-    }
   });
 }
 
@@ -141,12 +138,6 @@ void MarkSeparator(TnpqPowerParam& form, std::string_view name) {
   if (!control) throw EParamRefused(item.Name(), "o parâmetro não serve de separador.");
   control->checked = true;
   if (control->onChange) Refusing(item, std::nullopt, control->onChange);
-}
-
-void AvisosArredondamento(TnpqPowerParam& form) {
-  if (!form.ParamExists("pMoeda")) return;
-  form.EdFindFieldControl("pMoeda").notice =
-      "Os valores em outra moeda são arredondados um a um; sua soma pode diferir dos totais em centavos.";
 }
 
 void CheckPeriods(TnpqPowerParam& form) {

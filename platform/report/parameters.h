@@ -131,8 +131,6 @@ class TnFraControle {
   bool ItemEnabled(int index) const { return !disabledItems_.contains(index); }
   void SetItemEnabled(int index, bool enabled);
 
-  /// Shown to the user who gives the parameter another value than its default.
-  std::string notice;
   /// Lets a report narrow, by an SQL condition, the rows that a lookup accepts.
   std::function<void(std::string& filter)> OnDepoisCriarFiltro;
 
