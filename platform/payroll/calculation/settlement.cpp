@@ -52,16 +52,22 @@ Date AddNotice(Settlement& settlement, const Remuneration& remuneration, const T
   return NoticeEnd(termination.date, settlement.noticeDays);
 }
 
-// The twelfths are shown whole; the cause decides what share of them is paid. An advance is recovered
-// whatever the cause.
+/// The twelfths that the documents show for a cause: none where it pays nothing proportional (a just cause),
+/// and the whole count where it pays some share of them, as both at fault are paid half the value of the same
+/// months (Súmula 14 TST).
+int TwelfthsShown(int twelfths, const Termination& termination) {
+  return termination.rights.proportionalShare > 0 ? twelfths : 0;
+}
+
+// The cause decides what share of the twelfths is paid. An advance is recovered whatever the cause.
 void Add13thSalary(Settlement& settlement, const Remuneration& remuneration, const Termination& termination,
                    Date noticeEnd) {
   PaySheet& sheet = settlement.sheet;
   const Contract& contract = sheet.Employee();
   const Date last = termination.date;
   const double share = termination.rights.proportionalShare / kTwelfthsInAYear;
-  settlement.twelfthsOf13th = TwelfthsOf13thSalary(contract, last, last);
-  const double served = settlement.twelfthsOf13th;
+  const double served = TwelfthsOf13thSalary(contract, last, last);
+  settlement.twelfthsOf13th = TwelfthsShown(served, termination);
   const double ofNotice = TwelfthsOf13thSalary(contract, last, noticeEnd) - served;
   const double onLeave = std::min<double>(AvosLicMat(contract.company, contract.code, last), served);
   remuneration.Pay(sheet, k13th, share * (served - onLeave), served - onLeave);
@@ -78,7 +84,7 @@ void AddVacations(const Job& job, Settlement& settlement, const Remuneration& re
   const Date last = termination.date;
   const double proportionalShare = termination.rights.proportionalShare;
   VacationsDue due(contract, last, noticeEnd);
-  settlement.vacationTwelfths = due.proportionalTwelfths;
+  settlement.vacationTwelfths = TwelfthsShown(due.proportionalTwelfths, termination);
   settlement.supersededPeriods = due.superseded;
 
   double total = 0;

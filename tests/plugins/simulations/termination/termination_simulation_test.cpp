@@ -512,6 +512,32 @@ TEST_F(TerminationSimulationTest, TheStatementAndTheTrctShowWhatADismissalWouldP
   EXPECT_THAT(before.ChangedTables(), IsEmpty());
 }
 
+// Contract 1 has served ten months of 2025 and seven and a half of its acquisition period begun 01/03/2025.
+TEST_F(TerminationSimulationTest, TheHeaderShowsTheTwelfthsThatTheCausePays) {
+  using namespace host::sample;
+  const struct {
+    const char* name;
+    int cause;
+    const char* thirteenth;
+    const char* vacation;
+  } kCases[] = {
+      {"a dismissal pays every twelfth", kDismissal, "10", "8"},
+      {"a just cause pays none", kJustCause, "0", "0"},
+      {"both at fault are paid half the value of the same twelfths", kBothAtFault, "10", "8"},
+  };
+  for (const auto& [name, cause, thirteenth, vacation] : kCases) {
+    const Printout printout = Simulate({"pCodigoCausa=" + std::to_string(cause)});
+    EXPECT_EQ(printout.exit, ExitCode::Done) << name << printout.Said();
+    const auto header = std::ranges::find_if(printout.sections, [](const SectionRecord& section) {
+      return section.vars.contains("Step_1.Avos13Prop");
+    });
+    ASSERT_NE(header, printout.sections.end()) << name;
+    EXPECT_EQ((*header)["Step_1.Avos13Prop"], thirteenth) << name;
+    EXPECT_EQ((*header)["Step_1.AvosFeriasProp"], vacation) << name;
+  }
+  EXPECT_THAT(before.ChangedTables(), IsEmpty());
+}
+
 TEST_F(TerminationSimulationTest, AConventionSilentOnTheDaysThatEarnATwelfthLeavesTheLawsFifteen) {
   // Seven whole months of the period from 01/03/2025 and two days of October; the 36 days of notice reach
   // 07/11/2025 and earn October whole.
