@@ -16,6 +16,9 @@ std::vector<AcquisitionPeriod> AbrirPeriodosAquisitivos(const Termination& termi
   std::vector<AcquisitionPeriod> periods;
   const Cursor rows = ExecutarSQL("PeriodoAquis07", Values{termination.company, termination.contract});
   for (const TnClientDataSet& row : *rows) {
+    // A period that the contract had not begun by its termination is none of the termination's, though it
+    // stands open today.
+    if (row["DataInicial"].AsDate() > termination.date) continue;
     periods.push_back({.dates = {row["DataInicial"].AsDate(), row["DataFinal"].AsDate()},
                        .vacationDays = row["DiasFerias"].AsFloat(),
                        .leaveDays = row["DiasAfast"].AsFloat(),

@@ -538,6 +538,50 @@ TEST_F(TerminationSimulationTest, TheHeaderShowsTheTwelfthsThatTheCausePays) {
   EXPECT_THAT(before.ChangedTables(), IsEmpty());
 }
 
+/// The acquisition periods that a statement prints, as "start|end|twelfths|days".
+Texts PeriodsPrinted(const Printout& printout) {
+  constexpr int kPeriodLine = 17;
+  Texts printed;
+  for (const SectionRecord& section : printout.sections) {
+    if (section.section == kPeriodLine) {
+      printed.push_back(section["C0"] + "|" + section["C1"] + "|" + section["C2"] + "|" + section["C3"]);
+    }
+  }
+  return printed;
+}
+
+// Contract 29, admitted on 29/02/2024, completes its first year on 28/02/2025 and begins the next period on
+// 01/03/2025; the period open today had not begun before that day, and a termination before it shows none of
+// it, on the statement and on the form alike.
+TEST_F(TerminationSimulationTest, APeriodThatHadNotBegunIsNoneOfTheTermination) {
+  Sql("UPDATE FUNCCONTRATO SET DATAADM = '2024-02-29' WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 29");
+  Sql("UPDATE PERIODOAQUIS SET DATAINICIAL = '2024-02-29', DATAFINAL = '2025-02-28' "
+      "WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 29 AND DATAINICIAL = '2024-03-11'");
+  Sql("UPDATE PERIODOAQUIS SET DATAINICIAL = '2025-03-01', DATAFINAL = '2026-02-28' "
+      "WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 29 AND DATAINICIAL = '2025-03-11'");
+  const Snapshot altered{database.Get()};
+  const struct {
+    const char* day;
+    Texts periods;
+  } kCases[] = {
+      // Eleven months to 28/01/2025 and thirty days more make twelve twelfths of thirty days.
+      {"27/02/2025", {"29/02/2024|27/02/2025|12|30,00"}},
+      {"28/02/2025", {"29/02/2024|28/02/2025|12|30,00"}},
+      // Seven months from 01/03/2025 and fifteen days of October: eight twelfths, twenty days.
+      {"15/10/2025", {"29/02/2024|28/02/2025|12|30,00", "01/03/2025|15/10/2025|8|20,00"}},
+  };
+  for (const auto& [day, periods] : kCases) {
+    for (const char* trct : {"0", "1"}) {
+      const Printout printout = Simulate(
+          {"pCodigoFuncContr=29", std::string("pData=") + day, std::string("pImprimirLayoutTRCT=") + trct});
+      EXPECT_EQ(printout.exit, ExitCode::Done) << day << printout.Said();
+      EXPECT_THAT(PeriodsPrinted(printout), ElementsAreArray(periods))
+          << day << (*trct == '1' ? " on the form" : "");
+    }
+  }
+  EXPECT_THAT(altered.ChangedTables(), IsEmpty());
+}
+
 TEST_F(TerminationSimulationTest, AConventionSilentOnTheDaysThatEarnATwelfthLeavesTheLawsFifteen) {
   // Seven whole months of the period from 01/03/2025 and two days of October; the 36 days of notice reach
   // 07/11/2025 and earn October whole.
