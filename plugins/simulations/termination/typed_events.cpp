@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "platform/core/number.h"
 #include "platform/data/sql.h"
@@ -22,6 +23,21 @@ constexpr std::string_view kEventSql = R"(
 constexpr std::array kPricingProcedures{0, 3, 16, 20, 23, 24, 93, 97, 98};
 constexpr std::array kDayPricingProcedures{1, 4, 36};
 
+/// The most that one typed amount may be, in money or in units: what it pays enters the month's bases, which
+/// the events store with nine whole digits beside every other earning, as the FGTS balance of the form.
+constexpr double kLargestTyped = 99'999'999.99;
+
+/// Refuses, quoting it as typed, an amount that the events module would refuse or that the payroll could not
+/// hold.
+double Held(double number, std::string_view typed) {
+  if (number < 0) throw EConvertError("'" + std::string(typed) + "' é menor que zero.");
+  if (!(number <= kLargestTyped)) {
+    throw EConvertError("'" + std::string(typed) + "' é maior que o valor que a folha comporta (" +
+                        FormatFloat("#,##0.00", kLargestTyped) + ").");
+  }
+  return number;
+}
+
 }  // namespace
 
 bool IsTypedAsReference(int procedure, int referenceKind) {
@@ -31,11 +47,14 @@ bool IsTypedAsReference(int procedure, int referenceKind) {
 }
 
 TypedAmount ReadTypedAmount(int procedure, int referenceKind, std::string_view typed) {
-  if (!IsTypedAsReference(procedure, referenceKind)) return {.value = StrToFloat(typed)};
+  if (!IsTypedAsReference(procedure, referenceKind)) return {.value = Held(StrToFloat(typed), typed)};
   if (referenceKind == tipo_referencia::kHoras) {
-    return {.isReference = true, .reference = MontarTipoData(TipoData::Hours, typed)};
+    const std::string minutes = MontarTipoData(TipoData::Hours, typed);
+    // Hours beyond any payroll come back in a notation that is no number of the form.
+    Held(TryStrToFloat(minutes).value_or(std::numeric_limits<double>::infinity()) / kMinutesPerHour, typed);
+    return {.isReference = true, .reference = minutes};
   }
-  StrToFloat(typed);
+  Held(StrToFloat(typed), typed);
   return {.isReference = true, .reference = MontarTipoData(TipoData::Plain, typed)};
 }
 

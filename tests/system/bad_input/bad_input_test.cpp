@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "tests/support/host_fixture.h"
 #include "tests/support/snapshot.h"
 
@@ -9,9 +11,14 @@ using ::testing::IsEmpty;
 using ::testing::Not;
 
 Texts BadValues(ParamType type) {
-  Texts values{"",          "99999999999999999999", "-1",
-               "abc",       "\xC3\x28\xFF",         "1'); DELETE FROM FUNCCONTRATO; --",
-               "1) or (1=1"};
+  Texts values{"",
+               "99999999999999999999",
+               "-1",
+               "abc",
+               "\xC3\x28\xFF",
+               "1'); DELETE FROM FUNCCONTRATO; --",
+               "1) or (1=1",
+               "1e309"};
   // The largest and the smallest that the editor itself may take.
   if (type == ParamType::Date) {
     values.insert(values.end(), {"31/12/9999", "01/01/0001"});
@@ -22,14 +29,24 @@ Texts BadValues(ParamType type) {
   return values;
 }
 
+/// Whether a refusal names a parameter that was given and quotes its value as typed: the one tried, or
+/// another that it cannot go with.
+bool NamesAndQuotes(const std::string& said, const host::PrintRequest& request) {
+  return std::ranges::any_of(request.params, [&](const auto& param) {
+    const auto& [name, value] = param;
+    return said.find(name) != std::string::npos && (said.find("'" + value + "'") != std::string::npos ||
+                                                    said.find("\"" + value + "\"") != std::string::npos);
+  });
+}
+
 class BadInputTest : public HostTest, public ::testing::WithParamInterface<std::string> {
  protected:
   /// The example, narrowed to a few employees to keep its many runs short.
-  Printout PrintWith(const std::string& name, const std::string& value) {
+  host::PrintRequest RequestWith(const std::string& name, const std::string& value) {
     host::PrintRequest request = ExampleRequest(GetParam());
     request.params.insert(request.params.begin(), {"pCodigoFuncContr", "2,12,16,21,25"});
     request.params.push_back({name, value});
-    return Print(request);
+    return request;
   }
 };
 
@@ -40,9 +57,17 @@ TEST_P(BadInputTest, GivesADocumentOrAClearRefusal) {
     for (const std::string& value : BadValues(param.type)) {
       SCOPED_TRACE(param.name + "=" + value.substr(0, 40));
 
-      const Printout out = PrintWith(param.name, value);
+      const host::PrintRequest request = RequestWith(param.name, value);
+      const Printout out = Print(request);
 
       EXPECT_TRUE(out.exit == host::ExitCode::Done || !out.Said().empty());
+      // A value is refused as wrong usage, never as a failure of the run.
+      EXPECT_NE(out.exit, host::ExitCode::Failed) << out.Said();
+      // Text that is no UTF-8 is quoted as it can be shown.
+      if (out.exit == host::ExitCode::WrongUsage && !value.empty() && value.size() < 100 &&
+          value.find('\xFF') == std::string::npos) {
+        EXPECT_TRUE(NamesAndQuotes(out.Said(), request)) << out.Said();
+      }
       EXPECT_THAT(LowerCase(out.Said()), Not(HasSubstr("syntax error")));
       EXPECT_THAT(out.Said(), Not(HasSubstr("std::")));
     }

@@ -465,9 +465,17 @@ TEST_F(TerminationSimulationTest, TheFormRefusesWhatIsTypedForAnEventThatIsNoNum
     const char* typed;
     const char* reason;
   } kCases[] = {
-      {"14", "250.00", "não é um número válido."},  {"14", "R$ 250,00", "não é um número válido."},
-      {"14", "12abc", "não é um número válido."},   {"14", "1e309", "não é um número válido."},
-      {"510", "3 dias", "não é um número válido."}, {"10", "1:75", "não é uma quantidade de horas válida."},
+      {"14", "250.00", "não é um número válido."},
+      {"14", "R$ 250,00", "não é um número válido."},
+      {"14", "12abc", "não é um número válido."},
+      {"14", "1e309", "não é um número válido."},
+      {"510", "3 dias", "não é um número válido."},
+      {"10", "1:75", "não é uma quantidade de horas válida."},
+      {"14", "-1", "é menor que zero."},
+      {"14", "100000000", "é maior que o valor que a folha comporta (99.999.999,99)."},
+      {"14", "99999999999999999999", "é maior que o valor que a folha comporta (99.999.999,99)."},
+      {"10", "99999999999999999999", "é maior que o valor que a folha comporta (99.999.999,99)."},
+      {"10", "100000000:00", "é maior que o valor que a folha comporta (99.999.999,99)."},
   };
   for (const auto& [event, typed, reason] : kCases) {
     const Printout refused =
@@ -476,6 +484,10 @@ TEST_F(TerminationSimulationTest, TheFormRefusesWhatIsTypedForAnEventThatIsNoNum
     EXPECT_THAT(refused.failure, HasSubstr(Format("pValorEvento2: '%s' %s", {typed, reason})));
     EXPECT_EQ(refused.pages, 0) << typed;
   }
+  // The largest bonus that the form takes is paid whole.
+  const Printout largest = Simulate({"pCodigoEvento2=14", "pValorEvento2=99999999,99"});
+  EXPECT_EQ(largest.exit, ExitCode::Done) << largest.Said();
+  EXPECT_THAT(PageText(largest), HasSubstr("99.999.999,99"));
   // The code typed after the value is checked with it, and the value's parameter is named.
   const auto report = OpenForm("TerminationSimulationReport", {"pValorEvento3=12abc"});
   TnpqPowerParam& form = report->GetParams();
