@@ -134,13 +134,22 @@ TEST_F(TerminationSimulationTest, TheNoticeThatIsNotWorkedIsPaidOrDeducted) {
 
 /// The statement's lines of the notice paid, of the 13th salary and the vacation that it earns, and of the
 /// FGTS fine, as "code|reference|value".
+/// "code|reference|amount" of the events that the notice gives rise to. The FGTS fine is informative, so its
+/// amount stands beside its description.
 Texts NoticeLines(const Printout& printout) {
+  constexpr std::string_view kInformative = "(informativo: ";
   Texts lines;
-  for (std::string& line : printout.Lines(10, {"C4", "C1", "C2"}, "TerminationStatementReport")) {
-    const int code = StrToIntDef(line.substr(0, line.find('|')));
+  for (const SectionRecord& line : printout.Of(10, "TerminationStatementReport")) {
+    const int code = StrToIntDef(line["C4"]);
     const bool ofNotice = code == evento::kAvisoIndenizado || code == evento::k13SobreAviso ||
                           code == evento::kFeriasSobreAviso || code == evento::kMultaFgts;
-    if (ofNotice) lines.push_back(std::move(line));
+    if (!ofNotice) continue;
+    std::string amount = line["C2"];
+    const std::string& text = line["C5"];
+    if (const auto at = text.find(kInformative); amount.empty() && at != std::string::npos) {
+      amount = text.substr(at + kInformative.size(), text.size() - at - kInformative.size() - 1);
+    }
+    lines.push_back(line["C4"] + "|" + line["C1"] + "|" + amount);
   }
   return lines;
 }
@@ -761,8 +770,10 @@ TEST_F(TerminationSimulationTest, AFailedCalculationIsShownAndTheRunSaysThatItPr
 TEST_F(TerminationSimulationTest, TheFormRefusesAnFgtsBalanceThatTheCalculationCouldNotStore) {
   const Printout largest = Simulate({"pSaldoFGTS=99999999"});
   EXPECT_EQ(largest.exit, ExitCode::Done) << largest.Said();
-  EXPECT_THAT(largest.Lines(10, {"C4", "C0", "C2"}, "TerminationStatementReport"),
-              Contains(Format("%d|100.000.627,00|40.000.250,80", {evento::kMultaFgts})));
+  // The fine is informative, so its amount stands beside its description.
+  EXPECT_THAT(largest.Lines(10, {"C4", "C0", "C5"}, "TerminationStatementReport"),
+              Contains(Format("%d|100.000.627,00|Multa Rescisória do FGTS (informativo: 40.000.250,80)",
+                              {evento::kMultaFgts})));
 
   const Printout refused = Simulate({"pSaldoFGTS=100000000"});
   EXPECT_EQ(refused.exit, ExitCode::WrongUsage);
