@@ -78,7 +78,7 @@ void CheckLookup(const TnFraControle& editor) {
   const auto& lookup = editor.Item().Definition().lookup;
   if (!lookup || editor.Item().IsNull()) return;
 
-  std::string filter = FilterInterval(lookup->column, editor.GetAsString(), FilterForm::Plain);
+  SqlFragment filter = FilterInterval(lookup->column, editor.GetAsString(), FilterForm::Plain);
   if (editor.OnDepoisCriarFiltro) editor.OnDepoisCriarFiltro(filter);
   if (!PegarTemRegistro(lookup->table, filter)) {
     throw Exception(Format("o código %s não foi encontrado.", {editor.GetAsString()}));

@@ -13,6 +13,7 @@
 #include "platform/core/error.h"
 #include "platform/core/text.h"
 #include "platform/core/value.h"
+#include "platform/data/sql_fragment.h"
 #include "platform/report/definition.h"
 
 namespace folha {
@@ -62,9 +63,9 @@ class TnpqParamItem {
   TnpqParamItem AsTyped() const;
 
   /// " AND " and the condition that `column` is in the code list, or is the key; empty for a blank list.
-  std::string Filter(std::string_view column) const;
+  SqlFragment Filter(std::string_view column) const;
   /// The same, but empty unless the parameter holds a key.
-  std::string KeyFilter(std::string_view column) const;
+  SqlFragment KeyFilter(std::string_view column) const;
 
  private:
   ParamDefinition definition_;
@@ -121,7 +122,7 @@ class TnFraControle {
   /// Shown to the user who gives the parameter another value than its default.
   std::string notice;
   /// Lets a report narrow, by an SQL condition, the rows that a lookup accepts.
-  std::function<void(std::string& filter)> OnDepoisCriarFiltro;
+  std::function<void(SqlFragment& filter)> OnDepoisCriarFiltro;
 
  private:
   TnpqPowerParam& form_;

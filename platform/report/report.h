@@ -63,7 +63,7 @@ struct ReportEvents {
   /// printing. May print further sections.
   std::function<void(int section)> OnAfterSection;
   /// Asked once per separator, counted from 0, for the query that lists the values of `column`.
-  std::function<void(std::string_view column, std::string& sql, int separator)> OnSQLSeparador;
+  std::function<void(std::string_view column, SqlFragment& sql, int separator)> OnSQLSeparador;
   /// Asked for each key, with the parameters already set to it, whether it gets an output.
   std::function<void(bool& generate)> OnListaValueParamsSeparador;
 };

@@ -26,14 +26,15 @@ DateRange TerminationMonths(TnClientDataSet& main) {
 
 }  // namespace
 
-std::string NarrowedToOwnUnion(std::string_view query) {
-  if (query.find(sql::kExceptionJoin) == std::string_view::npos) {
+SqlFragment NarrowedToOwnUnion(const SqlFragment& query) {
+  if (query.Text().find(sql::kExceptionJoin) == std::string::npos) {
     throw Exception(
         Format("A consulta principal do relatório não tem a junção \"%s\", que o relatório restringe "
                "ao sindicato do funcionário.",
                {sql::kExceptionJoin}));
   }
-  return ReplaceAll(query, sql::kExceptionJoin, sql::kOwnUnionExceptionJoin);
+  return SqlFragment(ReplaceAll(query.Text(), sql::kExceptionJoin, sql::kOwnUnionExceptionJoin),
+                     query.Bindings());
 }
 
 StatementReport::StatementReport(TnrwReport& report, const StatementTraits& traits)

@@ -13,7 +13,7 @@ namespace folha::statement {
 /// The main query with its join of the union's average exceptions narrowed to the employee's own union.
 /// Throws when the query has no such join: without the narrowing an event would be listed once for every
 /// union that has an exception for its average.
-std::string NarrowedToOwnUnion(std::string_view query);
+SqlFragment NarrowedToOwnUnion(const SqlFragment& query);
 
 /// What the termination statement and its two summaries have in common: all but the rules of their forms.
 class StatementReport : public TnrwBaseDll {

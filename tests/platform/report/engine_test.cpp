@@ -287,7 +287,7 @@ TEST_F(EngineTest, QueryDirectivesLetNoTypedTextIntoTheSql) {
   const NameMap<std::string> fragments{{"inner", "{when pMode=1,2 !pCodes:A}{when pMode!=2:B}"},
                                        {"loop", "{use loop}"}};
 
-  EXPECT_EQ(ExpandQuery("<{use inner}{in C pCodes}>", fragments, form), "<A>");
+  EXPECT_EQ(ExpandQuery("<{use inner}{in C pCodes}>", fragments, form).Text(), "<A>");
   EXPECT_THROW(ExpandQuery("{use loop}", fragments, form), Exception);
   form.SetValues("pCodes", "1) or (1=1");
   EXPECT_THAT([&] { ExpandQuery("{in C pCodes}", fragments, form); },

@@ -393,9 +393,11 @@ TEST_F(StatementRun, TheSamplesTerminationsAddUpInEveryOrder) {
 }
 
 TEST(StatementQuery, NarrowsTheUnionExceptionsToTheEmployeesUnionOrStops) {
-  const std::string narrowed = statement::NarrowedToOwnUnion(
-      "LEFT JOIN X s0_Sindexcecaomedia ON s0_Evento.CODIGOEVENTO = s0_Sindexcecaomedia.CODIGOEVENTO WHERE 1 "
-      "= 1");
+  const std::string narrowed =
+      statement::NarrowedToOwnUnion(SqlFragment("LEFT JOIN X s0_Sindexcecaomedia ON s0_Evento.CODIGOEVENTO = "
+                                                "s0_Sindexcecaomedia.CODIGOEVENTO WHERE 1 "
+                                                "= 1"))
+          .Text();
   EXPECT_THAT(
       narrowed,
       HasSubstr("CODIGOEVENTO and s0_Funcsindicato.CODIGOSIND = s0_Sindexcecaomedia.Codigosind WHERE"));
