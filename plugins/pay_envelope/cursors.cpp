@@ -42,6 +42,7 @@ Cursors CarregarDadosEnvelope(const TnpqPowerParam& params, const TnBackupParame
   values.Set("pCodigoPerCalculo", first.Period());
   values.Set("pCompetIni", first.dataInicialFolha.AsDate());
   values.Set("pCompetFim", first.dataFinalFolha.AsDate());
+  values.Set("pPensaoFerias", estrut::kPensaoFerias);
   const auto open = [&](std::string_view text, std::string_view furtherKeys = {}) {
     return Indexed(ExecutarSQL(FormatSql(text, {filter, sql::kPeriodCondition, ofPayroll}), values),
                    furtherKeys);

@@ -294,6 +294,22 @@ TEST_F(EngineTest, QueryDirectivesLetNoTypedTextIntoTheSql) {
               ThrowsMessage<Exception>(HasSubstr("1) or (1=1")));
 }
 
+TEST_F(EngineTest, AReportPutsItsOwnTextInPlaceOfANamedFragment) {
+  TnDMReport& module = Define(R"(
+      fragments = { picked = "SELECT 1 AS G UNION SELECT 2" }
+      query = [{ name = "Q", sql = "SELECT G FROM ({use picked}) X ORDER BY G" }]
+      listing = { detail = [9] }
+      section = [{ number = 9, height = 10 }])");
+  TnrwReport& report = module.Report();
+  report.OverrideFragment("PICKED", "SELECT 3 AS G");
+  EXPECT_THAT([&] { report.OverrideFragment("unknown", "1"); },
+              ThrowsMessage<Exception>(HasSubstr("unknown")));
+
+  report.BeginRun();
+  EXPECT_EQ(report.GetQueries(0).RecordCount(), 1);
+  EXPECT_EQ(report.GetQueries(0)["G"].AsInteger(), 3);
+}
+
 TEST_F(EngineTest, ABrokenDefinitionIsNamedWithItsLine) {
   const std::pair<const char*, const char*> cases[] = {
       {"\ntitle = ", "Sample.toml:2:"},
