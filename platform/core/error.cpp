@@ -14,9 +14,8 @@ const char* Exception::what() const noexcept {
 }
 
 void Exception::Attach(std::string_view later) {
-  std::string whole = what();
-  whole += '\n';
-  whole += later;
+  std::string whole;
+  whole.append(what()).append(1, '\n').append(later);
   whole_ = std::move(whole);
 }
 
