@@ -6,6 +6,7 @@
 
 #include "platform/data/sql.h"
 #include "platform/payroll/codes.h"
+#include "platform/payroll/labour_law.h"
 
 namespace folha::host {
 namespace {
@@ -177,7 +178,7 @@ void TnPylDPPontoApuracao::AddTotals(const Values& employee, const WorkedHours& 
   add(evento::kSalario, "Horas Normais", hours.normal);
   add(evento::kHorasExtras50, "Horas Extras 50%", hours.overtime);
   add(evento::kHorasExtras100, "Horas Extras 100%", hours.restDayWork);
-  add(evento::kAdicionalNoturno, "Adicional Noturno", hours.night);
+  add(evento::kAdicionalNoturno, "Adicional Noturno", ReducedNightMinutes(hours.night));
   add(evento::kFaltas, "Faltas e Atrasos", hours.missing);
 }
 

@@ -421,6 +421,8 @@ namespace sit_periodo {
 inline constexpr int kAberto = 1;
 inline constexpr int kQuitado = 2;
 inline constexpr int kQuitadoRescisao = 3;
+inline constexpr int kQuitadoAfastamento = 5;  ///< More than six months on benefit (CLT art. 133, IV).
+inline constexpr int kQuitadoLicenca = 6;      ///< More than 30 days of paid leave (CLT art. 133, II, III).
 inline constexpr int kQuitadoColetivas = 7;
 }  // namespace sit_periodo
 

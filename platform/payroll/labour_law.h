@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/date.h"
 
@@ -30,6 +31,15 @@ inline constexpr double kMutualAgreementShare = 0.5;
 
 /// The days by which a vacation is announced before it starts (CLT art. 135).
 inline constexpr int kVacationNoticeDays = 30;
+
+/// A night hour lasts 52 minutes and 30 seconds (CLT art. 73 § 1).
+inline constexpr double kNightHourMinutes = 52.5;
+
+/// The minutes that so many minutes of the clock worked at night count for, to the nearest whole minute: a
+/// night from 22:00 to 05:00 is worth eight hours.
+inline int ReducedNightMinutes(int clockMinutes) {
+  return static_cast<int>(std::lround(clockMinutes * 60 / kNightHourMinutes));
+}
 
 /// The last day of an acquisition period that nothing has cut short or prolonged (CLT art. 130).
 inline Date FullPeriodEnd(Date start) { return start.AddYears(1) - 1; }

@@ -105,8 +105,7 @@ double TermData::CalcularAvosPeriodoAquisitivo(const Termination& termination,
     if (const Value& counting = agreement["ContrPerAquis"]; !counting.IsNull()) {
       served.counting = counting.AsInteger();
     }
-    if (const Value& days = agreement["DiasAvoFerias"]; !days.IsNull())
-      served.daysPerTwelfth = days.AsInteger();
+    served.daysPerTwelfth = DaysThatEarnATwelfth(agreement["DiasAvoFerias"]);
   }
   const auto& contractType = OpenOrRefresh(contractType_, "TipoContrato03", {main_["CodigoTipoContr"]});
   if (!contractType.IsEmpty()) served.proportionalByDay = contractType["ProporcCalculoFeriasDia"].AsBoolean();

@@ -83,6 +83,7 @@ void AddVacations(const Job& job, Settlement& settlement, const Remuneration& re
   const Contract& contract = sheet.Employee();
   const VacationsDue due(contract, last, noticeEnd);
   settlement.vacationTwelfths = due.proportionalTwelfths;
+  settlement.supersededPeriods = due.superseded;
 
   double total = 0;
   for (const PeriodDue& period : due.periods) {

@@ -29,6 +29,7 @@ struct VacationPaid {
 struct Settlement {
   PaySheet sheet;
   std::vector<VacationPaid> vacations;
+  std::vector<Date> supersededPeriods;  ///< `VacationsDue::superseded`.
   int salaryDays = 0;
   int noticeDays = 0;  ///< Paid or deducted.
   int vacationTwelfths = 0;

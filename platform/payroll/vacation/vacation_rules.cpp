@@ -19,11 +19,29 @@ constexpr std::string_view kDaysPerTwelfth = R"(
      WHERE CODIGOSIND = :UnionCode AND DATAINICIAL <= :Day
      ORDER BY DATAINICIAL DESC LIMIT 1)";
 
+constexpr std::string_view kSettleLostPeriod = R"(
+    UPDATE PERIODOAQUIS SET SITPERIODO = :Situation, DATAFINAL = :LastDay
+     WHERE CODIGOEMPRESA = :Company AND CODIGOFUNCCONTR = :Contract AND DATAINICIAL = :PeriodStart)";
+
+constexpr std::string_view kDropMovedPeriods = R"(
+    DELETE FROM PERIODOAQUIS
+     WHERE CODIGOEMPRESA = :Company AND CODIGOFUNCCONTR = :Contract AND DATAINICIAL > :PeriodStart
+       AND DATAINICIAL <> :Return AND SITPERIODO = :Open)";
+
+constexpr std::string_view kOpenPeriodFromReturn = R"(
+    INSERT INTO PERIODOAQUIS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAFINAL, SITPERIODO)
+    VALUES (:Company, :Contract, :Return, :LastDay, :Open)
+        ON CONFLICT (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL) DO NOTHING)";
+
 Value BonusColumn(int code, std::string_view column) {
   return PegarValorCampo("ASSIDUIDADE", column, "CODIGOASSIDUIDADE = :Code", {code});
 }
 
 }  // namespace
+
+int DaysThatEarnATwelfth(const Value& agreed) {
+  return agreed.IsNull() || agreed.AsInteger() <= 0 ? kDaysThatMakeAMonth : agreed.AsInteger();
+}
 
 int CalcularAvosFerias(const ServedPeriod& period) {
   const Date last = period.last - period.militaryServiceDays;
@@ -31,12 +49,13 @@ int CalcularAvosFerias(const ServedPeriod& period) {
 
   const Date origin =
       period.counting == contagem_avos::kCalendario ? period.first.FirstOfMonth() : period.first;
+  const int daysPerTwelfth = DaysThatEarnATwelfth(period.daysPerTwelfth);
   int twelfths = 0;
   for (int month = 0; twelfths < kTwelfthsInAYear && origin.AddMonths(month) <= last; ++month) {
     const Date from = std::max(origin.AddMonths(month), period.first);
     const Date to = std::min(origin.AddMonths(month + 1) - 1, last);
     const bool whole = from == origin.AddMonths(month) && to + 1 == origin.AddMonths(month + 1);
-    if (whole || to - from + 1 >= std::max(period.daysPerTwelfth, 1)) ++twelfths;
+    if (whole || to - from + 1 >= daysPerTwelfth) ++twelfths;
   }
   return twelfths;
 }
@@ -111,6 +130,57 @@ LeaveDays DiasAfastamento(int company, int contract, Date first, Date last) {
     }
   }
   return away;
+}
+
+std::optional<LostVacation> VacationLostIn(int company, int contract, Date first, Date last) {
+  // More than six months: months of thirty days, as a month of pay has.
+  constexpr int kMostDaysOnBenefit = 6 * kDaysOfPay;
+  constexpr int kMostDaysOfPaidLeave = 30;
+  int onBenefit = 0;
+  int paidLeave = 0;
+  const Cursor leaves = ExecutarSQL("Afastamento04", {company, contract, last, first});
+  for (const auto& leave : *leaves) {
+    const int kind = leave["TipoSit"].AsInteger();
+    const bool benefit = kind == tipo_situacao::kAuxilioDoenca || kind == tipo_situacao::kAcidenteTrabalho;
+    if (!benefit && kind != tipo_situacao::kLicencaRemunerada) continue;
+
+    const Date start = leave["DataAfast"].AsDate() + (benefit ? leave["DiasLicMedica"].AsInteger() : 0);
+    const Date end = leave["DataTermino"].AsDate();
+    const int days = std::max((end.IsZero() ? last : std::min(end, last)) - std::max(start, first) + 1, 0);
+    const Date returnDay = end.IsZero() ? Date() : end + 1;
+    if (benefit && (onBenefit += days) > kMostDaysOnBenefit) {
+      return LostVacation{sit_periodo::kQuitadoAfastamento, returnDay};
+    }
+    if (!benefit && (paidLeave += days) > kMostDaysOfPaidLeave) {
+      return LostVacation{sit_periodo::kQuitadoLicenca, returnDay};
+    }
+  }
+  return std::nullopt;
+}
+
+int PeriodSituation(int company, int contract, Date periodStart) {
+  const int stored = PeriodColumn(company, contract, periodStart, "SITPERIODO").AsInteger();
+  if (stored != sit_periodo::kAberto) return stored;
+  const Date last = PeriodColumn(company, contract, periodStart, "DATAFINAL").AsDate();
+  const auto lost = VacationLostIn(company, contract, periodStart, last);
+  return lost ? lost->situation : stored;
+}
+
+Date RecountAcquisitionPeriods(int company, int contract, Date periodStart, Date day) {
+  for (;;) {
+    const Value last = PeriodColumn(company, contract, periodStart, "DATAFINAL");
+    if (last.IsNull()) return periodStart;
+    const auto lost = VacationLostIn(company, contract, periodStart, std::min(last.AsDate(), day));
+    if (!lost || lost->returnDay.IsZero() || lost->returnDay > day) return periodStart;
+
+    ExecutarSQLDireto(kSettleLostPeriod,
+                      {lost->situation, lost->LastDay(last.AsDate()), company, contract, periodStart});
+    ExecutarSQLDireto(kDropMovedPeriods,
+                      {company, contract, periodStart, lost->returnDay, sit_periodo::kAberto});
+    ExecutarSQLDireto(kOpenPeriodFromReturn, {company, contract, lost->returnDay,
+                                              FullPeriodEnd(lost->returnDay), sit_periodo::kAberto});
+    periodStart = lost->returnDay;
+  }
 }
 
 int PegarCodigoAssiduidade(int company, int contract, Date date) {

@@ -32,8 +32,8 @@ SimulatedVacation LerParametrosSimulacao(TnpqPowerParam& params);
 
 /// Fills the form's dates to disregard with the union's, unless the user has typed any.
 void SugerirDatasDesconsiderar(TnpqPowerParam& form);
-/// What the form holds of the dates that the union would propose for the vacation it describes. The clerk
-/// may not have typed them, so they are said; empty when there are none.
+/// The union's dates that the form proposed and the receipt will disregard, each once, for the clerk has not
+/// typed them and is told; empty when there are none.
 std::string DatasDesconsiderarPropostas(TnpqPowerParam& form);
 
 }  // namespace folha::vacation

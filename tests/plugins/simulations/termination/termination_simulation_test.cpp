@@ -325,6 +325,48 @@ TEST_F(TerminationSimulationTest, TheStatementAndTheTrctShowWhatADismissalWouldP
   EXPECT_THAT(before.ChangedTables(), IsEmpty());
 }
 
+TEST_F(TerminationSimulationTest, AConventionSilentOnTheDaysThatEarnATwelfthLeavesTheLawsFifteen) {
+  // Seven whole months of the period from 01/03/2025 and two days of October; the 36 days of notice reach
+  // 07/11/2025 and earn October whole.
+  const struct {
+    const char* name;
+    const char* agreement;
+    const char* paid;  // Proportional days, and those of the notice.
+  } kCases[] = {
+      {"null", "UPDATE SINDCONVENCAO SET DIASAVOFERIAS = NULL", "240|17,5;243|2,5"},
+      {"zero", "UPDATE SINDCONVENCAO SET DIASAVOFERIAS = 0", "240|17,5;243|2,5"},
+      {"two days, so that October's two count", "UPDATE SINDCONVENCAO SET DIASAVOFERIAS = 2",
+       "240|20;243|2,5"},
+  };
+  for (const auto& [name, agreement, paid] : kCases) {
+    Sql(agreement);
+    EXPECT_EQ(Join(WhileSimulating({"pData=02/10/2025"}, R"(
+                  SELECT CODIGOEVENTO, REFEREVENTO FROM RESCISAOEVENTO
+                   WHERE CODIGOFUNCCONTR = 1 AND CODIGOEVENTO IN (240, 243) ORDER BY 1)"),
+                   ";"),
+              paid)
+        << name;
+  }
+}
+
+TEST_F(TerminationSimulationTest,
+       APeriodWithMoreThanSixMonthsOnBenefitGivesNoVacationAndTheNextStartsOnTheReturn) {
+  // Of the period from 01/03/2024, eight months on sickness benefit to 31/10/2024: the next period runs from
+  // 01/11/2024 and has, by 15/10/2025, eleven months and fifteen days, twelve twelfths; the 36 days of notice
+  // reach into November, and earn one more.
+  Sql("INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, DATATERMINO, CODIGOSIT) "
+      "VALUES (1, 1, '2024-03-01', '2024-10-31', 3)");
+  EXPECT_EQ(Join(WhileSimulating({}, R"(
+                SELECT CODIGOEVENTO, REFEREVENTO FROM RESCISAOEVENTO
+                 WHERE CODIGOFUNCCONTR = 1 AND CODIGOEVENTO IN (230, 240, 243) ORDER BY 1)"),
+                 ";"),
+            "240|30;243|2,5");
+  EXPECT_THAT(WhileSimulating({}, R"(SELECT DATAINICIAL, DATAFINAL, SITPERIODO FROM PERIODOAQUIS
+                                      WHERE CODIGOFUNCCONTR = 1 ORDER BY 1)"),
+              ElementsAre("01/03/2024|31/10/2024|5", "01/11/2024|31/10/2025|3"));
+  EXPECT_THAT(before.ChangedTables(), ElementsAre("AFASTAMENTO"));
+}
+
 // Contracts are simulated in their order: 15 has a termination already.
 TEST_F(TerminationSimulationTest, AnEmployeeWithATerminationStopsTheRunAndKeepsTheDocumentsBefore) {
   const auto name = [this](int contract) {
