@@ -70,8 +70,9 @@ constexpr std::string_view kBasesSql = R"(
 
 constexpr std::array<std::string_view, 4> kAmounts{"BASEINSS", "VALORINSS", "BASEFGTS", "VALORFGTS"};
 
-std::string CodeFilter(std::string_view column, int code) {
-  return code == 0 ? "" : Format(" AND %s = %d", {column, code});
+SqlFragment CodeFilter(std::string_view column, int code) {
+  if (code == 0) return {};
+  return SqlFragment(Format(" AND %s = ?", {column}), {code});
 }
 
 Cursor OpenBases(const SefipRequest& request) {
