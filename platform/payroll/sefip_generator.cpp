@@ -188,11 +188,20 @@ void TpylOSefip::GenSefip(const SefipRequest& request) const {
   const Cursor bases = OpenBases(request);
   // A declaration of no one is not what was asked for, unless the file says that there was no one: whoever
   // chose the employees is told instead.
+  const std::string competence = FormatDateTime("mm/yyyy", request.competence);
   if (bases->IsEmpty() && request.fileType != kSefipSemMovimento) {
     return report.MsgMensagem(
         MessageType::Notice,
         Format("Nenhum empregado a declarar na competência %s: o arquivo %s não foi gerado.",
-               {FormatDateTime("mm/yyyy", request.competence), FileName(request)}));
+               {competence, FileName(request)}));
+  }
+  // Nor is a declaration of no movement one that lists whom it declares: it would say two things at once.
+  if (!bases->IsEmpty() && request.fileType == kSefipSemMovimento) {
+    return report.MsgMensagem(
+        MessageType::Notice,
+        Format("A competência %s tem %d empregado(s) a declarar, e um arquivo \"Sem movimento\" declara que "
+               "não há nenhum: o arquivo %s não foi gerado.",
+               {competence, bases->RecordCount(), FileName(request)}));
   }
   report.WriteFile(FileName(request),
                    "SEFIP: arquivo para conferência, que não pode ser transmitido\n\nPEDIDO\n" +

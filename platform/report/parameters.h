@@ -74,17 +74,30 @@ class TnpqParamItem {
   SeparatorControl separator_;
 };
 
-/// A value that the form refuses.
+/// A value that the form refuses. Its message names the parameter, as "pName: reason".
 class EParamRefused : public Exception {
  public:
   EParamRefused(std::string_view param, std::string_view message);
+  /// The refusal of a text that the user typed, which the message quotes as "pName='typed': reason", cut
+  /// and with the bytes that are no text escaped (Shown); so does the reason wherever it quotes it.
+  EParamRefused(std::string_view param, std::string_view typed, std::string_view message);
   ~EParamRefused() override;
+
+  const std::string& Param() const { return param_; }
+  /// Why, without the parameter.
+  const std::string& Reason() const { return reason_; }
+
+ private:
+  std::string param_;
+  std::string reason_;
 };
 
-/// What a parameter hook throws to reject the value of one parameter.
+/// What a report throws to reject the value of one parameter, in a hook or in its run: the message quotes
+/// the parameter's text as the user left it.
 class EnParam : public EParamRefused {
  public:
-  EnParam(const TnpqParamItem& item, std::string_view message) : EParamRefused(item.Name(), message) {}
+  EnParam(const TnpqParamItem& item, std::string_view message)
+      : EParamRefused(item.Name(), item.AsTyped().GetAsString(), message) {}
   ~EnParam() override;
 };
 
@@ -119,8 +132,6 @@ class TnFraControle {
   bool ItemEnabled(int index) const { return !disabledItems_.contains(index); }
   void SetItemEnabled(int index, bool enabled);
 
-  /// Shown to the user who gives the parameter another value than its default.
-  std::string notice;
   /// Lets a report narrow, by an SQL condition, the rows that a lookup accepts.
   std::function<void(SqlFragment& filter)> OnDepoisCriarFiltro;
 

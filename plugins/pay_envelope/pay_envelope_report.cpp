@@ -84,7 +84,6 @@ void TPayEnvelopeReport::DepoisConfigurar(TnpqPowerParam& form) {
     control->onChange = [control] { RecusarSeparadorGrupo(*control); };
   }
   cursors_.reset();
-  AvisosArredondamento(form);
 }
 
 void TPayEnvelopeReport::DoParamChange(TnpqParamItem& param) {
