@@ -46,7 +46,8 @@ class TnpqParamItem {
   /// Null when blank, else a value of the parameter's own type.
   Value GetValue() const;
 
-  void SetAsString(std::string_view text) { text_ = text; }
+  // Through a copy: GCC 12 at -O2 warns of an overlap that cannot happen when a view is assigned here.
+  void SetAsString(std::string_view text) { text_ = std::string(text); }
 
   bool Visible() const { return !definition_.hidden; }
   void SetVisible(bool visible) { definition_.hidden = !visible; }
