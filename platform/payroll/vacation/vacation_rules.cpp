@@ -37,6 +37,35 @@ Value BonusColumn(int code, std::string_view column) {
   return PegarValorCampo("ASSIDUIDADE", column, "CODIGOASSIDUIDADE = :Code", {code});
 }
 
+/// The leaves that may cost a period its vacation (CLT art. 133, II and IV).
+enum class Stoppage { None, Benefit, PaidLeave };
+
+Stoppage StoppageOf(const TnClientDataSet& leave) {
+  switch (leave["TipoSit"].AsInteger()) {
+    case tipo_situacao::kAuxilioDoenca:
+    case tipo_situacao::kAcidenteTrabalho: return Stoppage::Benefit;
+    case tipo_situacao::kLicencaRemunerada: return Stoppage::PaidLeave;
+    default: return Stoppage::None;
+  }
+}
+
+/// The day on which an employee whose leave ended on the eve of `day` comes back to work: a leave of the same
+/// kind that runs on from that day, as an extended benefit is recorded, keeps him away. Zero while he is.
+Date ReturnToService(int company, int contract, Stoppage kind, Date day) {
+  for (;;) {
+    Date further = day;
+    const Cursor leaves = ExecutarSQL("Afastamento04", {company, contract, day, day});
+    for (const auto& leave : *leaves) {
+      if (StoppageOf(leave) != kind) continue;
+      const Date end = leave["DataTermino"].AsDate();
+      if (end.IsZero()) return Date();
+      further = std::max(further, end + 1);
+    }
+    if (further == day) return day;
+    day = further;
+  }
+}
+
 }  // namespace
 
 int DaysThatEarnATwelfth(const Value& agreed) {
@@ -140,20 +169,19 @@ std::optional<LostVacation> VacationLostIn(int company, int contract, Date first
   int paidLeave = 0;
   const Cursor leaves = ExecutarSQL("Afastamento04", {company, contract, last, first});
   for (const auto& leave : *leaves) {
-    const int kind = leave["TipoSit"].AsInteger();
-    const bool benefit = kind == tipo_situacao::kAuxilioDoenca || kind == tipo_situacao::kAcidenteTrabalho;
-    if (!benefit && kind != tipo_situacao::kLicencaRemunerada) continue;
+    const Stoppage kind = StoppageOf(leave);
+    if (kind == Stoppage::None) continue;
 
+    const bool benefit = kind == Stoppage::Benefit;
     const Date start = leave["DataAfast"].AsDate() + (benefit ? leave["DiasLicMedica"].AsInteger() : 0);
     const Date end = leave["DataTermino"].AsDate();
     const int days = std::max((end.IsZero() ? last : std::min(end, last)) - std::max(start, first) + 1, 0);
-    const Date returnDay = end.IsZero() ? Date() : end + 1;
-    if (benefit && (onBenefit += days) > kMostDaysOnBenefit) {
-      return LostVacation{sit_periodo::kQuitadoAfastamento, returnDay};
-    }
-    if (!benefit && (paidLeave += days) > kMostDaysOfPaidLeave) {
-      return LostVacation{sit_periodo::kQuitadoLicenca, returnDay};
-    }
+    const auto lost = [&](int situation) {
+      return LostVacation{situation,
+                          end.IsZero() ? Date() : ReturnToService(company, contract, kind, end + 1)};
+    };
+    if (benefit && (onBenefit += days) > kMostDaysOnBenefit) return lost(sit_periodo::kQuitadoAfastamento);
+    if (!benefit && (paidLeave += days) > kMostDaysOfPaidLeave) return lost(sit_periodo::kQuitadoLicenca);
   }
   return std::nullopt;
 }

@@ -82,7 +82,7 @@ LeaveDays DiasAfastamento(int company, int contract, Date first, Date last);
 /// starts on the return to work (§ 2).
 struct LostVacation {
   int situation = 0;  ///< `sit_periodo::kQuitadoAfastamento` or `sit_periodo::kQuitadoLicenca`.
-  Date returnDay;     ///< Zero while the leave runs on.
+  Date returnDay;     ///< The first day back at work; zero while the employee is still away.
 
   /// The last day of the period that lost its vacation.
   Date LastDay(Date periodLast) const { return returnDay.IsZero() ? periodLast : returnDay - 1; }

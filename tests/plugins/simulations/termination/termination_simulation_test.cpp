@@ -620,19 +620,43 @@ TEST_F(TerminationSimulationTest, AConventionSilentOnTheDaysThatEarnATwelfthLeav
 
 TEST_F(TerminationSimulationTest,
        APeriodWithMoreThanSixMonthsOnBenefitGivesNoVacationAndTheNextStartsOnTheReturn) {
-  // Of the period from 01/03/2024, eight months on sickness benefit to 31/10/2024: the next period runs from
-  // 01/11/2024 and has, by 15/10/2025, eleven months and fifteen days, twelve twelfths; the 36 days of notice
-  // reach into November, and earn one more.
-  Sql("INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, DATATERMINO, CODIGOSIT) "
-      "VALUES (1, 1, '2024-03-01', '2024-10-31', 3)");
-  EXPECT_EQ(Join(WhileSimulating({}, R"(
-                SELECT CODIGOEVENTO, REFEREVENTO FROM RESCISAOEVENTO
-                 WHERE CODIGOFUNCCONTR = 1 AND CODIGOEVENTO IN (230, 240, 243) ORDER BY 1)"),
-                 ";"),
-            "240|30;243|2,5");
-  EXPECT_THAT(WhileSimulating({}, R"(SELECT DATAINICIAL, DATAFINAL, SITPERIODO FROM PERIODOAQUIS
-                                      WHERE CODIGOFUNCCONTR = 1 ORDER BY 1)"),
-              ElementsAre("01/03/2024|31/10/2024|5", "01/11/2024|31/10/2025|3"));
+  // The period from 01/03/2024 is on sickness benefit from its first day. The 36 days of notice after
+  // 15/10/2025 reach 20/11/2025, and earn November.
+  const struct {
+    const char* name;
+    const char* leaves;
+    const char* paid;  // Proportional days, and those of the notice.
+    std::vector<std::string> periods;
+  } kCases[] = {
+      // The next period has eleven months and fifteen days, twelve twelfths.
+      {"eight months to 31/10/2024",
+       "(1, 1, '2024-03-01', '2024-10-31', 3)",
+       "240|30;243|2,5",
+       {"01/03/2024|31/10/2024|5", "01/11/2024|31/10/2025|3"}},
+      // The benefit, extended by a record of its own, keeps the employee away to 31/12/2024: the next period
+      // has nine months and fifteen days, ten twelfths.
+      {"seven months, extended by three more",
+       "(1, 1, '2024-03-01', '2024-09-30', 3), (1, 1, '2024-10-01', '2024-12-31', 3)",
+       "240|25;243|2,5",
+       {"01/03/2024|31/12/2024|5", "01/01/2025|31/12/2025|3"}},
+  };
+  for (const auto& [name, leaves, paid, periods] : kCases) {
+    Sql(std::string(
+            "DELETE FROM AFASTAMENTO WHERE CODIGOFUNCCONTR = 1 AND CODIGOSIT = 3; "
+            "INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, DATATERMINO, CODIGOSIT) "
+            "VALUES ") +
+        leaves);
+    EXPECT_EQ(Join(WhileSimulating({}, R"(
+                  SELECT CODIGOEVENTO, REFEREVENTO FROM RESCISAOEVENTO
+                   WHERE CODIGOFUNCCONTR = 1 AND CODIGOEVENTO IN (230, 240, 243) ORDER BY 1)"),
+                   ";"),
+              paid)
+        << name;
+    EXPECT_THAT(WhileSimulating({}, R"(SELECT DATAINICIAL, DATAFINAL, SITPERIODO FROM PERIODOAQUIS
+                                        WHERE CODIGOFUNCCONTR = 1 ORDER BY 1)"),
+                ElementsAreArray(periods))
+        << name;
+  }
   EXPECT_THAT(before.ChangedTables(), ElementsAre("AFASTAMENTO"));
 }
 

@@ -224,6 +224,7 @@ TEST_F(ReceiptValidation, EachEarlierReceiptOfAPeriodIsAPartOfItsSplit) {
       {"10, 10 and 10: none of fourteen, as soon as ten are left", "", {10, 10, 10}, "-yy"},
       {"15, then 4: a part under five", "", {15, 4}, "-y"},
       {"14, 8 and 8: the law's three parts", "", {14, 8, 8}, "---"},
+      {"5, 5 and 20: the long part may come last", "", {5, 5, 20}, "---"},
   };
   const Date mondays[] = {Day("06/10/2025"), Day("27/10/2025"), Day("17/11/2025"), Day("08/12/2025")};
   ForEach(cases, [&](const auto& situation) {
