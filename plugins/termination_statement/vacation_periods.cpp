@@ -53,9 +53,14 @@ void ImprimirPeriodosFerias(Context& context, const Termination& termination,
   printer.SetContinuation(Section::PeriodsHeader);
   for (const AcquisitionPeriod& period : periods) {
     const DateRange served = period.Served(termination);
+    // A cause that pays nothing of the running period, a just cause, shows none of its twelfths, as the
+    // header does.
+    const bool unpaid = served.last < period.dates.last && period.vacationDays == 0 &&
+                        StrToIntDef(termination.vacationTwelfths, -1) == 0;
     printer.SetColumns({DateToStr(served.first), DateToStr(served.last),
-                        FloatToStr(PeriodTwelfths(termination, period)), FormatMoney(period.vacationDays),
-                        FloatToStr(period.absenceDays), FloatToStr(period.leaveDays)});
+                        unpaid ? "0" : FloatToStr(PeriodTwelfths(termination, period)),
+                        FormatMoney(period.vacationDays), FloatToStr(period.absenceDays),
+                        FloatToStr(period.leaveDays)});
     if (!context.options.absences || period.absenceDays <= 0) {
       printer.ImprimirSecao(Section::PeriodLine);
       continue;

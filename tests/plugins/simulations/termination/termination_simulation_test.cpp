@@ -524,32 +524,6 @@ TEST_F(TerminationSimulationTest, TheStatementAndTheTrctShowWhatADismissalWouldP
   EXPECT_THAT(before.ChangedTables(), IsEmpty());
 }
 
-// Contract 1 has served ten months of 2025 and seven and a half of its acquisition period begun 01/03/2025.
-TEST_F(TerminationSimulationTest, TheHeaderShowsTheTwelfthsThatTheCausePays) {
-  using namespace host::sample;
-  const struct {
-    const char* name;
-    int cause;
-    const char* thirteenth;
-    const char* vacation;
-  } kCases[] = {
-      {"a dismissal pays every twelfth", kDismissal, "10", "8"},
-      {"a just cause pays none", kJustCause, "0", "0"},
-      {"both at fault are paid half the value of the same twelfths", kBothAtFault, "10", "8"},
-  };
-  for (const auto& [name, cause, thirteenth, vacation] : kCases) {
-    const Printout printout = Simulate({"pCodigoCausa=" + std::to_string(cause)});
-    EXPECT_EQ(printout.exit, ExitCode::Done) << name << printout.Said();
-    const auto header = std::ranges::find_if(printout.sections, [](const SectionRecord& section) {
-      return section.vars.contains("Step_1.Avos13Prop");
-    });
-    ASSERT_NE(header, printout.sections.end()) << name;
-    EXPECT_EQ((*header)["Step_1.Avos13Prop"], thirteenth) << name;
-    EXPECT_EQ((*header)["Step_1.AvosFeriasProp"], vacation) << name;
-  }
-  EXPECT_THAT(before.ChangedTables(), IsEmpty());
-}
-
 /// The acquisition periods that a statement prints, as "start|end|twelfths|days".
 Texts PeriodsPrinted(const Printout& printout) {
   constexpr int kPeriodLine = 17;
@@ -560,6 +534,36 @@ Texts PeriodsPrinted(const Printout& printout) {
     }
   }
   return printed;
+}
+
+// Contract 1 has served ten months of 2025 and seven and a half of its acquisition period begun 01/03/2025.
+TEST_F(TerminationSimulationTest, TheHeaderShowsTheTwelfthsThatTheCausePays) {
+  using namespace host::sample;
+  const struct {
+    const char* name;
+    int cause;
+    const char* thirteenth;
+    const char* vacation;
+    const char* runningPeriod;
+  } kCases[] = {
+      {"a dismissal pays every twelfth", kDismissal, "10", "8", "01/03/2025|15/10/2025|8|20,00"},
+      {"a just cause pays none", kJustCause, "0", "0", "01/03/2025|15/10/2025|0|0,00"},
+      {"both at fault are paid half the value of the same twelfths", kBothAtFault, "10", "8",
+       "01/03/2025|15/10/2025|8|20,00"},
+  };
+  for (const auto& [name, cause, thirteenth, vacation, runningPeriod] : kCases) {
+    const Printout printout = Simulate({"pCodigoCausa=" + std::to_string(cause)});
+    EXPECT_EQ(printout.exit, ExitCode::Done) << name << printout.Said();
+    const auto header = std::ranges::find_if(printout.sections, [](const SectionRecord& section) {
+      return section.vars.contains("Step_1.Avos13Prop");
+    });
+    ASSERT_NE(header, printout.sections.end()) << name;
+    EXPECT_EQ((*header)["Step_1.Avos13Prop"], thirteenth) << name;
+    EXPECT_EQ((*header)["Step_1.AvosFeriasProp"], vacation) << name;
+    EXPECT_THAT(PeriodsPrinted(printout), ElementsAre("01/03/2024|28/02/2025|12|30,00", runningPeriod))
+        << name;
+  }
+  EXPECT_THAT(before.ChangedTables(), IsEmpty());
 }
 
 // Contract 29, admitted on 29/02/2024, completes its first year on 28/02/2025 and begins the next period on
