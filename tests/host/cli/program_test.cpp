@@ -189,7 +189,13 @@ TEST_F(ProgramTest, ASplitPrintAppearsWholeWithItsOwnDocumentsOrNotAtAllWherever
   const auto drafted = [&] {
     std::size_t documents = 0;
     for (const std::string& name : FilesIn(folder.Path())) {
-      if (name.starts_with(".envelopes.folha-")) documents += FilesIn(folder / name).size();
+      if (!name.starts_with(".envelopes.folha-")) continue;
+      // The print may put its draft in place, or remove a killed run's, between the two looks.
+      std::error_code gone;
+      for (fs::directory_iterator entry(folder / name, gone), end; !gone && entry != end;
+           entry.increment(gone)) {
+        ++documents;
+      }
     }
     return documents;
   };
