@@ -101,6 +101,7 @@ std::optional<TRubricaItem> ItemBuilder::MontarRubrica(const FormField& field) c
     item.Armazenar(wording_.BlankReference(field.number), 0, 0);
   } else if (UsarFeriasVencidas(field.number)) {
     for (const OverdueEvent& event : termination_.overdue) draft.Store(event, event.value, 1, event.period);
+    AddEventsBeyondReceipts(draft);
   } else {
     AddEvents(draft);
   }
@@ -146,6 +147,23 @@ void ItemBuilder::AddOverdueEvent(Draft& draft, const TermEvent& event, double a
     }
   }
   draft.Store(event, rest, sign, termination_.overdue.empty() ? "" : termination_.overdue.back().period);
+}
+
+// The receipts show the overdue vacations, but the termination may pay on them an event that no receipt
+// holds, or more of one than the receipts hold: that part joins the latest period, so that each amount is
+// counted once.
+void ItemBuilder::AddEventsBeyondReceipts(Draft& draft) const {
+  const int field = draft.item.Campo();
+  const std::string& period =
+      termination_.overdue.empty() ? std::string() : termination_.overdue.back().period;
+  for (const TermEvent& event : termination_.events) {
+    const int sign = CampoTRCTDoEvento(event.homolognet, field, event.type, false);
+    if (sign == 0) continue;
+    const double paid = event.value * sign;
+    double beyond = paid - SomarFeriasVencidas(event.code);
+    if (rules_.roundsAmounts) beyond = RoundValor(beyond);
+    if (RoundValor(beyond) != 0 && (beyond > 0) == (paid > 0)) draft.Store(event, beyond, sign, period);
+  }
 }
 
 double ItemBuilder::SomarFeriasVencidas(int eventCode) const {

@@ -35,6 +35,7 @@ class ItemBuilder {
 
   void AddEvents(Draft& draft) const;
   void AddOverdueEvent(Draft& draft, const TermEvent& event, double amount, int sign) const;
+  void AddEventsBeyondReceipts(Draft& draft) const;
   double SomarFeriasVencidas(int eventCode) const;
   bool UsarFeriasVencidas(int field) const;
   bool ManterRubricaZerada(int field) const;
