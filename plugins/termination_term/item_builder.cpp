@@ -1,5 +1,6 @@
 #include "plugins/termination_term/item_builder.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/core/number.h"
@@ -181,9 +182,21 @@ TRubricaItem ItemBuilder::MontarRubricaDissidio(const FormField& field) const {
     const int sign = CampoTRCTDoEvento(kBaseHomolognet + field.number, field.number, difference.type,
                                        field.number >= campo_trct::kPrimeiraDeducao);
     const double amount = RoundValor(difference.value * sign);
-    if (amount != 0 && IsPaid(difference.type)) draft.Store(difference, amount, sign);
+    if (amount != 0 && IsPaid(difference.type) && !PaidInAFieldOfItsOwn(difference.code)) {
+      draft.Store(difference, amount, sign);
+    }
   }
   return std::move(draft.item);
+}
+
+// A complement may book a difference under its own event where that has a field, as the IRRF has: the field
+// shows it, and the differences leave it out.
+bool ItemBuilder::PaidInAFieldOfItsOwn(int eventCode) const {
+  return std::ranges::any_of(termination_.events, [&](const TermEvent& event) {
+    const int field = CampoDoEvento(event.homolognet, event.type);
+    return event.code == eventCode && RoundValor(event.value) != 0 &&
+           std::ranges::any_of(fields_, [&](const FormField& form) { return form.number == field; });
+  });
 }
 
 bool ItemBuilder::UsarFeriasVencidas(int field) const {

@@ -12,6 +12,7 @@ using ::testing::Contains;
 using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::EndsWith;
+using ::testing::HasSubstr;
 using ::testing::IsSupersetOf;
 using ::testing::Not;
 using ::testing::StartsWith;
@@ -217,6 +218,19 @@ TEST_F(TermItems, AgreementDifferencesHaveItemsOfTheirOwnAndTheNetValueOfTheirPa
   EXPECT_THAT(Cells(blank), IsSupersetOf({"95 Diferença Convenção Coletiva - Salário=",
                                           "115 Diferença Convenção Coletiva - INSS="}));
   EXPECT_THAT(Totals(blank), ElementsAre("", "", ""));
+
+  // The complement books the IRRF of the differences under the IRRF, which has a field of its own: the field
+  // shows it, and the differences do not again. 400,00 less 27,00 and 7,00 is the payroll's 366,00.
+  Sql(R"(INSERT INTO SINDDISSIDIOCALCULOPARCDET (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOSINDDISSIDIOEMP,
+                                                 CODIGOPERCALCULO, COMPLEMENTAR, CODIGOEVENTO, VALOREVENTO)
+         VALUES (1, 1, 70, 72, NULL, 910, 7);
+         UPDATE CALCULOEVENTO SET VALOREVENTO = 366 WHERE CODIGOPERCALCULO = 73 AND CODIGOEVENTO = 5020;)");
+  Pay({{kAbono, 100}, {kIrrf, 7}, {kLiquido, 93}});
+  const Printout own = Form(kTrct);
+  EXPECT_EQ(own.exit, ExitCode::Done) << own.Said();
+  EXPECT_THAT(Cells(own), IsSupersetOf({"114.1 IRRF=7,00", "115 Diferença Convenção Coletiva - INSS=27,00"}));
+  EXPECT_THAT(Cells(own), Not(Contains(HasSubstr("Coletiva - IRRF"))));
+  EXPECT_THAT(Totals(own), ElementsAre("400,00", "34,00", "366,00"));
 }
 
 TEST_F(TermItems, BlankFormListsEveryFieldAndRunsOnToASecondPage) {
