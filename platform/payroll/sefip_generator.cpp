@@ -70,8 +70,9 @@ constexpr std::string_view kBasesSql = R"(
 
 constexpr std::array<std::string_view, 4> kAmounts{"BASEINSS", "VALORINSS", "BASEFGTS", "VALORFGTS"};
 
-std::string CodeFilter(std::string_view column, int code) {
-  return code == 0 ? "" : Format(" AND %s = %d", {column, code});
+SqlFragment CodeFilter(std::string_view column, int code) {
+  if (code == 0) return {};
+  return SqlFragment(Format(" AND %s = ?", {column}), {code});
 }
 
 Cursor OpenBases(const SefipRequest& request) {
@@ -82,13 +83,13 @@ Cursor OpenBases(const SefipRequest& request) {
            FilterInterval(std::string(table) + ".CODIGOFUNCCONTR", request.contracts);
   };
   // The employees' filter is written for the transfers too, so that the server reads only theirs.
-  const std::string places = employees("L") + FilterInterval("L.CODIGOESTAB", request.establishments) +
+  const SqlFragment places = employees("L") + FilterInterval("L.CODIGOESTAB", request.establishments) +
                              FilterTextInterval("L.CLASSIFORGAN", request.units) +
                              CodeFilter("G.CODIGOFPAS", request.fpas);
-  const std::string sql =
-      Format(kBasesSql, {employees("C"), CodeFilter("CODIGOOUTEMP", request.serviceTaker),
-                         Format("%d, %d, %d", {evento::kInss, evento::kInssRetidoFerias, evento::kInss13}),
-                         Format("%d, %d, %d", {evento::kFgts, evento::kFgts13, evento::kFgtsAviso}), places});
+  const SqlFragment sql = FormatSql(
+      kBasesSql, {employees("C"), CodeFilter("CODIGOOUTEMP", request.serviceTaker),
+                  Format("%d, %d, %d", {evento::kInss, evento::kInssRetidoFerias, evento::kInss13}),
+                  Format("%d, %d, %d", {evento::kFgts, evento::kFgts13, evento::kFgtsAviso}), places});
   return ExecutarSQL(sql, TParams{{"First", month(request.firstCompetence).FirstOfMonth()},
                                   {"Last", month(request.lastCompetence).LastOfMonth()},
                                   {"Competence", request.competence}});

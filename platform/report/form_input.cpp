@@ -102,7 +102,7 @@ void CheckLookup(const TnFraControle& editor) {
   if (!lookup || editor.Item().IsNull() || editor.GetAsString() == editor.Item().Definition().defaultText)
     return;
 
-  std::string filter = FilterInterval(lookup->column, editor.GetAsString(), FilterForm::Plain);
+  SqlFragment filter = FilterInterval(lookup->column, editor.GetAsString(), FilterForm::Plain);
   if (editor.OnDepoisCriarFiltro) editor.OnDepoisCriarFiltro(filter);
   if (!PegarTemRegistro(lookup->table, filter)) {
     throw Exception(Format("o código %s não foi encontrado.", {editor.GetAsString()}));

@@ -83,13 +83,16 @@ TnpqParamItem TnpqParamItem::AsTyped() const {
   return item;
 }
 
-std::string TnpqParamItem::Filter(std::string_view column) const {
+SqlFragment TnpqParamItem::Filter(std::string_view column) const {
   if (definition_.type != ParamType::TextCodes) return FilterInterval(column, text_);
   // A key is one stored text: it may be empty, or hold what a code list would read as a range.
-  return typed_ ? Format(" AND %s = %s", {column, WrittenValue(text_)}) : FilterTextInterval(column, text_);
+  if (!typed_) return FilterTextInterval(column, text_);
+  return SqlFragment(Format(" AND %s = ?", {column}), {Value(text_)});
 }
 
-std::string TnpqParamItem::KeyFilter(std::string_view column) const { return typed_ ? Filter(column) : ""; }
+SqlFragment TnpqParamItem::KeyFilter(std::string_view column) const {
+  return typed_ ? Filter(column) : SqlFragment();
+}
 
 TnFraControle::TnFraControle(TnpqPowerParam& form, TnpqParamItem& item)
     : form_(form), item_(item), items_(item.Definition().choices) {}

@@ -13,6 +13,7 @@
 #include "platform/core/error.h"
 #include "platform/core/text.h"
 #include "platform/core/value.h"
+#include "platform/data/sql_fragment.h"
 #include "platform/report/definition.h"
 
 namespace folha {
@@ -45,7 +46,8 @@ class TnpqParamItem {
   /// Null when blank, else a value of the parameter's own type.
   Value GetValue() const;
 
-  void SetAsString(std::string_view text) { text_ = text; }
+  // Through a copy: GCC 12 at -O2 warns of an overlap that cannot happen when a view is assigned here.
+  void SetAsString(std::string_view text) { text_ = std::string(text); }
 
   bool Visible() const { return !definition_.hidden; }
   void SetVisible(bool visible) { definition_.hidden = !visible; }
@@ -62,9 +64,9 @@ class TnpqParamItem {
   TnpqParamItem AsTyped() const;
 
   /// " AND " and the condition that `column` is in the code list, or is the key; empty for a blank list.
-  std::string Filter(std::string_view column) const;
+  SqlFragment Filter(std::string_view column) const;
   /// The same, but empty unless the parameter holds a key.
-  std::string KeyFilter(std::string_view column) const;
+  SqlFragment KeyFilter(std::string_view column) const;
 
  private:
   ParamDefinition definition_;
@@ -132,7 +134,7 @@ class TnFraControle {
   void SetItemEnabled(int index, bool enabled);
 
   /// Lets a report narrow, by an SQL condition, the rows that a lookup accepts.
-  std::function<void(std::string& filter)> OnDepoisCriarFiltro;
+  std::function<void(SqlFragment& filter)> OnDepoisCriarFiltro;
 
  private:
   TnpqPowerParam& form_;

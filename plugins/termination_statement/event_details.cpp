@@ -37,7 +37,7 @@ EventDetails::EventDetails(Context& context) : context_(context) {
 }
 
 void EventDetails::CarregarMemoriaCalculo() {
-  notes_ = context_.selection.Read(Format(sql::kCalculationNotes, {context_.selection.Employees("C")}),
+  notes_ = context_.selection.Read(FormatSql(sql::kCalculationNotes, {context_.selection.Employees("C")}),
                                    Values{context_.months.first, context_.months.last});
   notes_->SetIndexFieldNames("CodigoEmpresa;CodigoFuncContr;Complementar;CodigoEvento");
 }

@@ -35,7 +35,7 @@ Teachers::Teachers(const Context& context) : context_(context) { CarregarCalculo
 
 void Teachers::CarregarCalculoProf() {
   const Selection& selection = context_.selection;
-  const std::string filters = selection.Employees("FC") + selection.In("FL.CodigoEstab", "pCodigoEstab") +
+  const SqlFragment filters = selection.Employees("FC") + selection.In("FL.CodigoEstab", "pCodigoEstab") +
                               selection.In("FS.CodigoSind", "pCodigoSind") +
                               selection.In("TC.CodigoTipoContr", "pCodigoTipoContr");
   const Source source = context_.options.source;
@@ -44,15 +44,15 @@ void Teachers::CarregarCalculoProf() {
   const Values months{context_.months.first, context_.months.last};
 
   const bool rates = context_.traits.itemised;
-  const std::string lineFilters =
-      filters + std::string(source.ReadsSimulations() ? sql::kSameSimulation : "");
-  lines_ = selection.Read(Format(sql::kClassLines, {rates ? sql::kLessonRateColumn : "", terminations, suffix,
-                                                    rates ? sql::kLessonRateJoin : "", lineFilters}),
-                          months);
+  const SqlFragment lineFilters = filters + (source.ReadsSimulations() ? sql::kSameSimulation : "");
+  lines_ =
+      selection.Read(FormatSql(sql::kClassLines, {rates ? sql::kLessonRateColumn : "", terminations, suffix,
+                                                  rates ? sql::kLessonRateJoin : "", lineFilters}),
+                     months);
   lines_->SetIndexFieldNames(
       "CODIGOEMPRESA;CODIGOFUNCCONTR;COMPLEMENTAR;DATARESC;DATAPGTORESC;CODIGOPROFTIPOAULA;CODIGOEVENTO");
 
-  teachers_ = selection.Read(Format(sql::kTeachers, {terminations, filters}), months);
+  teachers_ = selection.Read(FormatSql(sql::kTeachers, {terminations, filters}), months);
   teachers_->SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR");
 }
 

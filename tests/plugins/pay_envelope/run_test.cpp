@@ -207,7 +207,7 @@ TEST_F(EnvelopeRun, FormKeepsDependentParametersInStep) {
   EXPECT_THROW(MarkSeparator(form, "pCodigoGrupoProc"), EParamRefused);
   EXPECT_THAT(form.GetSeparadores(), IsEmpty());
 
-  std::string sql;
+  SqlFragment sql;
   EXPECT_THROW(module->Report().events.OnSQLSeparador("1; DROP TABLE EVENTO", sql, 0), Exception);
 }
 

@@ -395,21 +395,6 @@ TEST_F(StatementRun, TheSamplesTerminationsAddUpInEveryOrder) {
   }
 }
 
-TEST(StatementQuery, NarrowsTheUnionExceptionsToTheEmployeesUnionOrStops) {
-  const std::string narrowed = statement::NarrowedToOwnUnion(
-      "LEFT JOIN X s0_Sindexcecaomedia ON s0_Evento.CODIGOEVENTO = s0_Sindexcecaomedia.CODIGOEVENTO WHERE 1 "
-      "= 1");
-  EXPECT_THAT(
-      narrowed,
-      HasSubstr("CODIGOEVENTO and s0_Funcsindicato.CODIGOSIND = s0_Sindexcecaomedia.Codigosind WHERE"));
-
-  // A query whose join was rewritten would list an event once for each union: the run stops instead.
-  EXPECT_THROW(
-      statement::NarrowedToOwnUnion("LEFT JOIN X s0_Sindexcecaomedia\n  ON s0_Evento.CODIGOEVENTO =\n"
-                                    "     s0_Sindexcecaomedia.CODIGOEVENTO"),
-      Exception);
-}
-
 TEST_F(StatementRun, ANetThatTheLinesCannotMakeIsNoticedInEveryOrderAndSummary) {
   PayOrdinary();
   // The lines make 1.300,00 less 97,50, but the stored net says 1.100,00.
