@@ -420,9 +420,10 @@ std::vector<std::string> CheckOneCurrency(const Printout& inReais, const Printou
 
 /// The faults of the term forms of a printout: a block whose printed lines do not add up to its printed
 /// total, a net value that is not the gross less the deductions, or printed nets that are not the stored ones
-/// while the notice names no event. The forms have no currency of their own: they are in reais.
+/// while the notice does not say so and name what it names (`named`). The forms have no currency of their
+/// own: they are in reais.
 std::vector<std::string> CheckTermForms(const Printout& printout, const std::string& report,
-                                        std::vector<double> stored) {
+                                        std::vector<double> stored, std::string_view named) {
   enum { kBlockHeader = 9, kLine = 10, kTotal = 11 };
   std::vector<std::string> faults;
   std::vector<double> nets;
@@ -458,8 +459,8 @@ std::vector<std::string> CheckTermForms(const Printout& printout, const std::str
   cents(nets);
   cents(stored);
   const std::string said = printout.Said();
-  if (nets != stored && (said.find(kNetNotice) == std::string::npos ||
-                         said.find("Campo Evento Homolognet") == std::string::npos)) {
+  if (nets != stored &&
+      (said.find(kNetNotice) == std::string::npos || said.find(named) == std::string::npos)) {
     std::string shown;
     for (const double net : nets) shown += " " + FormatMoney(net / 100);
     shown += " for";
@@ -484,6 +485,17 @@ TEST_F(SampleWalk, EveryEventOnceInOneCurrencyAndTheTotalsAddUp) {
          VALUES (1, 16, 1, 232, 512.34);
          UPDATE RESCISAOEVENTO SET VALOREVENTO = VALOREVENTO + 512.34
           WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 16 AND COMPLEMENTAR = 1 AND CODIGOEVENTO IN (5020, 5022))");
+  // A term form, printed and checked against the nets that `storedSql` reads.
+  const auto termFormFaults = [&](const std::string& form, const Texts& params, const std::string& storedSql,
+                                  std::string_view named) -> std::vector<std::string> {
+    const Printout printout = PrintExample(form, params);
+    if (printout.exit != host::ExitCode::Done && printout.exit != host::ExitCode::Notices) {
+      return {"exit " + std::to_string(static_cast<int>(printout.exit)) + " " + printout.Said()};
+    }
+    std::vector<double> stored;
+    for (const std::string& line : QueryLines(storedSql)) stored.push_back(Number(line));
+    return CheckTermForms(printout, form, stored, named);
+  };
   for (const SampleTermination& termination : Terminations()) {
     const std::vector<PaidEvent> paid = PaidEvents(termination);
     const double quotation = termination.quotation;
@@ -522,25 +534,28 @@ TEST_F(SampleWalk, EveryEventOnceInOneCurrencyAndTheTotalsAddUp) {
       Texts params{Format("pCodigoEmpresa=%d", {termination.company}),
                    Format("pCodigoFuncContr=%d", {termination.contract}), "pCopias=1"};
       if (oneComplement) params.push_back(Format("pComplementarCheck=%d", {termination.complement}));
-      const Printout printout = PrintExample(form, params);
-      std::vector<double> stored;
-      for (const std::string& line : QueryLines(Format(
-               R"(SELECT VALOREVENTO FROM RESCISAOEVENTO%s
-                   WHERE CODIGOEMPRESA = %d AND CODIGOFUNCCONTR = %d AND CODIGOEVENTO = 5020 %s)",
-               {termination.source.suffix, termination.company, termination.contract,
-                oneComplement ? Format("AND COMPLEMENTAR = %d", {termination.complement}) : ""}))) {
-        stored.push_back(Number(line));
-      }
-      std::vector<std::string> faults;
-      if (printout.exit != host::ExitCode::Done && printout.exit != host::ExitCode::Notices) {
-        faults.push_back("exit " + std::to_string(static_cast<int>(printout.exit)) + " " + printout.Said());
-      } else {
-        faults = CheckTermForms(printout, form, stored);
-      }
-      EXPECT_THAT(faults, ::testing::IsEmpty())
+      const std::string stored = Format(
+          R"(SELECT VALOREVENTO FROM RESCISAOEVENTO%s
+              WHERE CODIGOEMPRESA = %d AND CODIGOFUNCCONTR = %d AND CODIGOEVENTO = 5020 %s)",
+          {termination.source.suffix, termination.company, termination.contract,
+           oneComplement ? Format("AND COMPLEMENTAR = %d", {termination.complement}) : ""});
+      EXPECT_THAT(termFormFaults(form, params, stored, "Campo Evento Homolognet"), ::testing::IsEmpty())
           << Format("%s of %d/%d/%d (%s)", {form, termination.company, termination.contract,
                                             termination.complement, termination.source.param});
     }
+  }
+  // The mutual terminations have a form of their own, whose notice names the contract.
+  for (const std::string& line :
+       QueryLines("SELECT CODIGOEMPRESA, CODIGOFUNCCONTR FROM RESILICAO ORDER BY 1, 2")) {
+    const std::vector<std::string> cells = Split(line);
+    const std::string form = "MutualTerminationTermReport";
+    const Texts params{"pCodigoEmpresa=" + cells[0], "pCodigoFuncContr=" + cells[1], "pCopias=1"};
+    const std::string stored = Format(
+        R"(SELECT VALOREVENTO FROM RESILICAOEVENTO
+            WHERE CODIGOEMPRESA = %s AND CODIGOFUNCCONTR = %s AND CODIGOEVENTO = 5020)",
+        {cells[0], cells[1]});
+    EXPECT_THAT(termFormFaults(form, params, stored, "contrato " + cells[1]), ::testing::IsEmpty())
+        << Format("%s of %s/%s", {form, cells[0], cells[1]});
   }
 }
 
