@@ -94,7 +94,7 @@ TRubricaItem FormItems::MontarRubricaDiferencas(const FormField& field) const {
   for (const Difference& difference : differences_) {
     const bool belongs = (field.number == campo_trct::kOutrasVerbas && IsEarningOf(difference)) ||
                          (field.number == campo_trct::kOutrosDescontos && IsDeductionOf(difference));
-    if (!belongs || difference.event.value <= 0) continue;
+    if (!belongs || difference.event.value <= 0 || PaidInAFieldOfItsOwn(difference)) continue;
 
     const TEventoUtilizado event = AloneInCurrency(difference.event, context_.currency);
     const std::size_t cell = item.Armazenar(DescricaoItemRubrica(field.number, {event}), event.value,
@@ -125,7 +125,8 @@ bool FormItems::HasField(const EventRow& event) const {
 bool FormItems::BooksDifferences(bool deductions) const {
   double owed = 0;
   for (const Difference& difference : differences_) {
-    if ((deductions ? IsDeductionOf(difference) : IsEarningOf(difference)) && difference.event.value > 0) {
+    if ((deductions ? IsDeductionOf(difference) : IsEarningOf(difference)) && difference.event.value > 0 &&
+        !PaidInAFieldOfItsOwn(difference)) {
       owed += difference.event.value;
     }
   }
@@ -140,6 +141,14 @@ bool FormItems::BooksDifferences(bool deductions) const {
     }
   }
   return RoundValor(booked - owed) == 0;
+}
+
+/// A complement may book a difference under its own event where that has a field, as the IRRF has: the field
+/// shows it, and the differences leave it out.
+bool FormItems::PaidInAFieldOfItsOwn(const Difference& difference) const {
+  return std::ranges::any_of(termination_.events, [&](const EventRow& event) {
+    return event.code == difference.event.code && event.value != 0 && HasField(event);
+  });
 }
 
 /// The termination itself pays overdue vacations through receipts. Its complements have only their events,

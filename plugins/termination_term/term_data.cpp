@@ -52,7 +52,7 @@ void TermData::AbrirConsultas() {
   if (traits_.differences) {
     netValues_ = queries_.OpenNetValuesWithDifferences();
     differences_ = queries_.AbrirDissidio();
-  } else if (traits_.netCheck != NetCheck::None) {
+  } else {
     netValues_ = queries_.OpenNetValues();
   }
   events_ = queries_.OpenEvents();
