@@ -113,12 +113,14 @@ void AverageView::ImprimirCabecalhoEvento(const TnMediaCalculo& average) {
   LimparMedias();
   KeepRoomForEvent(1);
   PrintDueTitle();
-  printer_.SetColumns({std::to_string(average.receivingEvent), average.receivingDescription,
-                       average.GetTipoMediaHoraExtFMT()});
+  const std::string code = std::to_string(average.receivingEvent);
+  const std::string kind = average.GetTipoMediaHoraExtFMT();
+  printer_.SetColumns({code, average.receivingDescription, kind});
   printer_.Set("C8", payment);
   printer_.ImprimirSecao(Section::Gap);
   printer_.ImprimirSecao(Section::ReceivingEvent);
   EndTitle();
+  printer_.ContinueWith(Section::ReceivingEvent, {code, Continued(average.receivingDescription), kind});
 }
 
 void AverageView::ImprimirTituloTipoAula(const ClassType& classType) {

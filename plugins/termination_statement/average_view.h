@@ -32,6 +32,7 @@ class AverageView {
 
   /// Prints a subtitle on the same page as the grid that follows it.
   void PrintSubtitle(std::string_view text);
+  /// Prints the event's header, and heads with it each further page that the open group runs onto.
   void ImprimirCabecalhoEvento(const TnMediaCalculo& average);
   void ImprimirTituloTipoAula(const ClassType& classType);
   /// Makes the pages that follow show the wage behind that average, and returns it.

@@ -105,13 +105,16 @@ void AveragesBlock::ImprimirBlocoMedias(const Pass& pass) {
 
   for (const Averages& options : events_) {
     printed_.eventTitle = false;
+    // Each page that the event's options run onto is headed by the event, once its header is out.
+    KeepTogether event = context_.printer.Keep({});
     if (mode_ != TeacherSplit::ByEvent) {
       ImprimirMediasEvento(options, pass);
-      continue;
+    } else {
+      for (const ClassType& classType : classTypes_) {
+        ImprimirMediasEvento(options, {classType, pass.used, pass.discarded});
+      }
     }
-    for (const ClassType& classType : classTypes_) {
-      ImprimirMediasEvento(options, {classType, pass.used, pass.discarded});
-    }
+    event.End();
   }
 }
 

@@ -5,6 +5,7 @@
 #include "host/database/sample/staff.h"
 #include "platform/data/insert_rows.h"
 #include "tests/plugins/termination_statement/statement_fixture.h"
+#include "tests/support/pages.h"
 
 namespace folha::test {
 namespace {
@@ -151,9 +152,14 @@ TEST_F(StatementAverages, ShowsTheDiscardedOptionsAsAsked) {
               IsSupersetOf({"Original|3.700,00", "Original|3.600,00"}));
 }
 
-/// No grand total, footer or period heading of an average is parted from what it belongs to.
+/// No grand total, footer or period heading of an average is parted from what it belongs to, and a page that
+/// an event's options run onto opens with the event.
 void ExpectNoAverageAlone(const Printout& printout) {
   ASSERT_EQ(printout.Said(), "");
+  const PageRules pages{.pageHeads = {1, 12},
+                        .headings = {8, 9, 13, 14, 16, 22, 25, 27, 29, 30, 31},
+                        .details = {14, 15, 17, 19, 26}};
+  EXPECT_THAT(PageFaults(printout, pages), IsEmpty());
 
   int totalsPage = 0;
   int gridPage = 0;
@@ -218,8 +224,12 @@ TEST_F(StatementAverages, ATeachersGoByClassTypeAndLeaveTheNextEmployeeAlone) {
             printout.Lines(27, {"C0"}));
 
   // By event, each of the teacher's events has one header and a title for each of the two class types.
+  // A page that an event runs onto repeats its header, marked as going on.
   const Printout byEvent = Averages({contracts, "pDetalharEventosProfessores=1"});
-  EXPECT_EQ(classTitles(byEvent).size(), 2 * (byEvent.Of(27).size() - 1));
+  const auto headers = std::ranges::count_if(byEvent.Lines(27, {"C1"}), [](const std::string& header) {
+    return !header.ends_with("(continuação)");
+  });
+  EXPECT_EQ(classTitles(byEvent).size(), 2 * (headers - 1));
 }
 
 TEST_F(StatementAverages, ASummaryStartsATeachersAveragesUnderTheClassTypesThatHeadNothing) {
