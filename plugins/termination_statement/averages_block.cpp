@@ -90,13 +90,15 @@ void AveragesBlock::ImprimirMediasTipoAula(const ClassType& classType) {
 
   if (context_.options.ListsDiscardedWithUsed()) {
     ImprimirBlocoMedias({.classType = classType, .used = true, .discarded = CarregarExcecoesMedia()});
-    return;
+  } else {
+    ImprimirBlocoMedias({.classType = classType, .used = true});
+    if (context_.options.discardedAverages != TMediasNaoUtilizadas::mnuNenhuma) {
+      for (const int months : CarregarExcecoesMedia()) {
+        ImprimirBlocoMedias({.classType = classType, .discarded = {months}});
+      }
+    }
   }
-  ImprimirBlocoMedias({.classType = classType, .used = true});
-  if (context_.options.discardedAverages == TMediasNaoUtilizadas::mnuNenhuma) return;
-  for (const int months : CarregarExcecoesMedia()) {
-    ImprimirBlocoMedias({.classType = classType, .discarded = {months}});
-  }
+  view_.EndClassType();
 }
 
 void AveragesBlock::ImprimirBlocoMedias(const Pass& pass) {
@@ -105,8 +107,6 @@ void AveragesBlock::ImprimirBlocoMedias(const Pass& pass) {
 
   for (const Averages& options : events_) {
     printed_.eventTitle = false;
-    // Each page that the event's options run onto is headed by the event, once its header is out.
-    KeepTogether event = context_.printer.Keep({});
     if (mode_ != TeacherSplit::ByEvent) {
       ImprimirMediasEvento(options, pass);
     } else {
@@ -114,7 +114,7 @@ void AveragesBlock::ImprimirBlocoMedias(const Pass& pass) {
         ImprimirMediasEvento(options, {classType, pass.used, pass.discarded});
       }
     }
-    event.End();
+    view_.EndEvent();
   }
 }
 
