@@ -137,11 +137,12 @@ PunchesByDay TnPylDPPontoApuracao::LoadPunches(EmployeeKey employee, DateRange p
     const TParams selection{{"Company", group.company}, {"First", period.first}, {"Last", period.last}};
     std::map<int, PunchesByDay> byContract;
     const Cursor collected =
-        ExecutarSQL(Format(kGroupCollectedSql, {group.Filter("CODIGOFUNCCONTR")}), selection);
+        ExecutarSQL(FormatSql(kGroupCollectedSql, {group.Filter("CODIGOFUNCCONTR")}), selection);
     for (const auto& row : *collected) {
       AddCollected(byContract[row["CODIGOFUNCCONTR"].AsInteger()], row, period);
     }
-    const Cursor stored = ExecutarSQL(Format(kGroupPunchesSql, {group.Filter("CODIGOFUNCCONTR")}), selection);
+    const Cursor stored =
+        ExecutarSQL(FormatSql(kGroupPunchesSql, {group.Filter("CODIGOFUNCCONTR")}), selection);
     for (const auto& row : *stored) AddPunch(byContract[row["CODIGOFUNCCONTR"].AsInteger()], row);
     return byContract;
   };

@@ -434,7 +434,8 @@ inline constexpr int kDispensado = 3;
 inline constexpr int kMisto = 4;  ///< Some days worked, the rest indemnified.
 }  // namespace aviso_previo
 
-/// The first day of a notice that is worked (`RESCISAO.INICIOCONTAGEM`); otherwise it is the next.
+/// The day from which a notice that is worked counts (`RESCISAO.INICIOCONTAGEM`), itself left out of the
+/// count; otherwise it counts from the next.
 namespace inicio_contagem {
 inline constexpr int kDiaDoAviso = 1;
 }  // namespace inicio_contagem
@@ -453,6 +454,7 @@ namespace iniciativa {
 inline constexpr int kEmpregador = 1;  ///< Dismissal without cause.
 inline constexpr int kEmpregado = 2;   ///< Resignation.
 inline constexpr int kAcordo = 3;      ///< Both, by mutual agreement (CLT art. 484-A).
+inline constexpr int kJustaCausa = 4;  ///< Dismissal for just cause (CLT art. 482).
 }  // namespace iniciativa
 
 /// `FUNCSALARIO.TIPOSALARIO`.

@@ -71,16 +71,19 @@ double ShareByDate(const Termination& termination, DateRange period, Date compet
 double ListPayrollAbsences(Printer& printer, const Termination& termination, DateRange window,
                            const std::function<double(Date)>& share) {
   const Values employee{termination.company, termination.contract};
+  const std::string absenceEvents = std::string(estrut::kPrefixoFaltas) + "%";
   const Date terminationMonth = termination.date.FirstOfMonth();
   const Cursor months = ExecutarSQL(
       "FaltasDemonstRescisao", Values{termination.company, termination.contract, window.first, window.last,
-                                      terminationMonth, termination.date.LastOfMonth()});
+                                      terminationMonth, termination.date.LastOfMonth(), absenceEvents});
   if (ExecutarSQL("FuncEscala08", employee)->IsEmpty()) return 0;
 
   // The absences typed on the termination are of its month, so they count once, where that month is.
-  double typed = termination.vacationByDay && window.Holds(terminationMonth)
-                     ? QueryValue("RescisaoMovim04", employee).AsFloat()
-                     : 0;
+  double typed =
+      termination.vacationByDay && window.Holds(terminationMonth)
+          ? QueryValue("RescisaoMovim04", {termination.company, termination.contract, absenceEvents})
+                .AsFloat()
+          : 0;
   std::vector<std::pair<Date, double>> lines;
   const auto add = [&](Date competence, double minutes) {
     if (const double own = RoundValor(minutes * share(competence)); own > 0)

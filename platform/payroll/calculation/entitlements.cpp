@@ -40,7 +40,7 @@ int Twelfths(ServedPeriod rules, Date first, Date next, Date last) {
 std::vector<PeriodDue> OpenPeriods(const Contract& contract, Date termination,
                                    std::vector<Date>& superseded) {
   std::vector<PeriodDue> periods;
-  Date next = contract.admission.AddYears(TimeStampDiff(TimeUnit::Years, contract.admission, termination));
+  Date next = YearsAfter(contract.admission, YearsReached(contract.admission, termination));
   bool recounted = false;
   const auto settle = [&](PeriodDue period) {
     next = period.last + 1;

@@ -10,7 +10,8 @@ namespace {
 // "%s" is the suffix of the simulation's tables.
 
 constexpr std::string_view kTerminations = R"(
-    SELECT R.CODIGOFUNCCONTR, R.COMPLEMENTAR, R.DATARESC, R.DATAPGTORESC, C.INICIATIVA, R.AVISOPREVIO,
+    SELECT R.CODIGOFUNCCONTR, R.COMPLEMENTAR, R.DATARESC, R.DATAPGTORESC, C.INICIATIVA, C.MOTIVOESOCIAL,
+           R.AVISOPREVIO,
            R.DATAAVPREVIO, R.DIASAVISOTRAB, R.DIASAVINDEN, R.SALDOFGTS
       FROM RESCISAO%s R
       JOIN CAUSADEMISSAO C ON C.CODIGOCAUSA = R.CODIGOCAUSA
@@ -151,7 +152,7 @@ void CalculateTermination(const Job& job, const TnClientDataSet& row) {
       .date = row["DATARESC"].AsDate(),
       .payment = row["DATAPGTORESC"].AsDate(),
       .noticeDate = row["DATAAVPREVIO"].IsNull() ? row["DATARESC"].AsDate() : row["DATAAVPREVIO"].AsDate(),
-      .initiative = row["INICIATIVA"].AsInteger(),
+      .rights = RightsOf(row["MOTIVOESOCIAL"].AsInteger(), row["INICIATIVA"].AsInteger()),
       .noticeType = row["AVISOPREVIO"].AsInteger(),
       .noticeWorked = row["DIASAVISOTRAB"].AsInteger(),
       .noticeDays = row["DIASAVINDEN"].AsInteger(),

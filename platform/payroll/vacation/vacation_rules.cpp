@@ -51,10 +51,10 @@ int CalcularAvosFerias(const ServedPeriod& period) {
       period.counting == contagem_avos::kCalendario ? period.first.FirstOfMonth() : period.first;
   const int daysPerTwelfth = DaysThatEarnATwelfth(period.daysPerTwelfth);
   int twelfths = 0;
-  for (int month = 0; twelfths < kTwelfthsInAYear && origin.AddMonths(month) <= last; ++month) {
-    const Date from = std::max(origin.AddMonths(month), period.first);
-    const Date to = std::min(origin.AddMonths(month + 1) - 1, last);
-    const bool whole = from == origin.AddMonths(month) && to + 1 == origin.AddMonths(month + 1);
+  for (int month = 0; twelfths < kTwelfthsInAYear && MonthsAfter(origin, month) <= last; ++month) {
+    const Date from = std::max(MonthsAfter(origin, month), period.first);
+    const Date to = std::min(MonthsAfter(origin, month + 1) - 1, last);
+    const bool whole = from == MonthsAfter(origin, month) && to + 1 == MonthsAfter(origin, month + 1);
     if (whole || to - from + 1 >= daysPerTwelfth) ++twelfths;
   }
   return twelfths;
@@ -198,7 +198,7 @@ double PegarPremioAssiduidade(int company, int contract, int code, Date periodSt
 }
 
 Date TnPylUtilFeriasDataLimite::CalcularDatasPeriodoAquisitivo() const {
-  const Date lastDay = periodEnd.AddYears(1);
+  const Date lastDay = ConcessionPeriodEnd(periodEnd);
   if (!staysOpen) return lastDay;
 
   const int absences = DiasAfastamento(company, contract, periodStart, periodEnd).absences;

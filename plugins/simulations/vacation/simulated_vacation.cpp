@@ -50,9 +50,12 @@ Date SimulatedVacation::AtualizarDataInicioAbono() const {
 
 Date SimulatedVacation::CalcularFimFeriasSimulado() const {
   const Date dayAfterDaysTaken = start + (soldFirst ? soldDays : 0) + days;
-  for (const Date date : disregarded) {
+  for (std::size_t i = 0; i < disregarded.size(); ++i) {
+    const Date date = disregarded[i];
     if (date < start || date > dayAfterDaysTaken) {
-      throw Exception("Data a Desconsiderar " + DateToStr(date) + " fora do Período de Férias!");
+      const std::string typed = DateToStr(date);
+      throw EParamRefused(disregardedFrom.at(i), typed,
+                          "Data a Desconsiderar " + typed + " fora do Período de Férias!");
     }
   }
   return start + days + soldDays + PegarDiasDesconsiderar(disregarded) - 1;
@@ -75,6 +78,7 @@ SimulatedVacation LerParametrosSimulacao(TnpqPowerParam& params) {
     const Date date = params.Param(name).GetAsDate();
     if (!date.IsZero() && std::ranges::count(vacation.disregarded, date) == 0) {
       vacation.disregarded.push_back(date);
+      vacation.disregardedFrom.emplace_back(name);
     }
   }
   return vacation;

@@ -178,10 +178,9 @@ class SampleWalk : public HostTest {
   }
 
   Printout PrintOf(const SampleTermination& termination, const Combination& combination) {
-    Texts params{termination.source.param,
-                 "pDemonstMed=1",
-                 "pDetalharFaltas=1",
-                 Format("pCodigoEmpresa=%d", {termination.company}),
+    Texts params{termination.source.param, "pDemonstMed=1", "pDetalharFaltas=1",
+                 // Informative amounts are listed too, apart from the columns that make the totals.
+                 "pTipoEvento=4;5;6", Format("pCodigoEmpresa=%d", {termination.company}),
                  Format("pCodigoFuncContr=%d", {termination.contract}),
                  Format("pComplementarCheck=%d", {termination.complement}),
                  Format("oStep_1=%d", {combination.order}),
@@ -284,16 +283,59 @@ std::vector<std::string> CheckTotals(const Printout& printout, const ShownEvents
   const double gross = amount("C1");
   const double deductions = amount("C2");
   const double net = amount("C3");
-  const double cents = 0.005 * (shown.lines + 1) + 1e-6;
+  // In every currency the totals are the sums of the printed lines, to the cent.
+  constexpr double kExact = 1e-6;
 
   std::vector<std::string> faults;
-  if (std::abs(gross - deductions - net) > 0.011) {
+  if (std::abs(gross - deductions - net) > kExact) {
     faults.push_back(
         Format("%s less %s is not %s", {totals.front()["C1"], totals.front()["C2"], totals.front()["C3"]}));
   }
-  if (std::abs(gross - shown.earnings) > cents || std::abs(deductions - shown.deductions) > cents) {
+  if (std::abs(gross - shown.earnings) > kExact || std::abs(deductions - shown.deductions) > kExact) {
     faults.push_back(Format("the lines come to %s|%s", {FloatToStr(RoundValor(shown.earnings)),
                                                         FloatToStr(RoundValor(shown.deductions))}));
+  }
+  return faults;
+}
+
+/// Each grid of money totals its own months, and each footer states the amount that its note explains: the
+/// share "O valor pago é P% de W" of a worth W is the amount paid. The share is that of the amounts in reais;
+/// in another currency the worth is worked out from rates rounded to cents, so it explains the amount paid
+/// to within a cent.
+std::vector<std::string> CheckAverages(const Printout& printout, bool converted) {
+  static const std::regex kShare(R"(O valor pago é ([\d.,]+)% de ([\d.,]+))");
+  std::vector<std::string> faults;
+  for (const SectionRecord& record : printout.sections) {
+    if (record.section == 15 && (record["C0"] == "Original" || record["C0"] == "Corr %")) {
+      double months = 0;
+      bool money = true;
+      for (int column = 1; column <= 13 && money; ++column) {
+        const std::string text = record["C" + std::to_string(column)];
+        const std::optional<double> amount = Money(text);
+        if (!text.empty() && !amount) money = false;
+        // A month in italics is not used, and so out of the total.
+        const auto style = record.styles.find("Etq" + std::to_string(column));
+        if (style == record.styles.end() || !style->second.italic) months += amount.value_or(0);
+      }
+      const std::optional<double> total = Money(record["C14"]);
+      if (money && total && std::abs(*total - months) > 1e-6) {
+        faults.push_back(
+            Format("a grid's months come to %s under %s", {FloatToStr(RoundValor(months)), record["C14"]}));
+      }
+    }
+    std::smatch share;
+    const std::string notes = record.section == 19 ? record["C4"] : "";
+    if (std::regex_search(notes, share, kShare)) {
+      const std::vector<double> rate = AmountsIn(share[1].str() + " ");
+      const std::optional<double> worth = Money(share[2].str());
+      const std::optional<double> paid = Money(record["C8"]);
+      // The rate is shown to the hundredth of a percent, so it explains the amount to within that.
+      const double cents = converted ? 0.011 : 0.006;
+      if (!rate.empty() && worth && paid &&
+          std::abs(rate.front() / 100 * *worth - *paid) > *worth * 5e-5 + cents) {
+        faults.push_back(Format("a footer states %s beside \"%s\"", {record["C8"], share[0].str()}));
+      }
+    }
   }
   return faults;
 }
@@ -367,6 +409,15 @@ std::vector<std::string> CheckOneCurrency(const Printout& inReais, const Printou
 }
 
 TEST_F(SampleWalk, EveryEventOnceInOneCurrencyAndTheTotalsAddUp) {
+  // A teacher's gratification and advance that no class type shares, which teacher mode 1 must not lose.
+  Sql(R"(INSERT INTO RESCISAOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, VALOREVENTO)
+         VALUES (1, 19, 1, 14, 350), (1, 19, 1, 501, 120);
+         UPDATE RESCISAOEVENTO SET VALOREVENTO = VALOREVENTO + 350
+          WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 19 AND COMPLEMENTAR = 1 AND CODIGOEVENTO = 5021;
+         UPDATE RESCISAOEVENTO SET VALOREVENTO = VALOREVENTO + 120
+          WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 19 AND COMPLEMENTAR = 1 AND CODIGOEVENTO = 5023;
+         UPDATE RESCISAOEVENTO SET VALOREVENTO = VALOREVENTO + 230
+          WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 19 AND COMPLEMENTAR = 1 AND CODIGOEVENTO = 5020)");
   for (const SampleTermination& termination : Terminations()) {
     const std::vector<PaidEvent> paid = PaidEvents(termination);
     const double quotation = termination.quotation;
@@ -388,6 +439,7 @@ TEST_F(SampleWalk, EveryEventOnceInOneCurrencyAndTheTotalsAddUp) {
             }
             const ShownEvents shown = EventsShown(*printout, paid);
             for (std::string& fault : CheckEachEventOnce(paid, shown, q, itemised)) faults.push_back(fault);
+            for (std::string& fault : CheckAverages(*printout, q != 1)) faults.push_back(fault);
             if (!itemised) continue;
             for (std::string& fault : CheckTotals(*printout, shown)) faults.push_back(fault);
           }

@@ -38,7 +38,8 @@ inline constexpr std::string_view kPartsTaken = R"(
     SELECT DIASFERIAS
       FROM RECIBOFERIAS
      WHERE CODIGOEMPRESA = :CodigoEmpresa AND CODIGOFUNCCONTR = :CodigoFuncContr AND DATAINICIAL = :DataInicial
-       AND DATAINICIALFERIAS <> :Start AND SEQRECIBOFERIAS = 1 AND TIPORECIBO IN (1, 2) AND DIASFERIAS > 0
+       AND DATAINICIALFERIAS <> :Start AND SEQRECIBOFERIAS = :Principal AND TIPORECIBO IN (:Normal, :Coletivas)
+       AND DIASFERIAS > 0
      ORDER BY DATAINICIALFERIAS)";
 
 inline constexpr std::string_view kLaterPeriods = R"(

@@ -155,20 +155,25 @@ TEST_F(VacationSimulation, EachEmployeeGetsAPageWithTheSameDates) {
   EXPECT_EQ(printout.pages, 2);
 }
 
-TEST_F(VacationSimulation, AVacationThatCannotBeGivenFailsTheRun) {
+TEST_F(VacationSimulation, AVacationThatCannotBeGivenFailsTheRunOrRefusesTheDateTyped) {
   const struct {
     Texts params;
     const char* message;
+    ExitCode exit = ExitCode::Failed;
   } kCases[] = {
-      {{"pDataDescon1=06/11/2025"}, "Data a Desconsiderar 06/11/2025 fora do Período de Férias!"},
-      {{"pDataDescon4=05/10/2025"}, "Data a Desconsiderar 05/10/2025 fora do Período de Férias!"},
+      {{"pDataDescon1=06/11/2025"},
+       "pDataDescon1='06/11/2025': Data a Desconsiderar 06/11/2025 fora do Período de Férias!",
+       ExitCode::WrongUsage},
+      {{"pDataDescon4=05/10/2025"},
+       "pDataDescon4='05/10/2025': Data a Desconsiderar 05/10/2025 fora do Período de Férias!",
+       ExitCode::WrongUsage},
       {{"pDiasAbono=10"}, "superior aos dias de direito"},
       // The second employee is on vacation until 16/09, after the first has been printed.
       {{"pCodigoFuncContr=1,11", "pDataInicialFerias=01/09/2025", "pDataPgto=29/08/2025"}, "Conflita"},
   };
   for (const auto& each : kCases) {
     const Printout printout = Simulate(each.params);
-    EXPECT_EQ(printout.exit, ExitCode::Failed) << each.message;
+    EXPECT_EQ(printout.exit, each.exit) << each.message;
     EXPECT_THAT(printout.failure, HasSubstr(each.message));
   }
 }

@@ -23,6 +23,7 @@ std::vector<double> PartsTaken(const ReceiptFields& receipt) {
   const Value& stored = receipt.dataInicialFerias.OldValue();
   Values selection = receipt.Key().OfPeriod();
   selection.push_back(stored.IsNull() ? Value(receipt.dataInicialFerias.AsDate()) : stored);
+  selection.insert(selection.end(), {kMainReceipt, tipo_recibo::kNormal, tipo_recibo::kColetivas});
   std::vector<double> parts;
   const Cursor receipts = ExecutarSQL(sql::kPartsTaken, selection);
   for (const auto& row : *receipts) parts.push_back(row["DIASFERIAS"].AsFloat());
