@@ -36,6 +36,7 @@ class AverageView {
   /// Prints the event's header, which heads each further page that the event's averages run onto, with the
   /// class type's title, until `EndEvent`.
   void ImprimirCabecalhoEvento(const TnMediaCalculo& average);
+  /// Ends what the event's header heads, a class type's title under it too.
   void EndEvent();
   /// Ends what the class type's title heads, by class type the events too.
   void EndClassType();
