@@ -94,6 +94,7 @@ void AverageView::PrintDueTitle() {
   printer_.Print(Section::Rule);
   printer_.SetColumns({*dueTitle_});
   printer_.Print(Section::Title);
+  Heading(Section::Title, {{"C0", *dueTitle_}});
   dueTitle_.reset();
 }
 
@@ -101,6 +102,40 @@ void AverageView::EndTitle() {
   if (!titled_) return;
   titled_->End();
   titled_.reset();
+  ContinueUnderHeadings();
+}
+
+void AverageView::Heading(Section section, Variables values) {
+  std::erase_if(headings_, [&](const Printed& heading) { return heading.section == section; });
+  headings_.push_back({section, std::move(values)});
+}
+
+void AverageView::ContinueUnderHeadings() {
+  if (continued_) continued_->End();
+  continued_.reset();
+  if (headings_.empty()) return;
+  continued_.emplace(printer_.Owner().Report(), KeepRule{});
+  for (const Printed& heading : headings_) {
+    Variables kept;
+    for (const auto& [name, text] : heading.values) {
+      kept.emplace_back(name, printer_.Owner().RepParam(name));
+      printer_.Set(name, text);
+    }
+    printer_.SetContinuation(heading.section);
+    for (const auto& [name, text] : kept) printer_.Set(name, text);
+  }
+}
+
+void AverageView::EndEvent() {
+  const auto event = std::ranges::find(headings_, Section::ReceivingEvent, &Printed::section);
+  // A class type's title under the event is the event's too.
+  headings_.erase(event, headings_.end());
+  ContinueUnderHeadings();
+}
+
+void AverageView::EndClassType() {
+  headings_.clear();
+  ContinueUnderHeadings();
 }
 
 void AverageView::PrintSubtitle(std::string_view text) {
@@ -113,12 +148,16 @@ void AverageView::ImprimirCabecalhoEvento(const TnMediaCalculo& average) {
   LimparMedias();
   KeepRoomForEvent(1);
   PrintDueTitle();
-  printer_.SetColumns({std::to_string(average.receivingEvent), average.receivingDescription,
-                       average.GetTipoMediaHoraExtFMT()});
+  const std::string code = std::to_string(average.receivingEvent);
+  const std::string kind = average.GetTipoMediaHoraExtFMT();
+  printer_.SetColumns({code, average.receivingDescription, kind});
   printer_.Set("C8", payment);
   printer_.ImprimirSecao(Section::Gap);
   printer_.ImprimirSecao(Section::ReceivingEvent);
+  Heading(Section::ReceivingEvent,
+          {{"C0", code}, {"C1", Continued(average.receivingDescription)}, {"C2", kind}, {"C8", payment}});
   EndTitle();
+  ContinueUnderHeadings();
 }
 
 void AverageView::ImprimirTituloTipoAula(const ClassType& classType) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/data/sql.h"
@@ -32,7 +33,13 @@ class AverageView {
 
   /// Prints a subtitle on the same page as the grid that follows it.
   void PrintSubtitle(std::string_view text);
+  /// Prints the event's header, which heads each further page that the event's averages run onto, with the
+  /// class type's title, until `EndEvent`.
   void ImprimirCabecalhoEvento(const TnMediaCalculo& average);
+  /// Ends what the event's header heads, a class type's title under it too.
+  void EndEvent();
+  /// Ends what the class type's title heads, by class type the events too.
+  void EndClassType();
   void ImprimirTituloTipoAula(const ClassType& classType);
   /// Makes the pages that follow show the wage behind that average, and returns it.
   Wage ShowWageOf(const TnMediaCalculo& average);
@@ -64,6 +71,11 @@ class AverageView {
   /// Prints the class type's title, when due, held together with what `EndTitle` closes.
   void PrintDueTitle();
   void EndTitle();
+  using Variables = std::vector<std::pair<std::string, std::string>>;
+  /// Makes the section, showing these variables, head the further pages in place of the one before.
+  void Heading(Section section, Variables values);
+  /// Heads the further pages from here on with the headings printed so far, in their order.
+  void ContinueUnderHeadings();
   void ImprimirDetalheMedia(const TnMediaCalculo& average, const MonthGrid& grid);
   void ImprimirCabecalhoCompetencias(const TnMediaCalculo& average);
   void PreencherEventoMedia(int event);
@@ -80,6 +92,12 @@ class AverageView {
   /// A class type's title waits for the first block under it, so that it never ends a page alone.
   std::optional<std::string> dueTitle_;
   std::optional<KeepTogether> titled_;
+  struct Printed {
+    Section section;
+    Variables values;
+  };
+  std::vector<Printed> headings_;
+  std::optional<KeepTogether> continued_;
   AveragesAccumulator sums_;
   GridPrinter grid_;
 };

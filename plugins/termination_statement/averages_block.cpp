@@ -90,13 +90,15 @@ void AveragesBlock::ImprimirMediasTipoAula(const ClassType& classType) {
 
   if (context_.options.ListsDiscardedWithUsed()) {
     ImprimirBlocoMedias({.classType = classType, .used = true, .discarded = CarregarExcecoesMedia()});
-    return;
+  } else {
+    ImprimirBlocoMedias({.classType = classType, .used = true});
+    if (context_.options.discardedAverages != TMediasNaoUtilizadas::mnuNenhuma) {
+      for (const int months : CarregarExcecoesMedia()) {
+        ImprimirBlocoMedias({.classType = classType, .discarded = {months}});
+      }
+    }
   }
-  ImprimirBlocoMedias({.classType = classType, .used = true});
-  if (context_.options.discardedAverages == TMediasNaoUtilizadas::mnuNenhuma) return;
-  for (const int months : CarregarExcecoesMedia()) {
-    ImprimirBlocoMedias({.classType = classType, .discarded = {months}});
-  }
+  view_.EndClassType();
 }
 
 void AveragesBlock::ImprimirBlocoMedias(const Pass& pass) {
@@ -107,11 +109,12 @@ void AveragesBlock::ImprimirBlocoMedias(const Pass& pass) {
     printed_.eventTitle = false;
     if (mode_ != TeacherSplit::ByEvent) {
       ImprimirMediasEvento(options, pass);
-      continue;
+    } else {
+      for (const ClassType& classType : classTypes_) {
+        ImprimirMediasEvento(options, {classType, pass.used, pass.discarded});
+      }
     }
-    for (const ClassType& classType : classTypes_) {
-      ImprimirMediasEvento(options, {classType, pass.used, pass.discarded});
-    }
+    view_.EndEvent();
   }
 }
 

@@ -1,10 +1,14 @@
+#include <algorithm>
 #include <map>
+#include <ranges>
 #include <set>
 #include <span>
+#include <utility>
 
 #include "host/database/sample/staff.h"
 #include "platform/data/insert_rows.h"
 #include "tests/plugins/termination_statement/statement_fixture.h"
+#include "tests/support/pages.h"
 
 namespace folha::test {
 namespace {
@@ -185,9 +189,14 @@ TEST_F(StatementAverages, ShowsTheDiscardedOptionsAsAsked) {
               IsSupersetOf({"Original|3.700,00", "Original|3.600,00"}));
 }
 
-/// No grand total, footer or period heading of an average is parted from what it belongs to.
+/// No grand total, footer or period heading of an average is parted from what it belongs to, and a page that
+/// an event's options run onto opens with the event.
 void ExpectNoAverageAlone(const Printout& printout) {
   ASSERT_EQ(printout.Said(), "");
+  const PageRules pages{.pageHeads = {1, 12},
+                        .headings = {8, 9, 13, 14, 16, 22, 25, 27, 29, 30, 31},
+                        .details = {14, 15, 17, 19, 26}};
+  EXPECT_THAT(PageFaults(printout, pages), IsEmpty());
 
   int totalsPage = 0;
   int gridPage = 0;
@@ -228,22 +237,42 @@ TEST_F(StatementAverages, AReintegrationInTheOrderOfTheFormHasNone) {
 TEST_F(StatementAverages, ATeachersGoByClassTypeAndLeaveTheNextEmployeeAlone) {
   Pay({{kMediaValorAviso, 330}});
   const std::string contracts = Format("pCodigoFuncContr=%d,9001", {ContractOf(Role::DismissedTeacher)});
+  // A page that a class type runs onto repeats its title.
   const auto classTitles = [](const Printout& printout) {
     Texts titles = printout.Lines(22, {"C0"});
     std::erase_if(titles,
                   [](const std::string& title) { return !title.starts_with("Detalhamento Tipo Aula"); });
+    titles.erase(std::ranges::unique(titles).begin(), titles.end());
     return titles;
   };
 
+  // Each page that holds a class type's months names the class type.
+  const auto pagesWithoutTheirClassType = [](const Printout& printout) {
+    std::map<int, bool> named;
+    bool underClassType = false;
+    for (const SectionRecord& record : printout.sections) {
+      if (record.section == 8) underClassType = false;
+      if (record.section == 22 && record["C0"].starts_with("Detalhamento Tipo Aula")) {
+        underClassType = named[record.page] = true;
+      }
+      if (underClassType && (record.section == 14 || record.section == 15))
+        named.try_emplace(record.page, false);
+    }
+    return std::ranges::count(named | std::views::values, false);
+  };
+
   const Printout printout = Averages({contracts});
+  EXPECT_EQ(pagesWithoutTheirClassType(printout), 0);
   EXPECT_THAT(classTitles(printout), ElementsAre(StartsWith("Detalhamento Tipo Aula : 1-"),
                                                  StartsWith("Detalhamento Tipo Aula : 2-")));
   EXPECT_EQ(Totals(printout).size(), 2);
   // Each class type opens a page, which is headed by the teacher's own wage and not by the last lesson's.
   std::string wage;
+  std::string title;
   for (const SectionRecord& record : printout.sections) {
     if (record.section == 12) wage = record["C1"];
-    if (record.section == 22 && record["C0"].starts_with("Detalhamento Tipo Aula")) {
+    if (record.section == 22 && record["C0"].starts_with("Detalhamento Tipo Aula") &&
+        std::exchange(title, record["C0"]) != record["C0"]) {
       EXPECT_EQ(wage, printout.Of(8).front()["C1"]) << record["C0"];
     }
   }
@@ -252,8 +281,13 @@ TEST_F(StatementAverages, ATeachersGoByClassTypeAndLeaveTheNextEmployeeAlone) {
             printout.Lines(27, {"C0"}));
 
   // By event, each of the teacher's events has one header and a title for each of the two class types.
+  // A page that an event runs onto repeats its header, marked as going on.
   const Printout byEvent = Averages({contracts, "pDetalharEventosProfessores=1"});
-  EXPECT_EQ(classTitles(byEvent).size(), 2 * (byEvent.Of(27).size() - 1));
+  EXPECT_EQ(pagesWithoutTheirClassType(byEvent), 0);
+  const auto headers = std::ranges::count_if(byEvent.Lines(27, {"C1"}), [](const std::string& header) {
+    return !header.ends_with("(continuação)");
+  });
+  EXPECT_EQ(classTitles(byEvent).size(), 2 * (headers - 1));
 }
 
 TEST_F(StatementAverages, ASummaryStartsATeachersAveragesUnderTheClassTypesThatHeadNothing) {
