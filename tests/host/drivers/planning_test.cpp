@@ -1,0 +1,79 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/core/date.h"
+#include "platform/core/error.h"
+#include "tests/support/test_database.h"
+
+// How often the server plans a prepared statement: it says so itself, for each one of the connection.
+
+namespace folha {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::Gt;
+
+constexpr std::string_view kByKey = "SELECT NOME FROM FERIAS WHERE CODIGO = $1";
+constexpr std::string_view kByRange = "SELECT COUNT(*) FROM FERIAS WHERE INICIO BETWEEN $1 AND $2";
+
+class Planning : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (database.Get().Type() != DatabaseType::PostgreSql)
+      GTEST_SKIP() << "an embedded database plans as it reads";
+    database.Get().ExecuteScript(R"sql(
+      CREATE TABLE FERIAS (CODIGO INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(20), INICIO DATE);
+      INSERT INTO FERIAS SELECT N, 'Pessoa ' || N, DATE '2025-01-01' + N FROM generate_series(1, 400) N)sql");
+    byKey_ = database.Get().Prepare(kByKey);
+    byRange_ = database.Get().Prepare(kByRange);
+  }
+
+  void ByKey(int code) { byKey_->Query(Values{code}); }
+  void ByRange(int days) { byRange_->Query(Values{Date(2025, 1, 1), Date(2025, 1, 1) + days}); }
+
+  /// How many of its runs took the plan made once for all values, and how many one made for their values.
+  Values PlansOf(std::string_view sql) {
+    return database.Get()
+        .Prepare("SELECT generic_plans, custom_plans FROM pg_prepared_statements WHERE statement = $1")
+        ->Query(Values{Value(std::string(sql))})
+        .cells;
+  }
+
+  test::TestDatabase database{test::TestDatabase::Content::Empty};
+  std::unique_ptr<Statement> byKey_;
+  std::unique_ptr<Statement> byRange_;
+};
+
+TEST_F(Planning, PlansALookupByKeyOnceAndARangeForItsValues) {
+  for (int run = 1; run <= 8; ++run) {
+    ByKey(run);
+    ByRange(10 * run);
+  }
+
+  EXPECT_THAT(PlansOf(kByKey), ElementsAre(8, 0));
+  const Values byRange = PlansOf(kByRange);
+  ASSERT_EQ(byRange.size(), 2u);
+  EXPECT_THAT(byRange[1].AsInteger(), Gt(0)) << "the server plans a range for its ends";
+}
+
+// The setting by which a statement is planned goes back to what it was when a rollback, or a failure outside
+// a transaction, undoes the statements that made it.
+TEST_F(Planning, StillPlansALookupOnceAfterARollbackOrAFailure) {
+  ByRange(10);
+  database.Get().ExecuteScript("BEGIN");
+  ByRange(20);
+  ByKey(1);
+  database.Get().ExecuteScript("ROLLBACK");
+  ByKey(2);
+
+  ByRange(30);
+  EXPECT_THROW(database.Get().Prepare("SELECT NOME FROM FERIAS WHERE CODIGO = $1 / 0")->Query(Values{1}),
+               EDatabaseError);
+  ByKey(3);
+
+  EXPECT_THAT(PlansOf(kByKey), ElementsAre(3, 0));
+  EXPECT_EQ(PlansOf(kByRange).at(1), 3) << "a range is planned for the ends of each run";
+}
+
+}  // namespace
+}  // namespace folha
