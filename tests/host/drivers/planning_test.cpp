@@ -11,7 +11,6 @@ namespace folha {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::Gt;
 
 constexpr std::string_view kByKey = "SELECT NOME FROM FERIAS WHERE CODIGO = $1";
 constexpr std::string_view kByRange = "SELECT COUNT(*) FROM FERIAS WHERE INICIO BETWEEN $1 AND $2";
@@ -44,16 +43,26 @@ class Planning : public ::testing::Test {
   std::unique_ptr<Statement> byRange_;
 };
 
-TEST_F(Planning, PlansALookupByKeyOnceAndARangeForItsValues) {
-  for (int run = 1; run <= 8; ++run) {
-    ByKey(run);
-    ByRange(10 * run);
+TEST_F(Planning, PlansOnceAStatementWhosePlanIsThatOfItsKeys) {
+  const struct {
+    std::string_view sql;
+    bool forValues;
+  } kCases[] = {
+      {"SELECT NOME FROM FERIAS WHERE INICIO = $1", false},
+      {"SELECT NOME FROM FERIAS WHERE CODIGO BETWEEN 1 AND 5 AND INICIO <= $1 ORDER BY INICIO DESC LIMIT 1",
+       false},
+      {"SELECT COUNT(*) FROM FERIAS WHERE INICIO BETWEEN $1 AND DATE '2026-01-01'", true},
+      {"SELECT COUNT(*) FROM FERIAS WHERE INICIO BETWEEN DATE '2025-01-01' AND CAST($1 AS DATE)", true},
+  };
+  for (const auto& [sql, forValues] : kCases) {
+    const auto statement = database.Get().Prepare(sql);
+    for (int run = 1; run <= 8; ++run) statement->Query(Values{Date(2025, 1, 1) + 10 * run});
+    const Values plans = PlansOf(sql);
+    ASSERT_EQ(plans.size(), 2u) << sql;
+    EXPECT_EQ(plans[0].AsInteger() + plans[1].AsInteger(), 8) << sql;
+    EXPECT_EQ(plans[1].AsInteger() > 0, forValues)
+        << sql << ": how often the server planned it for its values";
   }
-
-  EXPECT_THAT(PlansOf(kByKey), ElementsAre(8, 0));
-  const Values byRange = PlansOf(kByRange);
-  ASSERT_EQ(byRange.size(), 2u);
-  EXPECT_THAT(byRange[1].AsInteger(), Gt(0)) << "the server plans a range for its ends";
 }
 
 // The setting by which a statement is planned goes back to what it was when a rollback, or a failure outside
