@@ -27,6 +27,7 @@ std::vector<Slot> RewriteParameters(SqlText& sql) {
   return slots;
 }
 
+/// Whether a value stands among those tokens.
 bool HoldsParameter(const SqlText& sql, TokenRange range) {
   for (std::size_t at = range.begin; at < range.end; ++at) {
     if (sql.Kind(at) == TokenKind::Parameter) return true;
