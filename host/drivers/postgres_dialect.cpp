@@ -47,6 +47,20 @@ bool BoundsARange(const SqlText& sql) {
   return false;
 }
 
+/// Whether a column is compared for equality with a value, as a key is: "CODIGOEMPRESA = $1".
+bool LooksUpByAValue(const SqlText& sql) {
+  for (std::size_t at = 1; at + 1 < sql.Size(); ++at) {
+    if (!sql.Is(at, "=")) continue;
+    const TokenKind before = sql.Kind(at - 1);
+    const TokenKind after = sql.Kind(at + 1);
+    if ((before == TokenKind::Word && after == TokenKind::Parameter) ||
+        (before == TokenKind::Parameter && after == TokenKind::Word)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 /// A list that SQLite reads with json_each, PostgreSQL reads with this, as texts.
 void RewriteJsonLists(SqlText& sql) {
   for (std::size_t at = 0; at < sql.Size(); ++at) {
@@ -77,7 +91,7 @@ PostgresSql ToPostgresDialect(std::string_view statement, bool collate) {
   if (sql.Is(0, "CREATE")) {
     RewriteColumnTypes(sql, collate);
   } else {
-    rewritten.planDependsOnValues = BoundsARange(sql);
+    rewritten.planDependsOnValues = BoundsARange(sql) && !LooksUpByAValue(sql);
     rewritten.slots = RewriteParameters(sql);
     RewriteJsonLists(sql);
     for (const TokenRange assignment : sql.Assignments()) DropTableOfTarget(sql, assignment);

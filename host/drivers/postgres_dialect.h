@@ -23,8 +23,9 @@ struct PostgresSql {
   std::string text;
   std::vector<Slot> slots;
   bool controlsTransaction = false;
-  /// A value bounds a BETWEEN, from whose ends the server counts the rows that it selects: the best plan may
-  /// change with the values. The plan of any other statement is that of its keys.
+  /// A value bounds a BETWEEN, from whose ends the server counts the rows that it selects, and no column is
+  /// looked up by a value: the best plan may change with the values. The plan of any other statement is that
+  /// of its keys.
   bool planDependsOnValues = false;
 };
 

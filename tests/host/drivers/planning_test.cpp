@@ -43,20 +43,22 @@ class Planning : public ::testing::Test {
   std::unique_ptr<Statement> byRange_;
 };
 
+// Each statement takes a code and a date, in this order, and runs with other ones each time.
 TEST_F(Planning, PlansOnceAStatementWhosePlanIsThatOfItsKeys) {
   const struct {
     std::string_view sql;
     bool forValues;
   } kCases[] = {
-      {"SELECT NOME FROM FERIAS WHERE INICIO = $1", false},
-      {"SELECT NOME FROM FERIAS WHERE CODIGO BETWEEN 1 AND 5 AND INICIO <= $1 ORDER BY INICIO DESC LIMIT 1",
-       false},
-      {"SELECT COUNT(*) FROM FERIAS WHERE INICIO BETWEEN $1 AND DATE '2026-01-01'", true},
-      {"SELECT COUNT(*) FROM FERIAS WHERE INICIO BETWEEN DATE '2025-01-01' AND CAST($1 AS DATE)", true},
+      {"SELECT NOME FROM FERIAS WHERE CODIGO <> $1 AND INICIO = $2", false},
+      {"SELECT NOME FROM FERIAS WHERE CODIGO BETWEEN 1 AND 5 AND CODIGO <> $1 AND INICIO <= $2", false},
+      {"SELECT NOME FROM FERIAS WHERE CODIGO = $1 AND INICIO BETWEEN $2 AND DATE '2026-01-01'", false},
+      {"SELECT COUNT(*) FROM FERIAS WHERE CODIGO > $1 AND INICIO BETWEEN $2 AND DATE '2026-01-01'", true},
+      {"SELECT COUNT(*) FROM FERIAS WHERE 1 = $1 AND INICIO BETWEEN DATE '2025-01-01' AND CAST($2 AS DATE)",
+       true},
   };
   for (const auto& [sql, forValues] : kCases) {
     const auto statement = database.Get().Prepare(sql);
-    for (int run = 1; run <= 8; ++run) statement->Query(Values{Date(2025, 1, 1) + 10 * run});
+    for (int run = 1; run <= 8; ++run) statement->Query(Values{run, Date(2025, 1, 1) + 10 * run});
     const Values plans = PlansOf(sql);
     ASSERT_EQ(plans.size(), 2u) << sql;
     EXPECT_EQ(plans[0].AsInteger() + plans[1].AsInteger(), 8) << sql;
