@@ -10,12 +10,12 @@ namespace {
 
 constexpr TermTraits kSimulatedTerm{.commits = false, .netCheck = NetCheck::None};
 
-/// On a database server the summaries of the forms that follow one another are read together, up to this
-/// many forms while their contracts lie within this many codes, and each print takes its own termination's
-/// rows from them: one statement for them all, where each would cost a round trip. The rows held at once are
-/// those of a group or two, whatever the selection, and a selection of scattered contracts reads few others
-/// that lie between them.
-constexpr int kFormsReadTogether = 256;
+/// On a database server the summaries of the forms that follow one another are read together, for up to this
+/// many contracts while they lie within this many codes, and each print takes its own termination's rows from
+/// them: one statement for them all, where each would cost a round trip. The rows held at once are those of a
+/// group or two, whatever the selection, and a selection of scattered contracts reads few others that lie
+/// between them.
+constexpr int kContractsReadTogether = 256;
 constexpr int kContractCodesReadTogether = 1024;
 
 /// An embedded database answers each summary's own statements at once, while the pages drawn meanwhile
@@ -43,16 +43,16 @@ ContractGroup ContractsFrom(TnClientDataSet& main) {
   const int contract = main["CodigoFuncContr"].AsInteger();
   ContractGroup group{.company = main["CodigoEmpresa"].AsInteger(), .first = contract, .last = contract};
   if (!ReadsTogether()) return group;
-  int forms = 1;
+  int contracts = 1;
   for (main.Next(); !main.Eof() && main["CodigoEmpresa"].AsInteger() == group.company; main.Next()) {
     const int next = main["CodigoFuncContr"].AsInteger();
     if (group.Holds(group.company, next)) continue;
     const int first = std::min(group.first, next);
     const int last = std::max(group.last, next);
-    if (forms == kFormsReadTogether || last - first >= kContractCodesReadTogether) break;
+    if (contracts == kContractsReadTogether || last - first >= kContractCodesReadTogether) break;
     group.first = first;
     group.last = last;
-    ++forms;
+    ++contracts;
   }
   return group;
 }
