@@ -39,16 +39,22 @@ void PrintListing(TnrwReport& report) {
     for (int copy = 0; copy < copies; ++copy) {
       if (pagePerGroup) report.SetCSLIsPageEnd(true);
       const bool lastGroup = last == count && copy == copies - 1;
-      // A header goes over with the group's first line, and the totals with its last one.
+      // A header goes over with the group's first line, and heads each further page of the group; the totals
+      // go with its last line.
       KeepTogether group(report, {.head = static_cast<int>(listing.header.size()) + detail, .tail = detail});
       for (int row = first; row <= last; ++row) {
         if (hasQuery) rows.SetRecNo(row);
-        if (row == first) PrintSections(report, listing.header);
+        if (row == first) {
+          PrintSections(report, listing.header);
+          // A page that the group runs onto opens with its header again.
+          for (const int section : listing.header) report.SetContinuation(section);
+        }
         PrintSections(report, listing.detail);
       }
       group.Closing();
       PrintSections(report, listing.footer);
       if (lastGroup) PrintSections(report, listing.summary);
+      group.End();
     }
     first = last + 1;
   }

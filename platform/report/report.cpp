@@ -1,7 +1,6 @@
 #include "platform/report/report.h"
 
 #include <algorithm>
-#include <exception>
 #include <iterator>
 #include <utility>
 
@@ -126,8 +125,6 @@ Condition::Reader TnrwReport::Reader() {
   };
 }
 
-bool TnrwReport::NeedsNewPage() const { return pageEnd_ || pageSerial_ != document_.PageSerial(); }
-
 bool TnrwReport::Overflows(const Rect& room) const {
   return room.y + room.height > paper_.height - kMargin + kTolerance;
 }
@@ -144,28 +141,48 @@ TnrwReport::Position TnrwReport::FreshPage(const Continuation* continuation) con
   return fresh;
 }
 
-bool TnrwReport::Fits(Position position, std::span<const SectionCount> group) const {
-  for (const auto& [number, count] : group) {
-    const Layout::Section* section = layout_.Find(number.value);
-    for (int copy = 0; section && copy < count; ++copy) {
-      if (Overflows(position.Take(*section->definition, paper_.width))) return false;
-    }
+struct TnrwReport::PrintedPages {
+  TnrwReport& report;
+
+  const Position& At() const { return report.position_; }
+  bool Lost() const { return report.PageLost(); }
+  void Begin(const Continuation* continuation) { report.StartPage(continuation); }
+};
+
+struct TnrwReport::SketchedPages {
+  const TnrwReport& report;
+  Position at;
+  bool lost = false;
+  int begun = 0;
+
+  const Position& At() const { return at; }
+  bool Lost() const { return lost; }
+  void Begin(const Continuation* continuation) {
+    at = report.FreshPage(continuation);
+    lost = false;
+    ++begun;
   }
-  return true;
+  void Put(const HeldSection& section) { at.Take(*section.definition, report.paper_.width); }
+};
+
+template <typename Pages, typename Put>
+void TnrwReport::Flow(Pages& pages, std::span<const HeldSection> run, Put put) const {
+  const Continuation* continuation = run.front().continuation.get();
+  const bool pageEnd = std::ranges::any_of(run, &HeldSection::pageEndBefore);
+  if (pages.Lost() || pageEnd || (!RunFits(pages.At(), run) && RunFits(FreshPage(continuation), run))) {
+    pages.Begin(continuation);
+  }
+  for (std::size_t index = 0; index < run.size(); ++index) {
+    if (Position trial = pages.At(); Overflows(trial.Take(*run[index].definition, paper_.width))) {
+      pages.Begin(run[index].continuation.get());
+    }
+    put(index);
+  }
 }
 
-TnrwReport::Position TnrwReport::AfterHeld() const {
-  if (held_.empty()) return NeedsNewPage() ? FreshPage() : position_;
-
-  Position position = pageSerial_ != document_.PageSerial() ? FreshPage() : position_;
-  for (const HeldSection& held : held_) {
-    if (held.pageEndBefore) position = FreshPage(held.continuation.get());
-    if (Position trial = position; Overflows(trial.Take(*held.definition, paper_.width))) {
-      position = FreshPage(held.continuation.get());
-    }
-    position.Take(*held.definition, paper_.width);
-  }
-  return pageEnd_ ? FreshPage() : position;
+bool TnrwReport::RunFits(Position position, std::span<const HeldSection> run) const {
+  return std::ranges::none_of(
+      run, [&](const HeldSection& held) { return Overflows(position.Take(*held.definition, paper_.width)); });
 }
 
 bool TnrwReport::CanPrintSections(std::initializer_list<SectionCount> group) const {
@@ -173,10 +190,28 @@ bool TnrwReport::CanPrintSections(std::initializer_list<SectionCount> group) con
 }
 
 bool TnrwReport::CanPrintSections(std::span<const SectionCount> group) const {
-  return Fits(AfterHeld(), group);
-}
+  SketchedPages sketch{.report = *this, .at = position_, .lost = PageLost()};
+  const auto put = [&](std::span<const HeldSection> run) {
+    Flow(sketch, run, [&](std::size_t index) { sketch.Put(run[index]); });
+  };
+  for (std::span<const HeldSection> rest(held_); !rest.empty();) {
+    const std::size_t count = FirstRun(rest);
+    put(rest.first(count));
+    rest = rest.subspan(count);
+  }
+  // What is asked goes where the next section would: on a new page when the page is to end.
+  if (sketch.Lost() || pageEnd_) sketch.Begin(nullptr);
 
-bool TnrwReport::FitOnANewPage(std::span<const SectionCount> group) const { return Fits(FreshPage(), group); }
+  std::vector<HeldSection> asked;
+  for (const auto& [number, count] : group) {
+    const Layout::Section* section = layout_.Find(number.value);
+    for (int copy = 0; section && copy < count; ++copy) asked.push_back({.definition = section->definition});
+  }
+  if (asked.empty()) return true;
+  sketch.begun = 0;
+  put(asked);
+  return sketch.begun == 0;
+}
 
 bool TnrwReport::RepPrintSection(SectionNumber number) {
   const Layout::Section* section = layout_.Find(number.value);
@@ -185,9 +220,9 @@ bool TnrwReport::RepPrintSection(SectionNumber number) {
     Hold(*section);
     return true;
   }
-  const SectionCount once{number};
-  if (NeedsNewPage() || !Fits(position_, {&once, 1})) StartPage();
-  Place(*section);
+  const HeldSection alone{.definition = section->definition, .pageEndBefore = pageEnd_};
+  PrintedPages pages{*this};
+  Flow(pages, {&alone, 1}, [&](std::size_t) { Place(*section); });
   return true;
 }
 
@@ -202,9 +237,13 @@ void TnrwReport::BeginClosing(int keep) {
   }
 }
 
-void TnrwReport::EndKeep(int keep, bool place) {
+void TnrwReport::EndKeep(int keep) {
+  AbandonKeep(keep);
+  PlaceUntied();
+}
+
+void TnrwReport::AbandonKeep(int keep) noexcept {
   std::erase_if(keeps_, [keep](const OpenKeep& open) { return open.id == keep; });
-  if (place) PlaceUntied();
 }
 
 void TnrwReport::SetContinuation(SectionNumber number) {
@@ -261,41 +300,28 @@ bool TnrwReport::LastIsOpen() const {
   });
 }
 
-void TnrwReport::PlaceUntied() {
-  while (!held_.empty()) {
-    std::size_t last = 0;
-    while (held_[last].ties > 0) ++last;
-    if (last == held_.size() - 1 && LastIsOpen()) return;
-    PlaceRun(last + 1);
-  }
+std::size_t TnrwReport::FirstRun(std::span<const HeldSection> held) const {
+  std::size_t last = 0;
+  while (held[last].ties > 0) ++last;
+  return last + 1;
 }
 
-bool TnrwReport::RunFits(Position position, std::size_t count) const {
-  for (std::size_t index = 0; index < count; ++index) {
-    if (Overflows(position.Take(*held_[index].definition, paper_.width))) return false;
+void TnrwReport::PlaceUntied() {
+  while (!held_.empty()) {
+    const std::size_t count = FirstRun(held_);
+    if (count == held_.size() && LastIsOpen()) return;
+    PlaceRun(count);
   }
-  return true;
 }
 
 void TnrwReport::PlaceRun(std::size_t count) {
-  const HeldSection& first = held_.front();
-  const bool pageEnd = std::any_of(held_.begin(), held_.begin() + static_cast<std::ptrdiff_t>(count),
-                                   [](const HeldSection& held) { return held.pageEndBefore; });
-  // Sections that must share a page go to a new one together, unless they would not fit there either.
-  if (pageSerial_ != document_.PageSerial() || pageEnd ||
-      (!RunFits(position_, count) && RunFits(FreshPage(first.continuation.get()), count))) {
-    StartPage(first.continuation.get());
-  }
-  std::vector<HeldSection> run(std::make_move_iterator(held_.begin()),
-                               std::make_move_iterator(held_.begin() + static_cast<std::ptrdiff_t>(count)));
-  held_.erase(held_.begin(), held_.begin() + static_cast<std::ptrdiff_t>(count));
+  // The run leaves the held sections first: what it prints in turn may hold sections of its own.
+  const auto end = held_.begin() + static_cast<std::ptrdiff_t>(count);
+  std::vector<HeldSection> run(std::make_move_iterator(held_.begin()), std::make_move_iterator(end));
+  held_.erase(held_.begin(), end);
   heldFirst_ += static_cast<long long>(count);
-  for (HeldSection& held : run) {
-    if (Position trial = position_; Overflows(trial.Take(*held.definition, paper_.width))) {
-      StartPage(held.continuation.get());
-    }
-    Emit(*held.definition, held.printed);
-  }
+  PrintedPages pages{*this};
+  Flow(pages, run, [&](std::size_t index) { Emit(*run[index].definition, run[index].printed); });
 }
 
 void TnrwReport::StartPage(const Continuation* continuation) {
@@ -344,10 +370,10 @@ void TnrwReport::Place(const Layout::Section& section) {
 }
 
 KeepTogether::KeepTogether(TnrwReport& report, KeepRule rule)
-    : report_(report), keep_(report.BeginKeep(rule)), exceptions_(std::uncaught_exceptions()) {}
+    : report_(report), keep_(report.BeginKeep(rule)) {}
 
-KeepTogether::~KeepTogether() noexcept(false) {
-  if (open_) report_.EndKeep(keep_, std::uncaught_exceptions() == exceptions_);
+KeepTogether::~KeepTogether() {
+  if (open_) report_.AbandonKeep(keep_);
 }
 
 void KeepTogether::End() {

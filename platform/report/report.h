@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <initializer_list>
 #include <limits>
@@ -84,11 +83,11 @@ class TnrwReport : public TObject, public ReportChannel {
   /// that hold `narrowing`, and starts on page 1.
   void BeginRun(const Filter& narrowing = {});
 
-  /// False when the sections, each that many times, do not all fit on what is left of the page.
+  /// False when the sections, each that many times, do not all fit on what is left of the page once the
+  /// sections held back have found their place. The answer comes from placing them all on a sketch of the
+  /// pages by the rule that places them for real.
   bool CanPrintSections(std::initializer_list<SectionCount> group) const;
   bool CanPrintSections(std::span<const SectionCount> group) const;
-  /// The same, on a page that has only its page header.
-  bool FitOnANewPage(std::span<const SectionCount> group) const;
   /// Prints a section, on a new page if it does not fit. False when no variant of it applies.
   bool RepPrintSection(SectionNumber section);
   /// With true, the next section starts a new page; a section held back with it goes along.
@@ -100,9 +99,11 @@ class TnrwReport : public TObject, public ReportChannel {
   int BeginKeep(KeepRule rule);
   /// What the group prints from here on is its closing, which keeps its last sections with it.
   void BeginClosing(int keep);
-  /// Closes the group, and places what no group holds back any longer; without `place`, as when a failure
-  /// unwinds, what it held waits for the next section or the end of the run.
-  void EndKeep(int keep, bool place = true);
+  /// Closes the group, and places what no group holds back any longer.
+  void EndKeep(int keep);
+  /// Closes the group without placing anything: what it held waits for the next section or the end of the
+  /// run. Cannot fail, so that a group may be abandoned while a failure unwinds.
+  void AbandonKeep(int keep) noexcept;
   /// Renders the section now, with the variables as they stand, to head each further page onto which
   /// the rest of the innermost group runs, so that such a page says whose lines it continues. A further
   /// call adds a section under those given before.
@@ -171,16 +172,19 @@ class TnrwReport : public TObject, public ReportChannel {
     std::shared_ptr<const Continuation> continuation;
   };
 
+  /// The pages on which sections are placed and printed.
+  struct PrintedPages;
+  /// A sketch of the pages, on which sections are placed to learn where they would go, and nothing prints.
+  struct SketchedPages;
+
   TextSource Bind(std::string_view name, std::string_view format);
   Condition::Reader Reader();
   TnClientDataSet* QueryOf(std::string_view placeholder) const;
-  bool Fits(Position position, std::span<const SectionCount> group) const;
-  /// Where the next section would go once every held section has been placed.
-  Position AfterHeld() const;
   bool Overflows(const Rect& room) const;
   /// Where a new page begins, under its header and, when given, the continuation of a group.
   Position FreshPage(const Continuation* continuation = nullptr) const;
-  bool NeedsNewPage() const;
+  /// Whether the page being filled is no longer this report's to fill.
+  bool PageLost() const { return pageSerial_ != document_.PageSerial(); }
   void StartPage(const Continuation* continuation = nullptr);
   void Place(const Layout::Section& section);
   void Render(const Layout::Section& section, PrintedSection& printed);
@@ -189,9 +193,16 @@ class TnrwReport : public TObject, public ReportChannel {
   HeldSection& HeldAt(long long serial) { return held_[serial - heldFirst_]; }
   /// Whether a further section of an open group would be tied to the last held one.
   bool LastIsOpen() const;
+  /// The length of the first run of held sections that their ties make share a page.
+  std::size_t FirstRun(std::span<const HeldSection> held) const;
   void PlaceUntied();
   void PlaceRun(std::size_t count);
-  bool RunFits(Position position, std::size_t count) const;
+  /// The one rule by which sections find their page: a run of sections that must share a page goes to a new
+  /// one together, unless it would not fit there either, and a section that does not fit begins a page.
+  /// `put` places the run's section of that index where `pages` stands.
+  template <typename Pages, typename Put>
+  void Flow(Pages& pages, std::span<const HeldSection> run, Put put) const;
+  bool RunFits(Position position, std::span<const HeldSection> run) const;
 
   const ReportDefinition& definition_;
   Document& document_;
@@ -202,7 +213,7 @@ class TnrwReport : public TObject, public ReportChannel {
   PageSize paper_;
   Position position_;
   PrintedSection printed_;
-  std::deque<HeldSection> held_;
+  std::vector<HeldSection> held_;
   long long heldFirst_ = 0;  ///< The serial of the first held section.
   std::vector<OpenKeep> keeps_;
   int lastKeep_ = 0;
@@ -218,20 +229,20 @@ class TnrwReport : public TObject, public ReportChannel {
 class KeepTogether {
  public:
   KeepTogether(TnrwReport& report, KeepRule rule);
-  /// Places what the group no longer holds back, unless an exception is on its way.
-  ~KeepTogether() noexcept(false);
+  /// Abandons a group that `End` did not close, as when a failure unwinds: what it held is placed with the
+  /// next section or at the end of the run. Placing can fail, so it is `End` that places.
+  ~KeepTogether();
   KeepTogether(const KeepTogether&) = delete;
   KeepTogether& operator=(const KeepTogether&) = delete;
 
   /// What is printed from here on closes the group.
   void Closing() { report_.BeginClosing(keep_); }
-  /// Closes the group now, rather than when it is freed.
+  /// Closes the group, and places what it no longer holds back.
   void End();
 
  private:
   TnrwReport& report_;
   int keep_;
-  int exceptions_;
   bool open_ = true;
 };
 

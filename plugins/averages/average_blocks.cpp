@@ -73,12 +73,13 @@ void AverageBlocks::DescribeAverage(const TnMediaCalculo& average) {
 void AverageBlocks::ImprimirLinhasMedia(const MonthGrid& grid, const TnMediaCalculo& average) {
   Sheet& sheet = context_.sheet;
   // A block of months is read across its lines, so it never runs over a page.
-  const KeepTogether block = sheet.Keep({.head = kWholeGroup});
+  KeepTogether block = sheet.Keep({.head = kWholeGroup});
   sheet.Print(Section::BlockHead);
   grid_.Print(grid, {.monthsCaption = "Referencia",
                      .factorsCaption = Substring(average.quotation, 0, kQuotationWidth),
                      .originalTotal = Total(grid.sums.ValorOriginal),
                      .correctedTotal = Total(grid.sums.ValorCorrigido)});
+  block.End();
 }
 
 /// An exception that lists no event holds for all.

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include "platform/payroll/averages/averages_query.h"
+
 #include "plugins/averages/average_blocks.h"
 #include "plugins/averages/context.h"
 #include "plugins/averages/employee_header.h"
@@ -22,8 +25,16 @@ class EventPrinter {
   void PrintByEvent(const AveragesByEvent& result);
   void PrintByClassType(const AveragesByEvent& result);
 
-  void PrintEventHeader(const TnMediaCalculo& average, double value);
-  void PrintClassTitle(const ClassType& type);
+  /// Opens `event`, the group of the event's sections, with its header.
+  void PrintEventHeader(std::optional<KeepTogether>& event, const TnMediaCalculo& average, double value);
+  /// Opens `ofType`, the group of a class type's sections, with its title.
+  void PrintClassTitle(std::optional<KeepTogether>& ofType, const ClassType& type);
+  /// Hands the class type's title, in its style, to `print`.
+  void PrintClassTitleLine(const ClassType& type, const std::function<void()>& print);
+  /// Heads each further page of the innermost group with the event's header, marked as continued, or with
+  /// the class type's title, under what an earlier call gave; so that the page says whose grids it holds.
+  void ContinueEvent(const TnMediaCalculo& average);
+  void ContinueTitle(const ClassType& type);
   void PrintAverages(const Averages& averages, int classType);
   void PrintDiscarded(const Averages& averages, int classType);
 

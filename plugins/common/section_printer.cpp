@@ -4,8 +4,13 @@ namespace folha {
 namespace {
 
 constexpr int kPrintAttempts = 3;
+constexpr std::string_view kContinuedMark = " (continuação)";
 
 }  // namespace
+
+std::string Continued(std::string_view description) {
+  return std::string(description) + std::string(kContinuedMark);
+}
 
 void SectionPrinter::Enable(std::string_view label, bool enabled) {
   report_.RepObjProperty(label, "Enabled", enabled ? "True" : "False");
@@ -17,6 +22,10 @@ void SectionPrinter::DefinirEstiloFonte(std::string_view label, bool bold, bool 
 }
 
 bool SectionPrinter::Fits(std::initializer_list<SectionCount> group) const {
+  return report_.Report().CanPrintSections(group);
+}
+
+bool SectionPrinter::Fits(std::span<const SectionCount> group) const {
   return report_.Report().CanPrintSections(group);
 }
 

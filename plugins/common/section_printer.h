@@ -1,11 +1,16 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/report/base_dll.h"
 
 namespace folha {
+
+/// A description, marked as going on from the page before, for the heading of a page that a group runs onto.
+std::string Continued(std::string_view description);
 
 /// Hands variables, label styles and sections to the engine, for a report that lays out its own pages.
 class SectionPrinter {
@@ -19,6 +24,7 @@ class SectionPrinter {
   void DefinirEstiloFonte(std::string_view label, bool bold, bool italic = false);
 
   bool Fits(std::initializer_list<SectionCount> group) const;
+  bool Fits(std::span<const SectionCount> group) const;
   void EndPage() { report_.RepEndOfPage(true); }
   /// Ends the page unless the whole group fits on it.
   void KeepTogether(std::initializer_list<SectionCount> group);

@@ -105,22 +105,14 @@ void SheetPrinter::Pad(const Envelope& envelope) {
 void SheetPrinter::QuebrarEnvelope(const Block& block, const Envelope& envelope) {
   if (++sheet_ > 1) PrintContinuation(envelope);
   if (options_.backSide == BackSide::Before) ImprimirVerso(envelope.observations);
-  if (!SheetFits()) report_.RepEndOfPage(true);
+  // A sheet is cut from the page whole, so it goes to a new page unless all of it fits.
+  sheetGroup_.emplace(report_.Report(), KeepRule{.head = kWholeGroup});
   ImprimirCabecalho();
   used_ = 0;
   // The taker whose share this is heads the sheet, above a teacher's lesson type.
   PrintLines(envelope.takerHeading);
   PrintLines(block.heading);
   headingCells_ = used_;
-}
-
-bool SheetPrinter::SheetFits() const {
-  return report_.Report().CanPrintSections({{Section::CompanyHeader},
-                                            {Section::EmployeeHeader},
-                                            {Section::EventLine, static_cast<int>(capacity_)},
-                                            {Section::Totals},
-                                            {Section::Bases},
-                                            {Section::Observations, options_.separateObservations ? 1 : 0}});
 }
 
 void SheetPrinter::PreencherNomeFuncionario() {
@@ -227,6 +219,8 @@ void SheetPrinter::FillMessage(bool underBases) {
 void SheetPrinter::CloseSheet(const Observations& observations) {
   report_.RepParam("R0", kBlank);
   if (options_.cutLine && sheetsOfRun_ % kSheetsPerPage != 0) report_.RepPrintSection(Section::CutLine);
+  sheetGroup_->End();
+  sheetGroup_.reset();
   if (options_.backSide == BackSide::After) ImprimirVerso(observations);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -44,7 +45,6 @@ class SheetPrinter {
   // The head of a sheet
   /// Closes the open sheet, if there is one, and opens the next under the block's heading.
   void QuebrarEnvelope(const Block& block, const Envelope& envelope);
-  bool SheetFits() const;
   void PreencherNomeFuncionario();
   void ImprimirCabecalho();
   void FillCompanyHeader();
@@ -70,6 +70,8 @@ class SheetPrinter {
   int sheet_ = 0;  ///< Within the envelope.
   std::size_t used_ = 0;
   std::size_t headingCells_ = 0;
+  /// Holds the open sheet together, from its header to its foot.
+  std::optional<KeepTogether> sheetGroup_;
 };
 
 }  // namespace folha::envelope

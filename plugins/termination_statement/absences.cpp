@@ -91,7 +91,8 @@ std::optional<DateRange> PayrollWindow(AbsenceRule rule, DateRange period) {
   }
 }
 
-void DemonstrarFaltas(Printer& printer, const Termination& termination, DateRange period) {
+void DemonstrarFaltas(Printer& printer, const Termination& termination, DateRange period,
+                      KeepTogether& withPeriod) {
   const auto rule = static_cast<AbsenceRule>(StrToIntDef(ExternalVar("gCalculoFaltas")));
   // A period that the termination closed ends with the contract, and so does a leave in it. Its last month
   // is then its own, whatever the rule says of a month that it would share with the next period.
@@ -105,6 +106,7 @@ void DemonstrarFaltas(Printer& printer, const Termination& termination, DateRang
 
   const int dailyMinutes = PegarCargaHoraDiaria(termination.company, termination.contract, served.last);
   const int total = days + WholeWorkingDays(minutes, dailyMinutes);
+  withPeriod.Closing();
   PrintLine(printer, "Total em dias:", std::to_string(total), /*bold=*/true);
 }
 

@@ -21,7 +21,9 @@ enum class AbsenceRule {
 /// The competences whose payrolls hold the absences of a period; nothing for a rule that reads no payroll.
 std::optional<DateRange> PayrollWindow(AbsenceRule rule, DateRange period);
 
-/// Lists the absences of one acquisition period by the host's rule, and their total in days.
-void DemonstrarFaltas(Printer& printer, const Termination& termination, DateRange period);
+/// Lists the absences of one acquisition period by the host's rule, and their total in days, which closes
+/// `withPeriod`, the group of the period's line.
+void DemonstrarFaltas(Printer& printer, const Termination& termination, DateRange period,
+                      KeepTogether& withPeriod);
 
 }  // namespace folha::statement

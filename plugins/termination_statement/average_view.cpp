@@ -53,28 +53,37 @@ Wage AverageView::ShowWageOf(const TnMediaCalculo& average) {
   return wage;
 }
 
-void AverageView::KeepRoomForEvent(int subtitles) {
+std::vector<SectionCount> AverageView::Before(std::initializer_list<SectionCount> headings,
+                                              std::initializer_list<SectionCount> grid) const {
   const int title = dueTitle_ ? 1 : 0;
-  printer_.KeepTogether({{Section::Rule, title},
-                         {Section::Title, title},
-                         {Section::Gap},
-                         {Section::ReceivingEvent},
-                         {Section::Subtitle, subtitles},
-                         {Section::AveragePeriod},
-                         {Section::AveragedEvent},
-                         {Section::GridLine, kGridRows},
-                         {Section::PeriodLine, periodCount_},
-                         {Section::Rule},
-                         {Section::Gap, totalAhead_},
-                         {Section::GroupHeader, 2 * totalAhead_},
-                         {Section::AverageFooter, totalAhead_}});
+  std::vector<SectionCount> group{{Section::Rule, title}, {Section::Title, title}};
+  group.insert(group.end(), headings);
+  group.insert(group.end(), grid);
+  const SectionCount totalAhead[] = {{Section::Gap, totalAhead_},
+                                     {Section::GroupHeader, 2 * totalAhead_},
+                                     {Section::AverageFooter, totalAhead_}};
+  group.insert(group.end(), std::begin(totalAhead), std::end(totalAhead));
+  return group;
 }
 
-void AverageView::ClosePageUnlessFits(std::initializer_list<SectionCount> group) {
-  const int title = dueTitle_ ? 1 : 0;
-  std::vector<SectionCount> needed{{Section::Rule, title}, {Section::Title, title}};
-  needed.insert(needed.end(), group.begin(), group.end());
-  if (printer_.Owner().Report().CanPrintSections(needed)) return;
+std::vector<SectionCount> AverageView::BeforeGrid(std::initializer_list<SectionCount> headings) const {
+  return Before(headings, {{Section::AveragedEvent},
+                           {Section::GridLine, kGridRows},
+                           {Section::PeriodLine, periodCount_},
+                           {Section::Rule}});
+}
+
+void AverageView::KeepRoomForEvent(int subtitles) {
+  if (!printer_.Fits(BeforeGrid({{Section::Gap},
+                                 {Section::ReceivingEvent},
+                                 {Section::Subtitle, subtitles},
+                                 {Section::AveragePeriod}}))) {
+    printer_.EndPage();
+  }
+}
+
+void AverageView::ClosePageUnlessFits(std::span<const SectionCount> group) {
+  if (printer_.Fits(group)) return;
   printer_.PrintIfFits(Section::Rule);
   printer_.EndPage();
 }
@@ -121,14 +130,7 @@ void AverageView::ImprimirCabecalhoPeriodo(const TnMediaCalculo& average) {
                        std::to_string(average.monthCount), std::to_string(average.monthsWithPay),
                        std::to_string(average.divisor), DateToStr(average.acquisitionStart)},
                       3);
-  ClosePageUnlessFits({{Section::AveragePeriod},
-                       {Section::AveragedEvent},
-                       {Section::GridLine, kGridRows},
-                       {Section::PeriodLine, periodCount_},
-                       {Section::Rule},
-                       {Section::Gap, totalAhead_},
-                       {Section::GroupHeader, 2 * totalAhead_},
-                       {Section::AverageFooter, totalAhead_}});
+  ClosePageUnlessFits(BeforeGrid({{Section::AveragePeriod}}));
   PrintDueTitle();
   printer_.ImprimirSecao(Section::AveragePeriod);
   EndTitle();
@@ -147,12 +149,8 @@ void AverageView::ImprimirCompetencias(const TnMediaCalculo& average) {
 }
 
 void AverageView::ImprimirDetalheMedia(const TnMediaCalculo& average, const MonthGrid& grid) {
-  ClosePageUnlessFits({{Section::EventLine},
-                       {Section::GridLine},
-                       {Section::GroupHeader, kGridRows},
-                       {Section::Gap, totalAhead_},
-                       {Section::GroupHeader, 2 * totalAhead_},
-                       {Section::AverageFooter, totalAhead_}});
+  ClosePageUnlessFits(
+      Before({}, {{Section::EventLine}, {Section::GridLine}, {Section::GroupHeader, kGridRows}}));
   ImprimirCabecalhoCompetencias(average);
 
   const auto total = [&](double sum, HoursText hours) {
@@ -171,13 +169,7 @@ void AverageView::ImprimirCabecalhoCompetencias(const TnMediaCalculo& average) {
     printer_.SetColumns({text == TnMediaCalculo::kNoCorrection ? "" : text}, column++);
   }
   printer_.Set("C42", "Descrição");
-  printer_.KeepTogether({{Section::AveragedEvent},
-                         {Section::GridLine, kGridRows},
-                         {Section::PeriodLine, periodCount_},
-                         {Section::Rule},
-                         {Section::Gap, totalAhead_},
-                         {Section::GroupHeader, 2 * totalAhead_},
-                         {Section::AverageFooter, totalAhead_}});
+  if (!printer_.Fits(BeforeGrid({}))) printer_.EndPage();
   printer_.ImprimirSecao(Section::AveragedEvent);
 }
 

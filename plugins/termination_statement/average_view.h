@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "platform/data/sql.h"
 #include "plugins/common/averages_accumulator.h"
@@ -48,11 +50,16 @@ class AverageView {
 
   void CarregarEventosMedia();
   Payment CarregarDadosMedia(const TnMediaCalculo& average);
+  /// What must fit on the page for the headings to print there: the class type's title still due, the
+  /// headings, what of the grid they head is asked for, and the grand total with its footer when it is ahead.
+  std::vector<SectionCount> Before(std::initializer_list<SectionCount> headings,
+                                   std::initializer_list<SectionCount> grid) const;
+  /// The same, asking for the whole grid, and for the vacation periods that follow the averages.
+  std::vector<SectionCount> BeforeGrid(std::initializer_list<SectionCount> headings) const;
   /// Ends the page unless so many subtitles, an event's headers and its first grid fit on it.
   void KeepRoomForEvent(int subtitles);
-  /// Unless the group fits, rules the page off and ends it.
-  /// Closes the page with a rule unless the group fits on it, with the class type's title still due.
-  void ClosePageUnlessFits(std::initializer_list<SectionCount> group);
+  /// Closes the page with a rule unless the group fits on it.
+  void ClosePageUnlessFits(std::span<const SectionCount> group);
   /// Prints the class type's title, when due, held together with what `EndTitle` closes.
   void PrintDueTitle();
   void EndTitle();

@@ -133,7 +133,7 @@ void EventLines::ImprimirEvento(const EventRow& event, EventDetails& details) {
     } else if (context_.traits.itemised) {
       // The event's line and its details share a page where they fit on one; a page that they run onto says
       // whose they are.
-      const KeepTogether withDetails = context_.printer.Keep({.head = kWholeGroup});
+      KeepTogether withDetails = context_.printer.Keep({.head = kWholeGroup});
       context_.printer.Fill(LineOf(event, !details.HasBeneficiaries(termination_, event)));
       context_.printer.ImprimirSecao(Section::EventLine);
       context_.printer.ContinueWith(
@@ -141,6 +141,7 @@ void EventLines::ImprimirEvento(const EventRow& event, EventDetails& details) {
       details.ImprimirLinhasPlanoSaude(termination_, event);
       details.ImprimirLinhasPensaoJudicial(termination_, event);
       details.ImprimirMemoriaCalculo(termination_, event);
+      withDetails.End();
     }
   }
   totals_.AddRemuneration(event, figures.value);
@@ -194,7 +195,7 @@ void EventLines::ImprimirEventoProfPorEvento(const EventRow& event, Figures figu
 
   // The event's heading and its class lines share a page where they fit on one; the heading heads again a
   // page that they run onto.
-  const KeepTogether withLines = context_.printer.Keep({.head = kWholeGroup});
+  KeepTogether withLines = context_.printer.Keep({.head = kWholeGroup});
   context_.printer.SetColumns({std::to_string(event.code), event.description, "", ""});
   context_.printer.ImprimirSecao(Section::Heading);
   context_.printer.ContinueWith(Section::Heading,
@@ -202,6 +203,7 @@ void EventLines::ImprimirEventoProfPorEvento(const EventRow& event, Figures figu
   for (const ClassLine& share : shares) {
     PrintClassLine(event, figures, share, {.text = NumberedCaption(share.classType)});
   }
+  withLines.End();
 }
 
 void EventLines::ImprimirEventoProfPorTipoAula(const EventRow& event, Figures figures) {

@@ -29,6 +29,7 @@ void FormFieldLines::ImprimirRubrica(const TSubItem& cell, const std::string& ca
       PrintClassLinesOfEvent({begin, end}, several);
       begin = end;
     }
+    kept.End();
     return;
   }
 
@@ -40,6 +41,7 @@ void FormFieldLines::ImprimirRubrica(const TSubItem& cell, const std::string& ca
   }
   kept.Closing();
   if (several) group_.ImprimirSubtotal();
+  kept.End();
 }
 
 void FormFieldLines::PrintHeading(const std::string& caption) {
@@ -77,6 +79,7 @@ void FormFieldLines::PrintClassLinesOfEvent(std::span<const TEventoUtilizado> sh
   }
   withLines.Closing();
   if (several) group_.ImprimirSubtotal();
+  withLines.End();
 }
 
 void FormFieldLines::Count(const TEventoUtilizado& event) {

@@ -35,10 +35,6 @@ void Printer::ImprimirSecao(Section section) {
   Print(section);
 }
 
-std::string Continued(std::string_view description) {
-  return std::string(description) + std::string(kContinuedMark);
-}
-
 void Printer::ContinueWith(Section section, std::initializer_list<std::string_view> columns) {
   constexpr int kColumns = 6;
   std::string kept[kColumns];

@@ -39,12 +39,6 @@ enum class Section {
   LaterReceiptsNote = 35,
 };
 
-/// What follows the description of an event whose lines go on from the page before.
-inline constexpr std::string_view kContinuedMark = " (continuação)";
-
-/// An event's description, marked as going on from the page before.
-std::string Continued(std::string_view description);
-
 /// The column in which an event's amount stands.
 enum class Side { Earnings, Deductions, Neither };
 

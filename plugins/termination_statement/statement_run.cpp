@@ -65,6 +65,7 @@ void StatementRun::PrintTermination(const Termination& termination) {
     listing.Closing();
     ImprimirSalarioBaseProfessor(context_, teacher);
     amounts = FinalizarTotaisFuncionario(totals);
+    listing.End();
   }
   hoursHeader_.EndEvents();
   ImprimirBlocoFGTS(context_, termination, amounts);
@@ -88,10 +89,14 @@ void StatementRun::PrintByClassType(const Termination& termination, const Teache
   for (const TeacherDetail& share : teacher.SplitByClassType()) {
     // A summary has no lines under a class type, so a page of its own would hold its heading alone.
     if (!first && context_.traits.itemised) context_.printer.EndPage();
-    const KeepTogether withFirstLines = context_.printer.Keep({.head = 2});
-    context_.printer.PrintText(Section::ClassTypeHeader, share.lines.front().classType.description);
+    // The class type's header goes with its first line, and heads again a page that its lines run onto.
+    KeepTogether withFirstLines = context_.printer.Keep({.head = 2});
+    const std::string& classType = share.lines.front().classType.description;
+    context_.printer.PrintText(Section::ClassTypeHeader, classType);
+    context_.printer.ContinueWith(Section::ClassTypeHeader, {Continued(classType)});
     // The differences are not split by class type, so they are listed under the first one only.
     PrintEvents(termination, share, totals, std::exchange(first, false));
+    withFirstLines.End();
   }
   // An event that no class type has lines for would be lost under them, so it follows them, set apart.
   Termination unsplit = termination;
@@ -99,9 +104,10 @@ void StatementRun::PrintByClassType(const Termination& termination, const Teache
     return event.code >= evento::kPrimeiroTotal || !teacher.LinesOf(event.code).empty();
   });
   if (!unsplit.events.empty()) {
-    const KeepTogether withFirstLines = context_.printer.Keep({.head = 2});
+    KeepTogether withFirstLines = context_.printer.Keep({.head = 2});
     if (!first) context_.printer.PrintText(Section::ClassTypeHeader, "");
     PrintEvents(unsplit, TeacherDetail{}, totals, first);
+    withFirstLines.End();
   }
   // Each class type lists its share of the events, and the totals are those of the whole termination.
   const std::optional<Ordering> listing = ByHomologNet() ? std::nullopt : std::optional(ordering_);

@@ -37,26 +37,37 @@ double PeriodTwelfths(const Termination& termination, const AcquisitionPeriod& p
 void ImprimirPeriodosFerias(Context& context, const Termination& termination,
                             const std::vector<AcquisitionPeriod>& periods) {
   Printer& printer = context.printer;
-  // The title and the column header go with the first period, or with them all beside the averages; the
-  // closing rule goes with the last line.
+  // The title and the column header go with the first period, or with them all beside the averages, and the
+  // header heads again a page that the periods run onto; the closing rule goes with the last line.
   KeepTogether block = printer.Keep({.head = context.options.averages ? kWholeGroup : 3, .tail = 1});
   printer.PrintText(Section::Title, "Informações dos Períodos de Férias");
-  if (periods.empty()) return;
+  if (periods.empty()) return block.End();
 
   printer.ImprimirSecao(Section::PeriodsHeader);
+  printer.SetContinuation(Section::PeriodsHeader);
   for (const AcquisitionPeriod& period : periods) {
     const DateRange served = period.Served(termination);
     printer.SetColumns({DateToStr(served.first), DateToStr(served.last),
                         FloatToStr(PeriodTwelfths(termination, period)), FormatMoney(period.vacationDays),
                         FloatToStr(period.absenceDays), FloatToStr(period.leaveDays)});
-    printer.ImprimirSecao(Section::PeriodLine);
-    if (context.options.absences && period.absenceDays > 0) {
-      DemonstrarFaltas(printer, termination, period.dates);
+    if (!context.options.absences || period.absenceDays <= 0) {
+      printer.ImprimirSecao(Section::PeriodLine);
+      continue;
     }
+    // The period's line and the absences' heading go with the first absence, and the total with the last;
+    // a page that the absences run onto repeats, over them, the period whose absences they are.
+    KeepTogether withAbsences = printer.Keep({.head = 3, .tail = 1});
+    printer.ImprimirSecao(Section::PeriodLine);
+    for (const Section heading : {Section::PeriodsHeader, Section::PeriodLine, Section::AbsencesHeader}) {
+      printer.SetContinuation(heading);
+    }
+    DemonstrarFaltas(printer, termination, period.dates, withAbsences);
+    withAbsences.End();
   }
   block.Closing();
   // The rule closes the block, and no separator follows it, so it asks room for itself alone.
   printer.Print(Section::Rule);
+  block.End();
 }
 
 }  // namespace folha::statement

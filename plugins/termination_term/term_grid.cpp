@@ -60,6 +60,7 @@ double TermGrid::ImprimirVerbas(const Items& items, int fillers) {
   total += ImprimirCampo99();
   block.Closing();
   ImprimirTotal("TOTAL BRUTO", total);
+  block.End();
   return total;
 }
 

@@ -111,9 +111,14 @@ void TermReport::PrintCopy(Run& run, const Termination& termination, bool last) 
   ImprimirCabecalho();
   run.log.BeginForm(MainDataSet());
 
+  // Every further page of the form opens with its title, the parties and, in a simulation, its mark: also
+  // a page that holds only the signatures.
+  KeepTogether form(Report(), {});
+  Report().SetContinuation(Section::Continuation);
   const ItemBuilder builder(termination, run.data.Fields(), run.options, traits_.items, run.log);
   const double net = TermGrid(*this, builder, run.options, run.log).Print();
   if (run.options.HasSignatures()) ImprimirAssinatura();
+  form.End();
   if (last) ImprimirTermosAnexos();
   // A blank form is filled in by hand: it shows no net value to compare with the termination's.
   if (!run.options.blank) run.checks.CheckNetValue(net, termination, run.data);

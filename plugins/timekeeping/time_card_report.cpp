@@ -80,15 +80,17 @@ class TTimeCardReport : public TnrwBaseDll {
         KeepTogether card(Report(), {.head = 2, .tail = 1});
         RepPrintSection(Section::EmployeeHeader);
         PrintSchedule(*schedules, row.CODIGOESCALA.AsInteger());
-        const KeepTogether daysHeader(Report(), {.head = 2});
+        KeepTogether daysHeader(Report(), {.head = 2});
         RepPrintSection(Section::DaysHeader);
         if (static_cast<Span>(row.TipoRel.AsInteger()) == Span::Month) {
           PrintMonthDays(days);
         } else {
           PrintPeriodDays(days, period);
         }
+        daysHeader.End();
         card.Closing();
         RepPrintSection(Section::EndOfEmployee);
+        card.End();
       }
       Report().SetCSLIsPageEnd(true);
       RepShowProgress(done, employees.RecordCount());

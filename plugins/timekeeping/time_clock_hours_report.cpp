@@ -125,9 +125,10 @@ class TTimeClockHoursReport : public TnrwBaseDll {
       RepParam("pFuncionario", name);
       {
         // The employee's head goes with the column header and the first day.
-        const KeepTogether head(Report(), {.head = 3});
+        KeepTogether head(Report(), {.head = 3});
         RepPrintSection(Section::EmployeeHeader);
         PrintDays(*process, employee, AbsencesOf(*absences, employee));
+        head.End();
       }
       KeepTogether events(Report(), {.tail = 1});
       PrintEvents(process->Component("cdsEventos"), employee);
@@ -165,6 +166,7 @@ class TTimeClockHoursReport : public TnrwBaseDll {
     // The days' totals go with the last day.
     KeepTogether days(Report(), {.tail = 1});
     RepPrintSection(Section::ColumnHeader);
+    ContinueWith(Section::ColumnHeader);
     // A day has a record for each punch, and prints once. Days at work and days on leave each remember
     // the last that they printed, afresh for each employee.
     std::optional<Date> lastAtWork;
@@ -183,12 +185,21 @@ class TTimeClockHoursReport : public TnrwBaseDll {
     }
     days.Closing();
     RepPrintSection(Section::EndOfDays);
+    days.End();
+  }
+
+  /// Heads each further page that the innermost group runs onto with the employee's header and the header
+  /// of what runs on, so that the page says whose lines it holds.
+  void ContinueWith(Section header) {
+    Report().SetContinuation(Section::EmployeeHeader);
+    Report().SetContinuation(header);
   }
 
   void PrintEvents(TnClientDataSet& events, const Values& employee) {
     // The events' header goes with the first event.
-    const KeepTogether header(Report(), {.head = 2});
+    KeepTogether header(Report(), {.head = 2});
     RepPrintSection(Section::EventsHeader);
+    ContinueWith(Section::EventsHeader);
     events.SetIndexFieldNames("CodigoEmpresa;CodigoFuncContr");
     const ScopedRange ofEmployee(events, employee);
     for (const auto& event : events) {
@@ -196,6 +207,7 @@ class TTimeClockHoursReport : public TnrwBaseDll {
       RepParam("RF1", ConverteMinutoEmHoraStr(event["ReferEvento"].AsInteger(), false, kHoursPattern));
       RepPrintSection(Section::EventLine);
     }
+    header.End();
   }
 };
 

@@ -97,12 +97,45 @@ TEST_F(EngineTest, AHeadingGoesOverWithItsFirstLineAndTheRestFlow) {
   report.BeginRun();
   PrintLines(report, 4);
   {
-    const KeepTogether group(report, {.head = 2});
+    KeepTogether group(report, {.head = 2});
     report.RepPrintSection(Heading);
     EXPECT_FALSE(report.CanPrintSections({{Line}})) << "the heading held back takes its room";
     PrintLines(report, 5);
+    group.End();
   }
   EXPECT_THAT(Pages(), ElementsAre("1 2 2 2 2 ", "1 3 2 2 2 2 ", "1 2 "));
+}
+
+TEST_F(EngineTest, WhatFitsIsWorkedOutByPlacingWhatIsHeldBack) {
+  TnrwReport& report = Define(kGroups).Report();
+  report.BeginRun();
+  PrintLines(report, 3);
+  KeepTogether group(report, {.head = kWholeGroup});
+  report.RepPrintSection(Heading);
+  PrintLines(report, 2);
+  // The heading and its two lines take 130 where 110 are left: together they open page 2, which then has
+  // 130 left.
+  EXPECT_TRUE(report.CanPrintSections({{Line, 2}}));
+  EXPECT_FALSE(report.CanPrintSections({{Line, 3}})) << "the held lines go over with their heading";
+  group.End();
+  PrintLines(report, 2);
+  report.SetCSLIsPageEnd(true);
+  EXPECT_TRUE(report.CanPrintSections({{Line, 5}})) << "a page that is to end asks of the next one";
+
+  EXPECT_THAT(Pages(), ElementsAre("1 2 2 2 ", "1 3 2 2 2 2 "));
+}
+
+TEST_F(EngineTest, AGroupThatIsNotEndedPlacesNothingAndWaitsForTheNextSection) {
+  TnrwReport& report = Define(kGroups).Report();
+  report.BeginRun();
+  {
+    KeepTogether group(report, {.head = kWholeGroup});
+    report.RepPrintSection(Heading);
+    PrintLines(report, 1);
+  }
+  EXPECT_THAT(Pages(), ElementsAre()) << "nothing was placed";
+  PrintLines(report, 1);
+  EXPECT_THAT(Pages(), ElementsAre("1 3 2 2 "));
 }
 
 TEST_F(EngineTest, ATotalTakesItsLastLineAlongButNoMore) {
@@ -113,6 +146,7 @@ TEST_F(EngineTest, ATotalTakesItsLastLineAlongButNoMore) {
     PrintLines(report, 5);
     group.Closing();
     report.RepPrintSection(Total);
+    group.End();
   }
   {
     // A page end asked before a line moves that line alone, though the line before it was held back.
@@ -122,6 +156,7 @@ TEST_F(EngineTest, ATotalTakesItsLastLineAlongButNoMore) {
     PrintLines(report, 1);
     group.Closing();
     report.RepPrintSection(Total);
+    group.End();
   }
   EXPECT_THAT(Pages(), ElementsAre("1 2 2 2 2 ", "1 2 4 2 ", "1 2 4 "));
 }
@@ -132,12 +167,13 @@ TEST_F(EngineTest, APageThatContinuesAGroupOpensWithItsContinuation) {
   report.GetParams().SetValues("C0", "outside any group");
   report.RepPrintSection(Continued);
   {
-    const KeepTogether event(report, {.head = 2});
+    KeepTogether event(report, {.head = 2});
     report.RepPrintSection(Heading);
     report.GetParams().SetValues("C0", "Evento (continuação)");
     report.SetContinuation(Continued);
     report.GetParams().SetValues("C0", "changed after");
     PrintLines(report, 10);
+    event.End();
   }
   PrintLines(report, 1);
 
@@ -149,14 +185,14 @@ TEST_F(EngineTest, APageThatContinuesAGroupOpensWithItsContinuation) {
 TEST_F(EngineTest, AContinuationMayHoldSeveralSectionsAndGroupsMayEndInAnyOrder) {
   TnrwReport& report = Define(kGroups).Report();
   report.BeginRun();
-  auto heading = std::make_unique<KeepTogether>(report, KeepRule{.head = 2});
+  KeepTogether heading(report, {.head = 2});
   KeepTogether block(report, {.head = 2});
   report.RepPrintSection(Heading);
   report.SetContinuation(Continued);
   report.SetContinuation(Total);
   // The heading's group is let go first; the block still holds the rest.
   PrintLines(report, 1);
-  heading.reset();
+  heading.End();
   PrintLines(report, 5);
   block.End();
 
@@ -170,13 +206,15 @@ TEST_F(EngineTest, AnEventKeepsItsFirstDetailInsideAListThatKeepsItsLastLineWith
     KeepTogether list(report, {.tail = 1});
     PrintLines(report, 4);
     {
-      const KeepTogether event(report, {.head = 2});
+      KeepTogether event(report, {.head = 2});
       report.RepPrintSection(Heading);
       PrintLines(report, 2);
+      event.End();
     }
     list.Closing();
     report.RepPrintSection(Total);
     report.RepPrintSection(Total);
+    list.End();
   }
   EXPECT_THAT(Pages(), ElementsAre("1 2 2 2 2 ", "1 3 2 2 4 4 "));
 }
@@ -212,6 +250,16 @@ TEST_F(EngineTest, AGroupsHeaderStaysWithItsFirstLine) {
   EXPECT_THAT(Pages(), ElementsAre("8 9 ", "8 9 "));
 }
 
+TEST_F(EngineTest, AGroupsHeaderHeadsEachPageThatItsLinesRunOnto) {
+  Define(R"(
+      query = [{ name = "Q", sql = "SELECT 1 AS G, 1 AS V UNION SELECT 1, 2 UNION SELECT 1, 3 UNION SELECT 2, 4 ORDER BY G, V" }]
+      listing = { group = ["G"], header = [8], detail = [9], footer = [10] }
+      section = [{ number = 8, height = 50 }, { number = 9, height = 100 }, { number = 10, height = 20 }])")
+      .Print();
+
+  EXPECT_THAT(Pages(), ElementsAre("8 9 9 ", "8 9 10 ", "8 9 10 "));
+}
+
 TEST_F(EngineTest, AGroupsTotalsKeepItsLastLineWithThem) {
   // 277 of room: the second group's line fits after the first group's, but its totals and the
   // summary then do not, and they take that line with them.
@@ -224,6 +272,18 @@ TEST_F(EngineTest, AGroupsTotalsKeepItsLastLineWithThem) {
   EXPECT_THAT(Pages(), ElementsAre("9 10 9 10 ", "9 10 11 "));
 }
 
+TEST_F(EngineTest, AGroupsTotalsKeepEverySectionOfItsLastRowWithThem) {
+  // 277 of room: a row is two sections of 60 and 20. After two rows (160) the third fits (240), but the
+  // totals then do not; the third row goes over with them whole, and the second stays behind.
+  Define(R"(
+      query = [{ name = "Q", sql = "SELECT 1 AS V UNION SELECT 2 UNION SELECT 3" }]
+      listing = { detail = [8, 9], footer = [10] }
+      section = [{ number = 8, height = 60 }, { number = 9, height = 20 }, { number = 10, height = 50 }])")
+      .Print();
+
+  EXPECT_THAT(Pages(), ElementsAre("8 9 8 9 ", "8 9 10 "));
+}
+
 TEST_F(EngineTest, TotalsTooTallForAnyPageDoNotLeaveOneBlank) {
   Define(R"(
       query = [{ name = "Q", sql = "SELECT 1 AS G" }]
@@ -231,7 +291,7 @@ TEST_F(EngineTest, TotalsTooTallForAnyPageDoNotLeaveOneBlank) {
       section = [{ number = 8, height = 10 }, { number = 9, height = 200 }, { number = 10, height = 100 }])")
       .Print();
 
-  EXPECT_THAT(Pages(), ElementsAre("8 9 ", "10 "));
+  EXPECT_THAT(Pages(), ElementsAre("8 9 ", "8 10 ")) << "the totals go on under the header of their group";
 }
 
 TEST_F(EngineTest, TheFormRefusesWhatItsEditorsWouldNotTake) {

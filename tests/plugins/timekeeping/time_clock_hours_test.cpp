@@ -3,12 +3,14 @@
 #include "platform/data/process_module.h"
 #include "plugins/timekeeping/absence_texts.h"
 #include "tests/support/host_fixture.h"
+#include "tests/support/pages.h"
 
 namespace folha::test {
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 using timekeeping::Absence;
 
 TEST(AbsenceTexts, FollowTheKindOfLeave) {
@@ -104,6 +106,12 @@ TEST_F(TimeClockHoursTest, TheTotalsGoWithTheLastDayAndEachHeaderWithItsFirstLin
     const Printout out = Print("TimeClockHoursReport", {"pCodigoFuncContr=1", "pDataInicial=01/08/2025",
                                                         Format("pDataFinal=%s", {DateToStr(first + days)})});
     ASSERT_EQ(out.Said(), "");
+    // A page that the days or the events run onto says whose they are, over their column header.
+    EXPECT_THAT(PageFaults(out, {.pageHeads = {kPageHeaderSection},
+                                 .headings = {kHeader, 10, kEventsHeader},
+                                 .details = {11, 13}}),
+                IsEmpty())
+        << days << " days";
     const auto& sections = out.sections;
     for (std::size_t index = 1; index + 1 < sections.size(); ++index) {
       if (sections[index].section == kEndOfDays) {
