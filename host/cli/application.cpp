@@ -24,7 +24,7 @@ FormValues InFormOrder(const ReportDefinition& definition, const std::vector<Par
   }
   if (!given.empty()) {
     throw UsageError(Format("%0:s has no parameter \"%1:s\"; `folha params %0:s` shows them",
-                            {definition.DisplayName(), given.begin()->first}));
+                            {definition.DisplayName(), Shown(given.begin()->first)}));
   }
   return ordered;
 }

@@ -1,5 +1,3 @@
-#include <sys/resource.h>
-
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <filesystem>
@@ -167,15 +165,6 @@ ExitCode Run(int argc, char** argv) {
   return ExitCode::Done;
 }
 
-/// A print split into documents holds each of them, unnamed, until the run is done, so that a killed run
-/// leaves none behind. The shell's usual limit of handles would keep but a few hundred so.
-void TakeAllFileHandles() {
-  rlimit handles{};
-  if (getrlimit(RLIMIT_NOFILE, &handles) != 0 || handles.rlim_cur >= handles.rlim_max) return;
-  handles.rlim_cur = handles.rlim_max;
-  setrlimit(RLIMIT_NOFILE, &handles);
-}
-
 }  // namespace
 }  // namespace folha::host
 
@@ -183,7 +172,6 @@ int main(int argc, char** argv) {
   using folha::host::ExitCode;
   // A file-size limit then fails the write, which is reported, and does not kill the program.
   std::signal(SIGXFSZ, SIG_IGN);
-  folha::host::TakeAllFileHandles();
   try {
     return static_cast<int>(folha::host::Run(argc, argv));
   } catch (const std::exception& error) {

@@ -12,7 +12,7 @@ std::vector<ParamAssignment> ParseAssignments(const std::vector<std::string>& te
   for (const std::string& text : texts) {
     const auto equals = text.find('=');
     if (equals == std::string::npos) {
-      throw UsageError(Format("\"%s\" is not of the form NAME=VALUE", {DescribeLocation(text)}));
+      throw UsageError(Format("\"%s\" is not of the form NAME=VALUE", {Shown(DescribeLocation(text))}));
     }
     assignments.push_back({Trim(text.substr(0, equals)), text.substr(equals + 1)});
   }

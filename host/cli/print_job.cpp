@@ -1,5 +1,7 @@
 #include "host/cli/print_job.h"
 
+#include <algorithm>
+#include <climits>
 #include <optional>
 
 #include "host/cli/trace_file.h"
@@ -70,6 +72,41 @@ class Verdict : public ReportOutput, public UserInterface {
   bool errorShown_ = false;
 };
 
+/// A global of the host, and the values that it takes.
+struct HostGlobal {
+  std::string_view name;
+  std::string_view takes;
+  bool (*reads)(std::string_view text);
+};
+
+bool InRange(std::string_view text, int first, int last) {
+  const std::optional<int> number = TryStrToInt(text);
+  return number && *number >= first && *number <= last;
+}
+
+constexpr HostGlobal kHostGlobals[] = {
+    {"gCodigoEmpresa", "o código de uma empresa",
+     [](std::string_view text) { return InRange(text, 1, INT_MAX); }},
+    {"gCodigoEmpresaAtiva", "o código de uma empresa",
+     [](std::string_view text) { return InRange(text, 1, INT_MAX); }},
+    {"gHoraCent", "0 ou 1", [](std::string_view text) { return InRange(text, 0, 1); }},
+    // 0 lists no absences; 1 to 5 are the ways to count them.
+    {"gCalculoFaltas", "um número de 0 a 5", [](std::string_view text) { return InRange(text, 0, 5); }},
+    {"gArquivoSincronizacao", "o nome de um arquivo", [](std::string_view text) { return !IsBlank(text); }},
+};
+
+/// Refuses a global that the host does not know, or a value that it cannot read, as the form refuses a
+/// parameter.
+void CheckGlobals(const std::vector<ParamAssignment>& globals) {
+  for (const auto& [name, text] : globals) {
+    const auto known = std::ranges::find_if(
+        kHostGlobals, [&](const HostGlobal& global) { return SameText(global.name, name); });
+    if (known == std::end(kHostGlobals))
+      throw EParamRefused(name, text, "o sistema não tem esta variável global.");
+    if (!known->reads(text)) throw EParamRefused(name, text, Format("o valor deve ser %s.", {known->takes}));
+  }
+}
+
 /// The company in which the user works: the first that the print selects, unless a global says otherwise.
 void SetGlobals(const PrintRequest& request, NameMap<std::string>& globals) {
   for (const auto& [name, text] : request.globals) globals[name] = text;
@@ -123,8 +160,9 @@ class PrintJob {
  private:
   void OpenFiles(const ReportDefinition& definition) {
     if (!request_.out.empty()) {
-      const bool folder = definition.writesFolder || !request_.split.empty();
-      const auto target = folder ? PdfOutput::Target::Folder : PdfOutput::Target::File;
+      const auto target = definition.writesFolder  ? PdfOutput::Target::Folder
+                          : request_.split.empty() ? PdfOutput::Target::File
+                                                   : PdfOutput::Target::Split;
       outputs_.push_back(
           &pdf_.emplace(request_.out, target, definition.DisplayName(), application_.Outputs()));
     }
@@ -162,7 +200,10 @@ PrintResult RunPrint(Application& application, const PrintRequest& request, Envi
   const ScopedEnvironment scope(std::move(environment));
 
   PrintJob job(application, request, verdict, observer);
-  Attempt(verdict, [&] { job.Run(); });
+  Attempt(verdict, [&] {
+    CheckGlobals(request.globals);
+    job.Run();
+  });
   Attempt(verdict, [&] { job.Publish(); });
   verdict.HideProgress();
   return verdict.Result();

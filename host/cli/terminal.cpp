@@ -16,7 +16,8 @@ namespace {
 
 constexpr std::chrono::milliseconds kProgressInterval{100};
 constexpr std::string_view kClearLine = "\r\033[K";
-constexpr int kCancellingSignals[] = {SIGINT, SIGTERM};
+// A closed terminal, as a Ctrl+C, leaves nobody to read what the print would go on to write.
+constexpr int kCancellingSignals[] = {SIGINT, SIGHUP, SIGTERM};
 
 volatile std::sig_atomic_t interrupted = 0;
 

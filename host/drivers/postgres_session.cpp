@@ -6,6 +6,7 @@
 #include "host/drivers/cells.h"
 #include "platform/core/error.h"
 #include "platform/core/text.h"
+#include "platform/core/value.h"
 
 namespace folha::host {
 namespace {
@@ -89,6 +90,14 @@ PostgresSession::PostgresSession(const std::string& url) : connection_(Connect(u
       PQresultStatus(Result(PQexec(connection, kSetUp)).get()) != PGRES_COMMAND_OK) {
     const std::string reason = PQerrorMessage(connection);
     throw EDatabaseError(Trim(reason.substr(0, reason.find('\n'))));
+  }
+  // In another encoding the server neither checks the text it stores nor orders names as the documents do.
+  const char* encoding = PQparameterStatus(connection, "server_encoding");
+  if (encoding == nullptr || std::string_view(encoding) != "UTF8") {
+    throw EDatabaseError(
+        Format("está na codificação %s, e um banco de dados da folha deve estar em UTF-8 "
+               "(createdb --encoding=UTF8 --template=template0)",
+               {encoding ? encoding : "desconhecida"}));
   }
 }
 

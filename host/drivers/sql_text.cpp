@@ -6,82 +6,9 @@
 #include "platform/core/text.h"
 
 namespace folha::host {
-namespace {
-
-constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-constexpr bool IsWordCharacter(char c) {
-  return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' ||
-         static_cast<unsigned char>(c) >= 0x80;
-}
-
-/// Cuts a text into tokens, one at a time.
-class Scanner {
- public:
-  explicit Scanner(std::string_view sql) : rest_(sql) {}
-
-  bool AtEnd() const { return rest_.empty(); }
-
-  std::string_view TakeSpace() {
-    std::size_t size = 0;
-    while (size < rest_.size()) {
-      if (rest_.substr(size).starts_with("--")) {
-        size = After("\n", size);
-      } else if (rest_.substr(size).starts_with("/*")) {
-        size = After("*/", size + 2);
-      } else if (static_cast<unsigned char>(rest_[size]) <= ' ') {
-        ++size;
-      } else {
-        break;
-      }
-    }
-    return Take(size);
-  }
-
-  std::pair<TokenKind, std::string_view> TakeToken() {
-    const char first = rest_.front();
-    if (first == '\'') return {TokenKind::String, Take(QuotedSize())};
-    if (first == '"') return {TokenKind::Word, Take(QuotedSize())};
-    if (first == '$') return {TokenKind::Parameter, Take(RunSize(IsDigit))};
-    if (IsDigit(first)) {
-      return {TokenKind::Number, Take(RunSize([](char c) { return IsDigit(c) || c == '.'; }))};
-    }
-    if (IsWordCharacter(first)) return {TokenKind::Word, Take(RunSize(IsWordCharacter))};
-    return {TokenKind::Symbol, Take(InStrArray(rest_.substr(0, 2), {"<=", ">=", "<>", "!="}) ? 2 : 1)};
-  }
-
- private:
-  std::string_view Take(std::size_t size) {
-    const std::string_view taken = rest_.substr(0, size);
-    rest_.remove_prefix(size);
-    return taken;
-  }
-
-  std::size_t After(std::string_view closer, std::size_t from) const {
-    const std::size_t at = rest_.find(closer, from);
-    return at == std::string_view::npos ? rest_.size() : at + closer.size();
-  }
-
-  std::size_t RunSize(bool (*belongs)(char)) const {
-    return static_cast<std::size_t>(std::find_if_not(rest_.begin() + 1, rest_.end(), belongs) -
-                                    rest_.begin());
-  }
-
-  /// A doubled quote stands for itself, and so reads as one quoted piece right after another.
-  std::size_t QuotedSize() const {
-    const std::string_view quote = rest_.substr(0, 1);
-    std::size_t size = 0;
-    while (rest_.substr(size).starts_with(quote)) size = After(quote, size + 1);
-    return size;
-  }
-
-  std::string_view rest_;
-};
-
-}  // namespace
 
 SqlText::SqlText(std::string_view sql) {
-  Scanner scanner(sql);
+  SqlScanner scanner(sql);
   for (auto space = scanner.TakeSpace(); !scanner.AtEnd(); space = scanner.TakeSpace()) {
     const auto [kind, text] = scanner.TakeToken();
     tokens_.push_back({.kind = kind, .space = space, .text = text});
@@ -151,7 +78,7 @@ std::size_t DropTableOfTarget(SqlText& sql, TokenRange assignment) {
 std::vector<std::string_view> SplitScript(std::string_view script) {
   std::vector<std::string_view> statements;
   bool inStatement = false;
-  Scanner scanner(script);
+  SqlScanner scanner(script);
   for (scanner.TakeSpace(); !scanner.AtEnd(); scanner.TakeSpace()) {
     const std::string_view token = scanner.TakeToken().second;
     if (token == ";") {

@@ -7,9 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/data/sql_scanner.h"
+
 namespace folha::host {
 
-enum class TokenKind { Word, Number, String, Parameter, Symbol, End };
+using folha::TokenKind;
 
 /// The tokens from `begin` up to, but without, `end`.
 struct TokenRange {

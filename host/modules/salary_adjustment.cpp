@@ -130,17 +130,17 @@ void TnPylDPTabSalPerc::Executar() {
   transaction.Commit();
 }
 
-std::string TnPylDPTabSalPerc::SelectedContracts() const {
-  return Format(kContractsSql, {FilterInterval("C.CODIGOEMPRESA", Param("Empresas").AsString()) +
-                                FilterInterval("C.CODIGOFUNCCONTR", Param("Funcs").AsString()) +
-                                FilterInterval("C.CODIGOTIPOCONTR", Param("TiposContrs").AsString()) +
-                                FilterInterval("L.CODIGOESTAB", Param("Estabs").AsString()) +
-                                FilterTextInterval("L.CLASSIFORGAN", Param("Organs").AsString()) +
-                                FilterInterval("U.CODIGOSIND", Param("Sinds").AsString())});
+SqlFragment TnPylDPTabSalPerc::SelectedContracts() const {
+  return FormatSql(kContractsSql, {FilterInterval("C.CODIGOEMPRESA", Param("Empresas").AsString()) +
+                                   FilterInterval("C.CODIGOFUNCCONTR", Param("Funcs").AsString()) +
+                                   FilterInterval("C.CODIGOTIPOCONTR", Param("TiposContrs").AsString()) +
+                                   FilterInterval("L.CODIGOESTAB", Param("Estabs").AsString()) +
+                                   FilterTextInterval("L.CLASSIFORGAN", Param("Organs").AsString()) +
+                                   FilterInterval("U.CODIGOSIND", Param("Sinds").AsString())});
 }
 
 void TnPylDPTabSalPerc::AdjustSalaries(const TParams& dates) {
-  const Cursor salaries = ExecutarSQL(Format(kSalariesSql, {SelectedContracts()}), dates);
+  const Cursor salaries = ExecutarSQL(FormatSql(kSalariesSql, {SelectedContracts()}), dates);
   Rows raised;
   for (const auto& row : *salaries) {
     std::optional<double> salary = Raised(row["ValorSal"].AsFloat());
@@ -157,7 +157,7 @@ void TnPylDPTabSalPerc::AdjustSalaries(const TParams& dates) {
 }
 
 void TnPylDPTabSalPerc::AdjustClassValues(const TParams& dates) {
-  const Cursor classValues = ExecutarSQL(Format(kClassValuesSql, {SelectedContracts()}), dates);
+  const Cursor classValues = ExecutarSQL(FormatSql(kClassValuesSql, {SelectedContracts()}), dates);
   for (const auto& row : *classValues) {
     const auto value = Raised(row["ValorAula"].AsFloat());
     if (!value) continue;

@@ -37,7 +37,7 @@ class TnPylDPTabSalPerc : public TnDMPowerParam {
   void Executar() override;
 
  private:
-  std::string SelectedContracts() const;
+  SqlFragment SelectedContracts() const;
   void AdjustSalaries(const TParams& dates);
   void AdjustClassValues(const TParams& dates);
   /// The amount after the raise of its interval; nothing when it lies in none.

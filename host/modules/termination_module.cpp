@@ -4,6 +4,7 @@
 #include "platform/payroll/codes.h"
 #include "platform/payroll/labour_law.h"
 #include "platform/payroll/notice_rules.h"
+#include "platform/payroll/termination_rights.h"
 
 namespace folha::host {
 namespace {
@@ -107,8 +108,8 @@ void TnPylDMRescisao::SettleDates() {
     record.Set("DataResc", notice);
   } else if (record["AvisoPrevio"] == aviso_previo::kTrabalhado) {
     if (record["DiasAvisoTrab"].AsInteger() == 0) record.Set("DiasAvisoTrab", kBasicNotice);
-    const Date firstDay = record["InicioContagem"] == inicio_contagem::kDiaDoAviso ? notice : notice + 1;
-    record.Set("DataResc", firstDay + (record["DiasAvisoTrab"].AsInteger() - 1));
+    const Date from = record["InicioContagem"] == inicio_contagem::kDiaDoAviso ? notice : notice + 1;
+    record.Set("DataResc", NoticeEnd(from, record["DiasAvisoTrab"].AsInteger()));
   }
 
   const Date end = record["DataResc"].AsDate();
@@ -126,12 +127,12 @@ void TnPylDMRescisao::ProposeUnworkedNotice() {
       record["DataAvPrevio"].IsNull()) {
     return;
   }
-  const Value initiative = EdFindValueDataSetLookup("CodigoCausa", "Iniciativa");
-  if (initiative.IsNull()) return;
+  if (EdFindValueDataSetLookup("CodigoCausa", "CodigoCausa").IsNull()) return;
   record.Set("DiasAvInden",
              UnworkedNoticeDays(record["CodigoEmpresa"].AsInteger(), record["CodigoFuncContr"].AsInteger(),
-                                initiative.AsInteger(), record["AvisoPrevio"].AsInteger(),
-                                record["DataAvPrevio"].AsDate(), record["DiasAvisoTrab"].AsInteger()));
+                                RightsOfCause(record["CodigoCausa"].AsInteger()).notice,
+                                record["AvisoPrevio"].AsInteger(), record["DataAvPrevio"].AsDate(),
+                                record["DiasAvisoTrab"].AsInteger()));
 }
 
 void TnPylDMRescisao::AfterUpdateRecord(const RowUpdate& row) {

@@ -6,6 +6,7 @@
 
 #include "platform/data/sql.h"
 #include "platform/payroll/codes.h"
+#include "platform/payroll/labour_law.h"
 
 namespace folha::host {
 namespace {
@@ -136,11 +137,12 @@ PunchesByDay TnPylDPPontoApuracao::LoadPunches(EmployeeKey employee, DateRange p
     const TParams selection{{"Company", group.company}, {"First", period.first}, {"Last", period.last}};
     std::map<int, PunchesByDay> byContract;
     const Cursor collected =
-        ExecutarSQL(Format(kGroupCollectedSql, {group.Filter("CODIGOFUNCCONTR")}), selection);
+        ExecutarSQL(FormatSql(kGroupCollectedSql, {group.Filter("CODIGOFUNCCONTR")}), selection);
     for (const auto& row : *collected) {
       AddCollected(byContract[row["CODIGOFUNCCONTR"].AsInteger()], row, period);
     }
-    const Cursor stored = ExecutarSQL(Format(kGroupPunchesSql, {group.Filter("CODIGOFUNCCONTR")}), selection);
+    const Cursor stored =
+        ExecutarSQL(FormatSql(kGroupPunchesSql, {group.Filter("CODIGOFUNCCONTR")}), selection);
     for (const auto& row : *stored) AddPunch(byContract[row["CODIGOFUNCCONTR"].AsInteger()], row);
     return byContract;
   };
@@ -176,7 +178,7 @@ void TnPylDPPontoApuracao::AddTotals(const Values& employee, const WorkedHours& 
   add(evento::kSalario, "Horas Normais", hours.normal);
   add(evento::kHorasExtras50, "Horas Extras 50%", hours.overtime);
   add(evento::kHorasExtras100, "Horas Extras 100%", hours.restDayWork);
-  add(evento::kAdicionalNoturno, "Adicional Noturno", hours.night);
+  add(evento::kAdicionalNoturno, "Adicional Noturno", ReducedNightMinutes(hours.night));
   add(evento::kFaltas, "Faltas e Atrasos", hours.missing);
 }
 

@@ -15,7 +15,7 @@ struct WorkedHours {
   int normal = 0;
   int overtime = 0;
   int restDayWork = 0;
-  int night = 0;
+  int night = 0;  ///< By the clock; the payroll counts them in night hours.
   int missing = 0;
 
   /// Adds a day on which `due` minutes were scheduled. An entry without its exit counts for nothing.

@@ -122,8 +122,9 @@ void TnPylDPCalcFerColet::Executar() {
   const int days = Param("pDiasFerias").AsInteger();
   const Date payment = Param("pDataPgto").AsDate();
   if (start.IsZero() || days <= 0) throw Exception("Informe o início e os dias das férias coletivas!");
-  const std::string chosen = FilterInterval("P.CODIGOFUNCCONTR", Param("pCodigoFuncContr").AsString());
-  const Cursor periods = ExecutarSQL(Format(kOldestOpenPeriods, {chosen}), {company, sit_periodo::kAberto});
+  const SqlFragment chosen = FilterInterval("P.CODIGOFUNCCONTR", Param("pCodigoFuncContr").AsString());
+  const Cursor periods =
+      ExecutarSQL(FormatSql(kOldestOpenPeriods, {chosen}), {company, sit_periodo::kAberto});
 
   const auto receipts = CriarDM<TnDMClientDataSet>("TnPylDMReciboFerias", "Coletivas");
   receipts->Flags() = {.importing = true, .processingImport = true};

@@ -100,10 +100,17 @@ void PageDrawer::Draw(PageContent& page) {
   cairo_set_source_rgb(cairo, 0, 0, 0);
   Stroke(page.rules, {});
   Stroke(page.dashedRules, kDashes);
-  for (const auto& [font, glyphs] : page.text) {
-    cairo_set_font_face(cairo, font.first);
-    cairo_set_font_size(cairo, font.second);
+  for (const auto& [font, glyphs] : page.text.glyphs) {
+    cairo_set_font_face(cairo, font.face);
+    cairo_set_font_size(cairo, font.size);
     cairo_show_glyphs(cairo, glyphs.data(), static_cast<int>(glyphs.size()));
+  }
+  for (const ShapedRun& run : page.text.shaped) {
+    cairo_set_font_face(cairo, run.face);
+    cairo_set_font_size(cairo, run.size);
+    cairo_show_text_glyphs(cairo, run.text.data(), static_cast<int>(run.text.size()), run.glyphs.data(),
+                           static_cast<int>(run.glyphs.size()), run.clusters.data(),
+                           static_cast<int>(run.clusters.size()), cairo_text_cluster_flags_t{});
   }
   cairo_show_page(cairo);
   Check();

@@ -33,7 +33,7 @@ struct PageContent {
   std::vector<Paint> paints;
   Rules rules;
   Rules dashedRules;
-  PlacedGlyphs text;
+  PlacedText text;
 };
 
 /// Draws pages into one PDF on a thread of its own, so that the print lays out the next pages meanwhile.

@@ -1,8 +1,5 @@
 #include "host/pdf/pdf_file.h"
 
-#include <unicode/ubidi.h>
-#include <unicode/unistr.h>
-
 #include <algorithm>
 #include <memory>
 #include <utility>
@@ -25,38 +22,6 @@ constexpr double kBaselineDrop = 0.35;
 Rect InPoints(const Rect& rect, double left = 0, double top = 0) {
   return {(left + rect.x) * kPointsPerMm, (top + rect.y) * kPointsPerMm, rect.width * kPointsPerMm,
           rect.height * kPointsPerMm};
-}
-
-/// Whether the line may hold Hebrew, Arabic or a mark that turns the direction: the first bytes of their
-/// characters in UTF-8.
-bool MayRunRightToLeft(std::string_view line) {
-  constexpr std::string_view kRightToLeftMarks[] = {"\u200F", "\u202B", "\u202E", "\u2067"};
-  for (std::size_t at = 0; at < line.size(); ++at) {
-    const auto lead = static_cast<unsigned char>(line[at]);
-    const bool hebrewOrArabic = lead >= 0xD6 && lead <= 0xDF;
-    const bool presentationForm =
-        lead == 0xEF && at + 1 < line.size() && static_cast<unsigned char>(line[at + 1]) >= 0xAC;
-    if (hebrewOrArabic || presentationForm) return true;
-  }
-  return std::ranges::any_of(
-      kRightToLeftMarks, [line](std::string_view mark) { return line.find(mark) != std::string_view::npos; });
-}
-
-/// The line in the order in which it is seen, from left to right: a run of Hebrew or Arabic is reversed.
-std::string VisualOrder(std::string_view line) {
-  const icu::UnicodeString logical =
-      icu::UnicodeString::fromUTF8(icu::StringPiece(line.data(), static_cast<std::int32_t>(line.size())));
-  UErrorCode status = U_ZERO_ERROR;
-  const std::unique_ptr<UBiDi, FreedBy<ubidi_close>> bidi(ubidi_open());
-  ubidi_setPara(bidi.get(), logical.getBuffer(), logical.length(), UBIDI_DEFAULT_LTR, nullptr, &status);
-  icu::UnicodeString visual;
-  const std::int32_t length =
-      ubidi_writeReordered(bidi.get(), visual.getBuffer(logical.length() * 2), logical.length() * 2,
-                           UBIDI_DO_MIRRORING | UBIDI_REMOVE_BIDI_CONTROLS, &status);
-  visual.releaseBuffer(U_SUCCESS(status) ? length : 0);
-  if (U_FAILURE(status)) return std::string(line);
-  std::string bytes;
-  return visual.toUTF8String(bytes);
 }
 
 double Indent(Alignment alignment, double spare) {
@@ -126,11 +91,7 @@ void PdfFile::DrawText(std::string_view text, const TextStyle& style, const Rect
     const double indent = Indent(style.alignment, width - measure(line) * size);
     const double x = rect.x + kPadding + indent;
     const double baseline = middle + size * kBaselineDrop;
-    if (MayRunRightToLeft(line)) {
-      face.Place(VisualOrder(line), x, baseline, size, page_->text);
-    } else {
-      face.Place(line, x, baseline, size, page_->text);
-    }
+    face.Place(line, x, baseline, size, page_->text);
     middle += lineHeight;
   }
 }

@@ -41,6 +41,13 @@ PdfOutput::PdfOutput(fs::path path, Target target, std::string stem, ReportOutpu
     files_.emplace_back(path_);
     return;
   }
+  if (target == Target::Split) {
+    const std::string prefix = SafeFileName(stem_ + "_");
+    split_.emplace(path_, [prefix](const std::string& name) {
+      return name.starts_with(prefix) && name.ends_with(".pdf");
+    });
+    return;
+  }
   std::error_code error;
   madeFolder_ = fs::create_directory(path_, error);
   if (error) {
@@ -51,6 +58,7 @@ PdfOutput::PdfOutput(fs::path path, Target target, std::string stem, ReportOutpu
 PdfOutput::~PdfOutput() {
   pdf_.reset();
   files_.clear();
+  split_.reset();
   std::error_code notEmpty;
   if (madeFolder_) fs::remove(path_, notEmpty);
 }
@@ -68,6 +76,7 @@ void PdfOutput::BeginDocument(std::string_view key) {
 void PdfOutput::BeginPage(PageSize size) {
   if (!pdf_) {
     if (target_ == Target::Folder) files_.emplace_back(path_ / (documentName_ + ".pdf"));
+    if (target_ == Target::Split) files_.emplace_back(split_->Draft() / (documentName_ + ".pdf"));
     pdf_.emplace(files_.back(), fonts_);
   }
   pdf_->BeginPage(size);
@@ -84,12 +93,20 @@ void PdfOutput::FinishDocument() {
   pdf_->Finish();
   pdf_.reset();
   files_.back().Close();
+  // The draft of a split print is hidden as a whole, so that its documents take their names at once and
+  // hold no handle while the others are printed.
+  if (target_ == Target::Split) {
+    files_.back().Publish();
+    files_.clear();
+    ++documents_;
+  }
 }
 
 void PdfOutput::Publish() {
   if (target_ == Target::File && !pdf_) return;
   FinishDocument();
   for (PendingFile& file : files_) file.Publish();
+  if (split_ && documents_ > 0) split_->Publish();
 }
 
 }  // namespace folha::host

@@ -13,7 +13,8 @@ class IInterface {
   virtual ~IInterface();
 };
 
-/// Hands out the host's implementation of a service by the identifier of its interface.
+/// Hands out the host's implementation of a service by the identifier of its interface. Its table is not
+/// locked: services are registered and resolved on the main thread alone.
 class TContainerDependencia {
  public:
   using Factory = std::function<std::unique_ptr<IInterface>()>;

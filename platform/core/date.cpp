@@ -101,6 +101,24 @@ Date Date::AddYears(int years) const {
   return AddMonths(std::clamp(years, -kLastYear, kLastYear) * kMonthsInYear);
 }
 
+Date MonthsAfter(Date start, int months) {
+  const Date sameDay = start.AddMonths(months);
+  // A shorter month holds its last day in place of the missing one; the count ends on the day after.
+  return sameDay.Day() == start.Day() ? sameDay : sameDay + 1;
+}
+
+Date YearsAfter(Date start, int years) {
+  return MonthsAfter(start, std::clamp(years, -kLastYear, kLastYear) * kMonthsInYear);
+}
+
+int MonthsReached(Date from, Date to) {
+  if (to < from) return -MonthsReached(to, from);
+  const int months = (to.Year() - from.Year()) * kMonthsInYear + to.Month() - from.Month();
+  return MonthsAfter(from, months) > to ? months - 1 : months;
+}
+
+int YearsReached(Date from, Date to) { return MonthsReached(from, to) / kMonthsInYear; }
+
 bool DateRange::Overlaps(const DateRange& other) const {
   return std::max(first, other.first) <= std::min(last, other.last);
 }

@@ -87,6 +87,17 @@ Date StrToDateDef(std::string_view text, Date fallback = {});
 /// The weekday's name: "Domingo", "Segunda" to "Sexta", "Sábado".
 std::string_view GetDiaSemana(Date date);
 
+/// Months and years as the law counts them (Lei 810/1949): a count from `start` reaches the same day of the
+/// later month, or the first day after it when that month lacks the day. A year from 29/02/2024 reaches
+/// 01/03/2025, and a month from 31/01/2025 reaches 01/03/2025. Every count of service, of an acquisition
+/// period, of a notice or of a stability goes by it.
+Date MonthsAfter(Date start, int months);
+Date YearsAfter(Date start, int years);
+/// The whole months, or years, counted from `from` that `to` has reached; negative when `to` is the earlier.
+/// Service from `from` through a last day has lasted the years that the day after it has reached.
+int MonthsReached(Date from, Date to);
+int YearsReached(Date from, Date to);
+
 enum class TimeUnit { Days = 4, Months = 6, Years = 8 };
 
 Date TimeStampAdd(TimeUnit unit, int count, Date date);

@@ -44,7 +44,8 @@ struct Environment {
   NameMap<std::string> globals;   ///< Host globals, such as gCodigoEmpresa.
 };
 
-/// Puts an environment in force for its own lifetime.
+/// Puts an environment in force for its own lifetime. The environment in force is one for the process, and
+/// only the main thread sets or reads it: the clock, the modes, the user and the globals are not locked.
 class ScopedEnvironment {
  public:
   explicit ScopedEnvironment(Environment environment);

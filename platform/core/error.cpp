@@ -9,6 +9,16 @@ EDatabaseError::~EDatabaseError() = default;
 EConstraintError::~EConstraintError() = default;
 EAbort::~EAbort() = default;
 
+const char* Exception::what() const noexcept {
+  return whole_.empty() ? std::runtime_error::what() : whole_.c_str();
+}
+
+void Exception::Attach(std::string_view later) {
+  std::string whole;
+  whole.append(what()).append(1, '\n').append(later);
+  whole_ = std::move(whole);
+}
+
 EAbort::EAbort() : Exception("Operação abortada.") {}
 
 }  // namespace folha

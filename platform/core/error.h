@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace folha {
@@ -12,6 +13,15 @@ class Exception : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
   ~Exception() override;
+
+  /// The message, followed by those of the failures attached to it.
+  const char* what() const noexcept override;
+  /// Keeps the message of a failure that came while this one was being handled, such as the commit
+  /// that failed after a failed print, so that neither is lost.
+  void Attach(std::string_view later);
+
+ private:
+  std::string whole_;  ///< Empty until something is attached.
 };
 
 /// A text or value that cannot be read as the type asked for.

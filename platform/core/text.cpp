@@ -97,6 +97,36 @@ icu::UnicodeString FromUtf8(std::string_view text) { return icu::UnicodeString::
 
 }  // namespace
 
+std::string Shown(std::string_view typed) {
+  std::string shown;
+  std::size_t characters = 0;
+  for (std::size_t at = 0; at < typed.size(); ++characters) {
+    if (characters == kShownLength) return shown + "…";
+    const std::size_t size = CharacterSize(typed, at);
+    const auto lead = static_cast<unsigned char>(typed[at]);
+    // C1 controls are the two bytes 0xC2 0x80 to 0xC2 0x9F.
+    const bool control = lead < ' ' || lead == 0x7F ||
+                         (size == 2 && lead == 0xC2 && static_cast<unsigned char>(typed[at + 1]) < 0xA0);
+    if (lead == '\n') {
+      shown += "\\n";
+    } else if (lead == '\t') {
+      shown += "\\t";
+    } else if (lead == '\r') {
+      shown += "\\r";
+    } else if ((size == 1 && lead >= 0x80) || control) {
+      constexpr char kDigits[] = "0123456789ABCDEF";
+      for (std::size_t byte = at; byte < at + size; ++byte) {
+        const auto code = static_cast<unsigned char>(typed[byte]);
+        shown += {'\\', 'x', kDigits[code >> 4], kDigits[code & 0xF]};
+      }
+    } else {
+      shown.append(typed.substr(at, size));
+    }
+    at += size;
+  }
+  return shown;
+}
+
 bool IsValidUtf8(std::string_view text) {
   for (std::size_t at = 0; at < text.size();) {
     const std::size_t size = CharacterSize(text, at);

@@ -16,6 +16,11 @@ std::size_t Length(std::string_view text);
 /// Up to `count` characters from position `start`, which counts from 0.
 std::string Substring(std::string_view text, std::size_t start, std::size_t count = std::string::npos);
 
+/// A text that someone typed, as a message shows it: cut after `kShownLength` characters, and with each
+/// byte that is no text and each control character written as an escape, such as "\xFF" or "\n".
+inline constexpr std::size_t kShownLength = 60;
+std::string Shown(std::string_view typed);
+
 /// Without the blanks and control characters at both ends, or at the right one.
 std::string Trim(std::string_view text);
 std::string TrimRight(std::string_view text);

@@ -237,31 +237,40 @@ std::ostream& operator<<(std::ostream& out, const Value& value) {
   return out << (value.IsNull() ? "null" : value.AsString());
 }
 
-std::string Format(std::string_view pattern, std::initializer_list<Value> arguments) {
+void ReadPattern(std::string_view pattern, std::size_t count,
+                 const std::function<void(std::string_view)>& literal,
+                 const std::function<void(std::size_t)>& argument) {
   const auto refuse = [pattern] {
     return EConvertError("Formato inválido ou sem argumento: '" + std::string(pattern) + "'.");
   };
 
-  std::string text;
   std::size_t next = 0;
   std::string_view rest = pattern;
   for (std::size_t at = rest.find('%'); at != std::string_view::npos; at = rest.find('%')) {
-    text += rest.substr(0, at);
+    literal(rest.substr(0, at));
     rest.remove_prefix(at + 1);
     if (rest.starts_with('%')) {
-      text += '%';
+      literal("%");
     } else {
       const std::size_t digits = rest.find_first_not_of("0123456789");
       if (digits != std::string_view::npos && rest[digits] == ':') {
         next = static_cast<std::size_t>(StrToIntDef(rest.substr(0, digits), -1));
         rest.remove_prefix(digits + 1);
       }
-      if (!(rest.starts_with('s') || rest.starts_with('d')) || next >= arguments.size()) throw refuse();
-      text += std::data(arguments)[next++].AsString();
+      if (!(rest.starts_with('s') || rest.starts_with('d')) || next >= count) throw refuse();
+      argument(next++);
     }
     rest.remove_prefix(1);
   }
-  return text += rest;
+  literal(rest);
+}
+
+std::string Format(std::string_view pattern, std::initializer_list<Value> arguments) {
+  std::string text;
+  ReadPattern(
+      pattern, arguments.size(), [&](std::string_view piece) { text += piece; },
+      [&](std::size_t index) { text += std::data(arguments)[index].AsString(); });
+  return text;
 }
 
 }  // namespace folha

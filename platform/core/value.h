@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <iosfwd>
 #include <optional>
@@ -96,5 +97,10 @@ std::ostream& operator<<(std::ostream& out, const Value& value);
 /// Fills "%s" and "%d" with the next argument's text and "%1:s" with that of the numbered one; "%%" is
 /// a percent sign. Throws EConvertError when an argument is missing.
 std::string Format(std::string_view pattern, std::initializer_list<Value> arguments);
+/// Reads `pattern` as Format does: `literal` receives the text between directives, and `argument` the
+/// index of each directive's argument, of `count`. Throws as Format does.
+void ReadPattern(std::string_view pattern, std::size_t count,
+                 const std::function<void(std::string_view)>& literal,
+                 const std::function<void(std::size_t)>& argument);
 
 }  // namespace folha

@@ -7,7 +7,6 @@
 #include "platform/core/error.h"
 #include "platform/core/number.h"
 #include "platform/core/text.h"
-#include "platform/data/sql.h"
 
 namespace folha {
 namespace {
@@ -44,11 +43,6 @@ std::vector<Interval<Code>> Parse(std::string_view text,
   return intervals;
 }
 
-/// A code list changes with every employee of a report printed once a termination, so its codes are
-/// written as values that the statement binds: whatever they are, the text stays the same.
-std::string Written(int code) { return WrittenValue(code); }
-std::string Written(const std::string& code) { return WrittenValue(code); }
-
 /// The codes as a JSON array, which both databases read as rows.
 std::string JsonArray(const std::vector<int>& codes) {
   std::vector<std::string> items;
@@ -66,27 +60,34 @@ std::string JsonArray(const std::vector<std::string>& codes) {
 std::string_view ElementOf(int) { return "CAST(value AS INTEGER)"; }
 std::string_view ElementOf(const std::string&) { return "value"; }
 
+/// A code list changes with every employee of a report printed once a termination, so its codes are bound
+/// values: whatever they are, the text stays the same.
 template <typename Code>
-std::string ConditionOf(std::string_view column, const std::vector<Interval<Code>>& intervals,
+SqlFragment ConditionOf(std::string_view column, const std::vector<Interval<Code>>& intervals,
                         FilterForm form) {
   if (intervals.empty()) return {};
 
   std::vector<Code> codes;
   std::vector<std::string> terms;
+  Values values;
   for (const auto& [from, to] : intervals) {
     if (from == to) {
       codes.push_back(from);
     } else {
-      terms.push_back(Format("%s BETWEEN %s AND %s", {column, Written(from), Written(to)}));
+      terms.push_back(Format("%s BETWEEN ? AND ?", {column}));
+      values.insert(values.end(), {Value(from), Value(to)});
     }
   }
   if (codes.size() == 1) {
-    terms.insert(terms.begin(), Format("%s = %s", {column, Written(codes.front())}));
+    terms.insert(terms.begin(), Format("%s = ?", {column}));
+    values.insert(values.begin(), Value(codes.front()));
   } else if (!codes.empty()) {
-    terms.insert(terms.begin(), Format("%s IN (SELECT %s FROM json_each(%s))",
-                                       {column, ElementOf(codes.front()), WrittenValue(JsonArray(codes))}));
+    terms.insert(terms.begin(),
+                 Format("%s IN (SELECT %s FROM json_each(?))", {column, ElementOf(codes.front())}));
+    values.insert(values.begin(), Value(JsonArray(codes)));
   }
-  return (form == FilterForm::LeadingAnd ? " AND (" : "(") + Join(terms, " OR ") + ")";
+  const std::string text = (form == FilterForm::LeadingAnd ? " AND (" : "(") + Join(terms, " OR ") + ")";
+  return SqlFragment(text, std::move(values));
 }
 
 }  // namespace
@@ -97,11 +98,11 @@ std::vector<Interval<std::string>> ParseTextCodeList(std::string_view text) {
   return Parse(text, ReadTextCode);
 }
 
-std::string FilterInterval(std::string_view column, std::string_view codes, FilterForm form) {
+SqlFragment FilterInterval(std::string_view column, std::string_view codes, FilterForm form) {
   return ConditionOf(column, ParseCodeList(codes), form);
 }
 
-std::string FilterTextInterval(std::string_view column, std::string_view codes, FilterForm form) {
+SqlFragment FilterTextInterval(std::string_view column, std::string_view codes, FilterForm form) {
   return ConditionOf(column, ParseTextCodeList(codes), form);
 }
 

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/data/sql_fragment.h"
+
 // A code list is what the user types to select companies, contracts and the like: codes and ranges such
 // as "1,3,10-20", separated by "," or ";". Anything else is an EConvertError that shows the text.
 
@@ -23,11 +25,11 @@ std::vector<Interval<std::string>> ParseTextCodeList(std::string_view text);
 
 enum class FilterForm { Plain, LeadingAnd };
 
-/// The SQL condition that `column` is in the list; empty for a blank list.
-std::string FilterInterval(std::string_view column, std::string_view codes,
+/// The SQL condition that `column` is in the list, with its codes as values; empty for a blank list.
+SqlFragment FilterInterval(std::string_view column, std::string_view codes,
                            FilterForm form = FilterForm::LeadingAnd);
 /// The same for a text column.
-std::string FilterTextInterval(std::string_view column, std::string_view codes,
+SqlFragment FilterTextInterval(std::string_view column, std::string_view codes,
                                FilterForm form = FilterForm::LeadingAnd);
 
 }  // namespace folha

@@ -15,15 +15,21 @@ TnDMConexao* currentModule = nullptr;
 
 std::string SavepointAt(std::size_t depth) { return "SAVEPOINT level_" + std::to_string(depth); }
 
-/// Tells apart every two statements that could give other rows.
-std::string KeyOf(std::string_view sql, const Values& values) {
-  std::string key(sql);
+void AppendKey(std::string& key, const Values& values) {
   for (const Value& value : values) {
     key += '\x1f';
     key += static_cast<char>(value.Type());
     key += value.Type() == ValueType::Real ? std::to_string(std::bit_cast<std::uint64_t>(value.AsFloat()))
                                            : value.AsString();
   }
+}
+
+/// Tells apart every two statements that could give other rows: the caller's values, then the text's own.
+std::string KeyOf(const SqlFragment& sql, const Values& values) {
+  std::string key = sql.Text();
+  AppendKey(key, values);
+  key += '\x1e';
+  AppendKey(key, sql.Bindings());
   return key;
 }
 
@@ -93,28 +99,28 @@ TnDMConexao::~TnDMConexao() {
   currentModule = previous_;
 }
 
-QueryResult TnDMConexao::Query(std::string_view sql, const Values& values) {
+QueryResult TnDMConexao::Query(const SqlFragment& sql, const Values& values) {
   return Run(sql, Prepared(sql), values);
 }
 
-QueryResult TnDMConexao::Query(std::string_view sql, const TParams& params) {
-  const StatementCache::Bound bound = Prepared(sql);
-  return Run(sql, bound, bound.statement.Arrange(params));
+QueryResult TnDMConexao::Query(const SqlFragment& sql, const TParams& params) {
+  NamedStatement& statement = Prepared(sql);
+  return Run(sql, statement, statement.Arrange(params));
 }
 
-QueryResult TnDMConexao::Query(std::string_view sql, const Values& values, const Filter& narrowing) {
+QueryResult TnDMConexao::Query(const SqlFragment& sql, const Values& values, const Filter& narrowing) {
   return Run(sql, Prepared(sql), values, narrowing);
 }
 
-QueryResult TnDMConexao::Query(std::string_view sql, const TParams& params, const Filter& narrowing) {
-  const StatementCache::Bound bound = Prepared(sql);
-  return Run(sql, bound, bound.statement.Arrange(params), narrowing);
+QueryResult TnDMConexao::Query(const SqlFragment& sql, const TParams& params, const Filter& narrowing) {
+  NamedStatement& statement = Prepared(sql);
+  return Run(sql, statement, statement.Arrange(params), narrowing);
 }
 
-QueryResult TnDMConexao::Run(std::string_view sql, const StatementCache::Bound& bound, const Values& values,
+QueryResult TnDMConexao::Run(const SqlFragment& sql, NamedStatement& statement, const Values& values,
                              const Filter& narrowing) {
   if (!kept_) {
-    QueryResult rows = bound.statement.Query(values, bound.written);
+    QueryResult rows = statement.Query(values, sql.Bindings());
     if (narrowing.empty()) return rows;
     return Narrowed(rows, narrowing);
   }
@@ -125,27 +131,26 @@ QueryResult TnDMConexao::Run(std::string_view sql, const StatementCache::Bound& 
   }
   std::string key = KeyOf(sql, values);
   KeptRows::KeptStatement* kept = kept_->Find(key);
-  if (!kept) kept = &kept_->Keep(std::move(key), bound.statement.Query(values, bound.written));
+  if (!kept) kept = &kept_->Keep(std::move(key), statement.Query(values, sql.Bindings()));
   if (narrowing.empty()) return kept->rows;
   return IsKey(narrowing) ? kept->RowsOf(narrowing) : Narrowed(kept->rows, narrowing);
 }
 
-std::int64_t TnDMConexao::Execute(std::string_view sql, const Values& values) {
+std::int64_t TnDMConexao::Execute(const SqlFragment& sql, const Values& values) {
   written_ = true;
   ++changes_;
-  const auto [statement, written] = Prepared(sql);
-  return statement.Execute(values, written);
+  return Prepared(sql).Execute(values, sql.Bindings());
 }
 
-std::int64_t TnDMConexao::Execute(std::string_view sql, const TParams& params) {
-  const StatementCache::Bound bound = Prepared(sql);
-  return Execute(sql, bound.statement.Arrange(params));
+std::int64_t TnDMConexao::Execute(const SqlFragment& sql, const TParams& params) {
+  return Execute(sql, Prepared(sql).Arrange(params));
 }
 
-StatementCache::Bound TnDMConexao::Prepared(std::string_view sql) {
+NamedStatement& TnDMConexao::Prepared(const SqlFragment& sql) {
   CheckUsable();
-  const bool isName = sql.find_first_of(" \t\r\n") == std::string_view::npos;
-  return statements_->Get(isName ? repository_.Text(sql) : sql);
+  const std::string& text = sql.Text();
+  const bool isName = text.find_first_of(" \t\r\n") == std::string::npos;
+  return statements_->Get(isName ? repository_.Text(text) : text);
 }
 
 void TnDMConexao::StartTransaction() { StartLevel(false); }

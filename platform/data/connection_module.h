@@ -15,6 +15,7 @@
 #include "platform/data/connection.h"
 #include "platform/data/filter.h"
 #include "platform/data/params.h"
+#include "platform/data/sql_fragment.h"
 #include "platform/data/sql_repository.h"
 #include "platform/data/statement_cache.h"
 
@@ -83,14 +84,14 @@ class TnDMConexao {
   int CodigoUsuario() const { return kOperatorCode; }
 
   /// Run a statement as sql.h describes; each text is prepared once.
-  QueryResult Query(std::string_view sql, const Values& values);
-  QueryResult Query(std::string_view sql, const TParams& params);
+  QueryResult Query(const SqlFragment& sql, const Values& values);
+  QueryResult Query(const SqlFragment& sql, const TParams& params);
   /// The rows of the statement that hold `narrowing`, in its order. While rows are kept, the statement is
   /// read whole once and every narrowing takes its rows from that.
-  QueryResult Query(std::string_view sql, const Values& values, const Filter& narrowing);
-  QueryResult Query(std::string_view sql, const TParams& params, const Filter& narrowing);
-  std::int64_t Execute(std::string_view sql, const Values& values);
-  std::int64_t Execute(std::string_view sql, const TParams& params);
+  QueryResult Query(const SqlFragment& sql, const Values& values, const Filter& narrowing);
+  QueryResult Query(const SqlFragment& sql, const TParams& params, const Filter& narrowing);
+  std::int64_t Execute(const SqlFragment& sql, const Values& values);
+  std::int64_t Execute(const SqlFragment& sql, const TParams& params);
 
   bool InTransaction() const { return !levels_.empty(); }
   void StartTransaction();
@@ -125,8 +126,8 @@ class TnDMConexao {
 
   static bool IsSimulation(const Level& level) { return level.simulation; }
 
-  StatementCache::Bound Prepared(std::string_view sql);
-  QueryResult Run(std::string_view sql, const StatementCache::Bound& bound, const Values& values,
+  NamedStatement& Prepared(const SqlFragment& sql);
+  QueryResult Run(const SqlFragment& sql, NamedStatement& statement, const Values& values,
                   const Filter& narrowing = {});
   LevelId StartLevel(bool simulation);
   void CommitThrough(LevelId id);
@@ -160,7 +161,8 @@ class KeepingRows {
   KeptRows* previous_;
 };
 
-/// The shared connection module; nullptr in a host that has none.
+/// The shared connection module; nullptr in a host that has none. It, its statements and its transactions
+/// belong to the main thread: nothing in them is locked, so no other thread may query or write through it.
 TnDMConexao* nDMConexao();
 /// The same for those who cannot do without it: throws EDatabaseError when there is none.
 TnDMConexao& SharedConnection();

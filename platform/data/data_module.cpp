@@ -115,15 +115,20 @@ void TnDMClientDataSet::Refresh() {
   dataSet_.Locate(key, current);
 }
 
-std::string TnDMClientDataSet::PrepararSQL(const TParams& selection) const {
+SqlFragment TnDMClientDataSet::PrepararSQL(const TParams& selection) const {
   std::vector<std::string> columns;
   for (const FieldDef& field : table_.fields) {
     columns.push_back(field.calculation ? "NULL AS " + field.name : field.name);
   }
   std::vector<std::string> terms;
-  if (!table_.condition.empty()) terms.push_back("(" + table_.condition + ")");
-  for (const TParams::Item& item : selection) terms.push_back(SelectionTerm(table_.table, item.name));
-  return Format("SELECT %s FROM %s WHERE %s", {Join(columns, ", "), table_.table, Join(terms, " AND ")});
+  for (const TParams::Item& item : selection) terms.push_back(SelectionCondition(item.name));
+  SqlFragment sql = Format("SELECT %s FROM %s WHERE ", {Join(columns, ", "), table_.table});
+  if (!table_.condition.IsEmpty()) sql += "(" + table_.condition + ")" + (terms.empty() ? "" : " AND ");
+  return sql + Join(terms, " AND ");
+}
+
+std::string TnDMClientDataSet::SelectionCondition(const std::string& name) const {
+  return SelectionTerm(table_.table, name);
 }
 
 int TnDMClientDataSet::ApplyUpdates() {

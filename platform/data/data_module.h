@@ -14,7 +14,7 @@ namespace folha {
 struct TableDef {
   std::string table;  ///< Empty for a module whose rows live in memory only.
   std::string caption;
-  std::string condition;  ///< Limits the module to some of the table's rows.
+  SqlFragment condition;  ///< Limits the module to some of the table's rows.
   std::vector<FieldDef> fields;
 };
 
@@ -78,9 +78,12 @@ class TnDMClientDataSet : public TnDM {
   virtual void ConfigurarAutoValor(TField* sender);
 
  protected:
-  /// The statement that loads a selection. Its conditions read "Table.Column=:Column" and
-  /// "Table.Column>=:Column_MAIORIGUAL".
-  virtual std::string PrepararSQL(const TParams& selection) const;
+  /// The statement that loads a selection, with a condition for each of its values (see SelectionCondition).
+  virtual SqlFragment PrepararSQL(const TParams& selection) const;
+  /// The condition that selects by the value `name`: "Table.Column=:Column", or for a name such as
+  /// "Column_MAIORIGUAL", "Table.Column>=:Column_MAIORIGUAL". A module whose selection means more overrides
+  /// it.
+  virtual std::string SelectionCondition(const std::string& name) const;
   /// Refuses the record by throwing, EnField where one field is at fault.
   virtual void ValidarDado() {}
 

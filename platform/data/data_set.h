@@ -16,6 +16,7 @@
 #include "platform/data/field.h"
 #include "platform/data/filter.h"
 #include "platform/data/params.h"
+#include "platform/data/sql_fragment.h"
 
 namespace folha {
 
@@ -45,8 +46,8 @@ class TnClientDataSet {
   // Opening
 
   /// The SQL text, or the name of a repository statement, that Open runs.
-  const std::string& CommandText() const { return commandText_; }
-  void SetCommandText(std::string sql) { commandText_ = std::move(sql); }
+  const SqlFragment& CommandText() const { return commandText_; }
+  void SetCommandText(SqlFragment sql) { commandText_ = std::move(sql); }
   /// Calls BeforeOpen, runs the command on the shared connection and stands on the first row. An open
   /// data set is refreshed: it keeps its fields, index and filter, and loses its range.
   void Open(const TParams& params = {});
@@ -176,7 +177,7 @@ class TnClientDataSet {
   const Value& StoredValue(std::size_t column) const;
   Values StoredRow() const;
 
-  std::string commandText_;
+  SqlFragment commandText_;
   std::string indexFieldNames_;
   Filter filter_;
   DataSetState state_ = DataSetState::Inactive;

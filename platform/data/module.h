@@ -39,7 +39,8 @@ class TnDM {
 
 using ModuleFactory = std::function<std::unique_ptr<TnDM>()>;
 
-/// A class registered twice is served by the later factory until that is unregistered.
+/// A class registered twice is served by the later factory until that is unregistered. The registry of
+/// classes and of live modules is not locked: only the main thread registers, creates or destroys them.
 void nRegisterClass(std::string_view className, ModuleFactory factory);
 /// Also destroys the live modules of the class.
 void nUnRegisterClass(std::string_view className);

@@ -12,16 +12,16 @@ namespace {
 constexpr std::string_view kNoCompany = "0";
 
 template <typename Arguments>
-Cursor OpenCursor(std::string_view sql, const Arguments& arguments) {
+Cursor OpenCursor(const SqlFragment& sql, const Arguments& arguments) {
   auto cursor = std::make_unique<TnClientDataSet>();
-  cursor->SetCommandText(std::string(sql));
+  cursor->SetCommandText(sql);
   cursor->Open(arguments);
   return cursor;
 }
 
-std::string SelectFrom(std::string_view table, std::string_view columns, std::string_view condition) {
-  const std::string select = Format("SELECT %s FROM %s", {columns, table});
-  return IsBlank(condition) ? select : select + " WHERE " + std::string(condition);
+SqlFragment SelectFrom(std::string_view table, std::string_view columns, const SqlFragment& condition) {
+  const SqlFragment select = Format("SELECT %s FROM %s", {columns, table});
+  return IsBlank(condition.Text()) ? select : select + " WHERE " + condition;
 }
 
 std::string Quoted(std::string_view text) {
@@ -31,13 +31,13 @@ std::string Quoted(std::string_view text) {
 
 }  // namespace
 
-Cursor ExecutarSQL(std::string_view sql, const Values& values) { return OpenCursor(sql, values); }
-Cursor ExecutarSQL(std::string_view sql, const TParams& params) { return OpenCursor(sql, params); }
+Cursor ExecutarSQL(const SqlFragment& sql, const Values& values) { return OpenCursor(sql, values); }
+Cursor ExecutarSQL(const SqlFragment& sql, const TParams& params) { return OpenCursor(sql, params); }
 
 void RefreshSQL(TnClientDataSet& dataSet, const Values& values) { dataSet.Open(values); }
 void RefreshSQL(TnClientDataSet& dataSet, const TParams& params) { dataSet.Open(params); }
 
-TnClientDataSet& OpenOrRefresh(Cursor& cursor, std::string_view sql, const Values& values) {
+TnClientDataSet& OpenOrRefresh(Cursor& cursor, const SqlFragment& sql, const Values& values) {
   if (cursor) {
     RefreshSQL(*cursor, values);
   } else {
@@ -46,31 +46,31 @@ TnClientDataSet& OpenOrRefresh(Cursor& cursor, std::string_view sql, const Value
   return *cursor;
 }
 
-Value QueryValue(std::string_view sql, const Values& values) {
+Value QueryValue(const SqlFragment& sql, const Values& values) {
   const QueryResult result = SharedConnection().Query(sql, values);
   return result.cells.empty() ? Value() : result.cells.front();
 }
 
-std::int64_t ExecutarSQLDireto(std::string_view sql, const Values& values) {
+std::int64_t ExecutarSQLDireto(const SqlFragment& sql, const Values& values) {
   return SharedConnection().Execute(sql, values);
 }
 
-std::int64_t ExecutarSQLDireto(std::string_view sql, const TParams& params) {
+std::int64_t ExecutarSQLDireto(const SqlFragment& sql, const TParams& params) {
   return SharedConnection().Execute(sql, params);
 }
 
 const std::string& PegarSQL(std::string_view name) { return SharedConnection().Repository().Text(name); }
 
-Value PegarValorCampo(std::string_view table, std::string_view column, std::string_view condition,
+Value PegarValorCampo(std::string_view table, std::string_view column, const SqlFragment& condition,
                       const Values& values) {
   return QueryValue(SelectFrom(table, column, condition) + " LIMIT 1", values);
 }
 
-bool PegarTemRegistro(std::string_view table, std::string_view condition, const Values& values) {
+bool PegarTemRegistro(std::string_view table, const SqlFragment& condition, const Values& values) {
   return !PegarValorCampo(table, "1", condition, values).IsNull();
 }
 
-int PegarQtdRegistro(std::string_view table, std::string_view condition, const Values& values) {
+int PegarQtdRegistro(std::string_view table, const SqlFragment& condition, const Values& values) {
   return PegarValorCampo(table, "COUNT(*)", condition, values).AsInteger();
 }
 
@@ -85,13 +85,6 @@ std::string EmpresasGrupoCalculo(int group, std::string_view companies) {
   for (const auto& member : *members) codes.push_back(member["CodigoEmpresa"].AsString());
   return codes.empty() ? std::string(kNoCompany) : Join(codes, ",");
 }
-
-std::string WrittenValue(int number) {
-  if (number < 0) throw EConvertError("Um valor escrito no comando SQL não pode ser negativo.");
-  return ':' + std::to_string(number);
-}
-
-std::string WrittenValue(std::string_view text) { return ":'" + ReplaceAll(text, "'", "''") + "'"; }
 
 DatabaseType PegarTipoCon() { return SharedConnection().Type(); }
 

@@ -12,24 +12,25 @@
 
 namespace folha {
 
-/// A prepared statement whose parameters are written `:name`. Its text may also hold values written in
-/// place (see `WrittenValue`), which `StatementCache` lifts out.
+/// A prepared statement whose parameters are written `:name`, bound by the caller, and `?`, each bound to
+/// the next of the values that came with the text (see `SqlFragment`). A name may not start with a digit.
 class NamedStatement {
  public:
   NamedStatement(Connection& connection, std::string_view sql);
 
-  /// The parameters' values in order of first appearance; throws when one is missing.
+  /// The named parameters' values in order of first appearance; throws when one is missing.
   Values Arrange(const TParams& params) const;
-  /// Runs it with the caller's `values` and the values that were `written` in its text.
-  QueryResult Query(const Values& values, const Values& written = {});
-  std::int64_t Execute(const Values& values, const Values& written = {});
+  /// Runs it with the caller's `values` for its names and `bindings` for its `?`.
+  QueryResult Query(const Values& values, const Values& bindings = {});
+  std::int64_t Execute(const Values& values, const Values& bindings = {});
 
  private:
-  Values Bind(const Values& values, const Values& written) const;
+  Values Bind(const Values& values, const Values& bindings) const;
 
   std::vector<std::string> names_;
-  std::vector<std::size_t> writtenAt_;  ///< For each name, 0 for the caller's, else which written value.
-  std::size_t callerCount_ = 0;
+  /// For each parameter of the prepared text, in order: true for a `?`, false for a name.
+  std::vector<bool> anonymous_;
+  std::size_t bindingCount_ = 0;
   std::unique_ptr<Statement> statement_;
 };
 
@@ -38,13 +39,8 @@ class StatementCache {
  public:
   explicit StatementCache(Connection& connection) : connection_(connection) {}
 
-  struct Bound {
-    NamedStatement& statement;
-    Values written;  ///< The values that the text held in place.
-  };
-
-  /// The statement of the text, with its written values. The reference holds until the next call.
-  Bound Get(std::string_view sql);
+  /// The statement of the text. The reference holds until the next call.
+  NamedStatement& Get(std::string_view sql);
 
  private:
   struct Entry {
@@ -54,8 +50,6 @@ class StatementCache {
     std::string text;
     NamedStatement statement;
   };
-
-  NamedStatement& Prepared(std::string_view text);
 
   Connection& connection_;
   std::list<Entry> entries_;  ///< The one used last first.

@@ -421,6 +421,8 @@ namespace sit_periodo {
 inline constexpr int kAberto = 1;
 inline constexpr int kQuitado = 2;
 inline constexpr int kQuitadoRescisao = 3;
+inline constexpr int kQuitadoAfastamento = 5;  ///< More than six months on benefit (CLT art. 133, IV).
+inline constexpr int kQuitadoLicenca = 6;      ///< More than 30 days of paid leave (CLT art. 133, II, III).
 inline constexpr int kQuitadoColetivas = 7;
 }  // namespace sit_periodo
 
@@ -432,7 +434,8 @@ inline constexpr int kDispensado = 3;
 inline constexpr int kMisto = 4;  ///< Some days worked, the rest indemnified.
 }  // namespace aviso_previo
 
-/// The first day of a notice that is worked (`RESCISAO.INICIOCONTAGEM`); otherwise it is the next.
+/// The day from which a notice that is worked counts (`RESCISAO.INICIOCONTAGEM`), itself left out of the
+/// count; otherwise it counts from the next.
 namespace inicio_contagem {
 inline constexpr int kDiaDoAviso = 1;
 }  // namespace inicio_contagem
@@ -451,6 +454,7 @@ namespace iniciativa {
 inline constexpr int kEmpregador = 1;  ///< Dismissal without cause.
 inline constexpr int kEmpregado = 2;   ///< Resignation.
 inline constexpr int kAcordo = 3;      ///< Both, by mutual agreement (CLT art. 484-A).
+inline constexpr int kJustaCausa = 4;  ///< Dismissal for just cause (CLT art. 482).
 }  // namespace iniciativa
 
 /// `FUNCSALARIO.TIPOSALARIO`.

@@ -13,9 +13,9 @@ std::string NomeEmpresa(int company) {
   return QueryValue("SELECT NOMEEMPRESA FROM EMPRESA WHERE CODIGOEMPRESA = :pEmpresa", {company}).AsString();
 }
 
-void TnPylEventoEmpUtil::CarregaCursorEventoEmp(std::string_view filter) {
+void TnPylEventoEmpUtil::CarregaCursorEventoEmp(const SqlFragment& filter) {
   const Cursor settings = ExecutarSQL(
-      Format("SELECT CODIGOEMPRESA, CODIGOEVENTO, PERMITERATEIO FROM EVENTOEMP WHERE 1 = 1 %s", {filter}));
+      FormatSql("SELECT CODIGOEMPRESA, CODIGOEVENTO, PERMITERATEIO FROM EVENTOEMP WHERE 1 = 1 %s", {filter}));
   apportionable_.clear();
   for (const auto& row : *settings) {
     apportionable_[{row["CodigoEmpresa"].AsInteger(), row["CodigoEvento"].AsInteger()}] =

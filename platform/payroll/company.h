@@ -5,6 +5,8 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/data/sql_fragment.h"
+
 namespace folha {
 
 /// The company's name; empty for an unknown code.
@@ -14,7 +16,7 @@ std::string NomeEmpresa(int company);
 class TnPylEventoEmpUtil {
  public:
   /// Loads the settings that meet `filter`: empty, or " AND " and a condition on CODIGOEMPRESA.
-  void CarregaCursorEventoEmp(std::string_view filter);
+  void CarregaCursorEventoEmp(const SqlFragment& filter);
 
   /// Whether the event may be split among service takers or class types. Unless the company has said
   /// otherwise, all may but the taxes, which are worked out on the employee's whole pay.

@@ -27,10 +27,6 @@ int PegarCodigoSindicato(int company, int contract, Date date) {
   return InForce("FUNCSINDICATO", "CODIGOSIND", "DATAINICIAL DESC", company, contract, date).AsInteger();
 }
 
-int BuscarCodigoSindicatoFuncionarioAtual(int company, int contract) {
-  return PegarCodigoSindicato(company, contract, Today());
-}
-
 int ScheduleAt(int company, int contract, Date date) {
   return InForce("FUNCESCALA", "CODIGOESCALA", "DATAINICIAL DESC", company, contract, date).AsInteger();
 }

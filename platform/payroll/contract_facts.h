@@ -10,8 +10,6 @@ double PegarSalarioContratualFuncionario(int company, int contract, Date date);
 int PegarCodigoSindicato(int company, int contract, Date date);
 int ScheduleAt(int company, int contract, Date date);
 int EstablishmentAt(int company, int contract, Date date);
-/// The employee's union today.
-int BuscarCodigoSindicatoFuncionarioAtual(int company, int contract);
 /// Makes the open screen of who is working, on leave or on vacation read its rows again.
 void AtualizarCursorSituacaoFuncionarios();
 

@@ -20,13 +20,14 @@ FieldDef ContractField() {
 
 TnDMClientDataSetRescisao::~TnDMClientDataSetRescisao() = default;
 
-std::string TnDMClientDataSetRescisao::PrepararSQL(const TParams& selection) const {
+std::string TnDMClientDataSetRescisao::SelectionCondition(const std::string& name) const {
+  // From a dismissal date on: the contracts that no dismissal before it has ended.
   constexpr std::string_view kStillEmployed = R"(
       NOT EXISTS (SELECT 1 FROM FUNCCONTRATO C
                    WHERE C.CODIGOEMPRESA = %0:s.CODIGOEMPRESA AND C.CODIGOFUNCCONTR = %0:s.CODIGOFUNCCONTR
-                     AND C.DATADEM < :DataDem_MAIORIGUAL))";
-  return ReplaceText(FormModule::PrepararSQL(selection), Table().table + ".DataDem>=:DataDem_MAIORIGUAL",
-                     Format(kStillEmployed, {Table().table}));
+                     AND C.DATADEM < :%1:s))";
+  if (!SameText(name, kDismissedFrom)) return FormModule::SelectionCondition(name);
+  return Format(kStillEmployed, {Table().table, name});
 }
 
 TnDMClientDataSetRescisaoeSocial::TnDMClientDataSetRescisaoeSocial(TableDef table)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/core/environment.h"
 #include "platform/data/form/form_module.h"
@@ -19,7 +20,9 @@ class TnDMClientDataSetRescisao : public FormModule {
   ~TnDMClientDataSetRescisao() override;
 
  protected:
-  std::string PrepararSQL(const TParams& selection) const override;
+  static constexpr std::string_view kDismissedFrom = "DataDem_MAIORIGUAL";
+
+  std::string SelectionCondition(const std::string& name) const override;
 };
 
 /// The same, for records that reach eSocial.

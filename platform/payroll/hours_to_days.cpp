@@ -35,7 +35,7 @@ TnHorasParaDia::TnHorasParaDia(std::string_view companies, std::string_view cont
 
 void TnHorasParaDia::SetFuncionario(int company, int contract) {
   if (!contracts_) {
-    contracts_ = ExecutarSQL(Format(kWorkloadSql, {filter_}), Values{date_});
+    contracts_ = ExecutarSQL(FormatSql(kWorkloadSql, {filter_}), Values{date_});
     contracts_->SetIndexFieldNames("CodigoEmpresa;CodigoFuncContr");
   }
   contracts_->SetRange({company, contract});

@@ -40,7 +40,7 @@ class TnHorasParaDia {
   std::string GetReferEventMask(std::string_view structure, double minutes, const MonthHours& month) const;
 
  private:
-  std::string filter_;
+  SqlFragment filter_;
   Date date_;
   Cursor contracts_;
   bool hourly_ = false;

@@ -1,7 +1,5 @@
 #include "platform/payroll/nPylSControleAvisoPrevio.h"
 
-#include <algorithm>
-
 #include "platform/data/field_mapper.h"
 #include "platform/payroll/labour_law.h"
 
@@ -38,7 +36,7 @@ int TnControleAvisoPrevio::PegarDiasAvisoPrevio(NoticeKind kind, int labourUnion
   int days = DaysInTable(kind, labourUnion, years);
   if (days == 0 && kind != NoticeKind::Reavido) days = DaysInTable(kind, kGeneralTableUnion, years);
   if (days == 0 || (kind == NoticeKind::Indenizado && days < LegalNotice(years))) days = LegalNotice(years);
-  return std::min(days, kLongestNotice);
+  return days;
 }
 
 int TnControleAvisoPrevio::DaysInTable(NoticeKind kind, int labourUnion, int years) {

@@ -9,8 +9,8 @@ namespace folha {
 enum class NoticeKind { Indenizado = 1, Reavido = 2 };
 
 /// The days of prior notice that a union's table grants for some years of service. Where no table says, the
-/// law does: thirty days, and three more for each year. Whatever the tables say, an employer's notice is
-/// never shorter than the law's for those years, and no notice is longer than the law's longest.
+/// law does: thirty days, and three more for each year, up to ninety. Whatever the tables say, an employer's
+/// notice is never shorter than the law's for those years; a longer one that a union grants stands.
 class TnControleAvisoPrevio {
  public:
   /// A union without days of this kind follows the general table.

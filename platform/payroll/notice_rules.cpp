@@ -10,25 +10,20 @@
 
 namespace folha {
 
-std::optional<NoticeKind> NoticeKindOf(int initiative) {
-  switch (initiative) {
-    case iniciativa::kEmpregador:
-    case iniciativa::kAcordo: return NoticeKind::Indenizado;
-    case iniciativa::kEmpregado: return NoticeKind::Reavido;
-    default: return std::nullopt;
-  }
+namespace {
+
+/// The days of notice that the years of service add are the employee's right alone: one who resigns owes
+/// the basic notice at most, less the days already worked of it.
+int OwedAtMost(NoticeKind kind, int days, int daysWorked) {
+  return kind == NoticeKind::Reavido ? std::min(days, std::max(0, kBasicNotice - daysWorked)) : days;
 }
 
-std::optional<NoticeKind> NoticeKindOfCause(int cause) {
-  const Value initiative =
-      PegarValorCampo("CausaDemissao", "Iniciativa", "CodigoCausa = :CodigoCausa", {cause});
-  return initiative.IsNull() ? NoticeKind::Indenizado : NoticeKindOf(initiative.AsInteger());
-}
+}  // namespace
 
 int CompletedYearsOfService(int company, int contract, Date admission, Date date) {
   if (admission.IsZero()) return 0;
   const int daysOfService = CalcularTempoServicoEmDias(company, contract, admission, date);
-  return TimeStampDiff(TimeUnit::Years, admission, admission + daysOfService);
+  return YearsReached(admission, admission + daysOfService);
 }
 
 int NoticeDaysDue(int company, int contract, Date noticeDate, NoticeKind kind) {
@@ -38,23 +33,24 @@ int NoticeDaysDue(int company, int contract, Date noticeDate, NoticeKind kind) {
                       {company, contract})
           .AsDate();
   const int years = CompletedYearsOfService(company, contract, admission, noticeDate);
-  const int labourUnion = BuscarCodigoSindicatoFuncionarioAtual(company, contract);
+  // The union whose agreement was in force when the notice was given, as for the rest of the termination.
+  const int labourUnion = PegarCodigoSindicato(company, contract, noticeDate);
   const int days = TnControleAvisoPrevio().PegarDiasAvisoPrevio(kind, labourUnion, years);
-  return kind == NoticeKind::Reavido ? std::min(days, kBasicNotice) : days;
+  return OwedAtMost(kind, days, 0);
 }
 
 int NoticeDaysWorked(int noticeType, int daysGiven) {
   return noticeType == aviso_previo::kTrabalhado && daysGiven == 0 ? kBasicNotice : daysGiven;
 }
 
-int UnworkedNoticeDays(int company, int contract, int initiative, int noticeType, Date noticeDate,
-                       int daysWorked) {
-  const std::optional<NoticeKind> kind = NoticeKindOf(initiative);
+int UnworkedNoticeDays(int company, int contract, std::optional<NoticeKind> kind, int noticeType,
+                       Date noticeDate, int daysWorked, int daysGiven) {
   const bool served = noticeType == aviso_previo::kTrabalhado || noticeType == aviso_previo::kIndenizado ||
                       noticeType == aviso_previo::kMisto;
   if (!kind || !served) return 0;
-  return std::max(
-      0, NoticeDaysDue(company, contract, noticeDate, *kind) - NoticeDaysWorked(noticeType, daysWorked));
+  const int worked = NoticeDaysWorked(noticeType, daysWorked);
+  const int days = daysGiven != 0 ? daysGiven : NoticeDaysDue(company, contract, noticeDate, *kind) - worked;
+  return std::max(0, OwedAtMost(*kind, days, worked));
 }
 
 }  // namespace folha

@@ -31,8 +31,9 @@ std::vector<Selection> SelectionsOf(const CalculationRequest& request) {
   if (contracts.empty()) contracts.push_back({0, std::numeric_limits<int>::max()});
 
   std::vector<Selection> selections;
-  const Cursor companies = ExecutarSQL(Format("SELECT CODIGOEMPRESA FROM EMPRESA WHERE 1 = 1 %s ORDER BY 1",
-                                              {FilterInterval("CODIGOEMPRESA", request.companies)}));
+  const Cursor companies =
+      ExecutarSQL(FormatSql("SELECT CODIGOEMPRESA FROM EMPRESA WHERE 1 = 1 %s ORDER BY 1",
+                            {FilterInterval("CODIGOEMPRESA", request.companies)}));
   for (const auto& company : *companies) {
     for (const auto& [from, to] : contracts) {
       selections.push_back({company["CODIGOEMPRESA"].AsInteger(), from, to});

@@ -70,8 +70,9 @@ constexpr std::string_view kBasesSql = R"(
 
 constexpr std::array<std::string_view, 4> kAmounts{"BASEINSS", "VALORINSS", "BASEFGTS", "VALORFGTS"};
 
-std::string CodeFilter(std::string_view column, int code) {
-  return code == 0 ? "" : Format(" AND %s = %d", {column, code});
+SqlFragment CodeFilter(std::string_view column, int code) {
+  if (code == 0) return {};
+  return SqlFragment(Format(" AND %s = ?", {column}), {code});
 }
 
 Cursor OpenBases(const SefipRequest& request) {
@@ -82,13 +83,13 @@ Cursor OpenBases(const SefipRequest& request) {
            FilterInterval(std::string(table) + ".CODIGOFUNCCONTR", request.contracts);
   };
   // The employees' filter is written for the transfers too, so that the server reads only theirs.
-  const std::string places = employees("L") + FilterInterval("L.CODIGOESTAB", request.establishments) +
+  const SqlFragment places = employees("L") + FilterInterval("L.CODIGOESTAB", request.establishments) +
                              FilterTextInterval("L.CLASSIFORGAN", request.units) +
                              CodeFilter("G.CODIGOFPAS", request.fpas);
-  const std::string sql =
-      Format(kBasesSql, {employees("C"), CodeFilter("CODIGOOUTEMP", request.serviceTaker),
-                         Format("%d, %d, %d", {evento::kInss, evento::kInssRetidoFerias, evento::kInss13}),
-                         Format("%d, %d, %d", {evento::kFgts, evento::kFgts13, evento::kFgtsAviso}), places});
+  const SqlFragment sql = FormatSql(
+      kBasesSql, {employees("C"), CodeFilter("CODIGOOUTEMP", request.serviceTaker),
+                  Format("%d, %d, %d", {evento::kInss, evento::kInssRetidoFerias, evento::kInss13}),
+                  Format("%d, %d, %d", {evento::kFgts, evento::kFgts13, evento::kFgtsAviso}), places});
   return ExecutarSQL(sql, TParams{{"First", month(request.firstCompetence).FirstOfMonth()},
                                   {"Last", month(request.lastCompetence).LastOfMonth()},
                                   {"Competence", request.competence}});
@@ -187,11 +188,20 @@ void TpylOSefip::GenSefip(const SefipRequest& request) const {
   const Cursor bases = OpenBases(request);
   // A declaration of no one is not what was asked for, unless the file says that there was no one: whoever
   // chose the employees is told instead.
+  const std::string competence = FormatDateTime("mm/yyyy", request.competence);
   if (bases->IsEmpty() && request.fileType != kSefipSemMovimento) {
     return report.MsgMensagem(
         MessageType::Notice,
         Format("Nenhum empregado a declarar na competência %s: o arquivo %s não foi gerado.",
-               {FormatDateTime("mm/yyyy", request.competence), FileName(request)}));
+               {competence, FileName(request)}));
+  }
+  // Nor is a declaration of no movement one that lists whom it declares: it would say two things at once.
+  if (!bases->IsEmpty() && request.fileType == kSefipSemMovimento) {
+    return report.MsgMensagem(
+        MessageType::Notice,
+        Format("A competência %s tem %d empregado(s) a declarar, e um arquivo \"Sem movimento\" declara que "
+               "não há nenhum: o arquivo %s não foi gerado.",
+               {competence, bases->RecordCount(), FileName(request)}));
   }
   report.WriteFile(FileName(request),
                    "SEFIP: arquivo para conferência, que não pode ser transmitido\n\nPEDIDO\n" +

@@ -17,9 +17,9 @@ void ValidarFuncionarioPossuiEstabilidade(int company, int contract, Date start,
   }
 }
 
-std::string TnEstabilEmpresa::PegarFiltro(std::string_view filter) const {
-  const std::string own = Format("(CODIGOEMPRESA IS NULL OR CODIGOEMPRESA = %d)", {company});
-  return IsBlank(filter) ? own : Format("(%s) AND %s", {filter, own});
+SqlFragment TnEstabilEmpresa::PegarFiltro(const SqlFragment& filter) const {
+  const SqlFragment own("(CODIGOEMPRESA IS NULL OR CODIGOEMPRESA = ?)", {company});
+  return IsBlank(filter.Text()) ? own : "(" + filter + ") AND " + own;
 }
 
 }  // namespace folha

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/core/date.h"
+#include "platform/data/sql_fragment.h"
 
 namespace folha {
 
@@ -17,7 +18,7 @@ struct TnEstabilEmpresa {
   int company = 0;
 
   /// Narrows an SQL condition over ESTABILIDADE, which may be empty, to those kinds.
-  std::string PegarFiltro(std::string_view filter) const;
+  SqlFragment PegarFiltro(const SqlFragment& filter) const;
 };
 
 }  // namespace folha

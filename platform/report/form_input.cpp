@@ -1,6 +1,7 @@
 #include "platform/report/form_input.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/core/environment.h"
 #include "platform/core/number.h"
@@ -9,17 +10,24 @@
 namespace folha {
 namespace {
 
-/// Runs a step of the form; what it throws refuses the parameter, unless the database has failed.
+/// Runs a step of the form; what it throws refuses the parameter, with the text typed into it, unless the
+/// database has failed. A hook may refuse another parameter that the value leaves wrong: the value typed is
+/// still what is refused.
 template <typename Step>
-void Refusing(const TnpqParamItem& item, Step step) {
+void Refusing(const TnpqParamItem& item, std::optional<std::string_view> typed, Step step) {
+  const auto refuse = [&](std::string_view reason) {
+    if (typed) throw EParamRefused(item.Name(), *typed, reason);
+    throw EParamRefused(item.Name(), reason);
+  };
   try {
     step();
-  } catch (const EParamRefused&) {
-    throw;
   } catch (const EDatabaseError&) {
     throw;
+  } catch (const EParamRefused& refusal) {
+    if (item.Is(refusal.Param())) throw;
+    refuse(refusal.what());
   } catch (const Exception& error) {
-    throw EParamRefused(item.Name(), error.what());
+    refuse(error.what());
   }
 }
 
@@ -30,6 +38,20 @@ void CheckBounds(const ParamDefinition& definition, double number) {
   if (definition.max && number > *definition.max) {
     throw Exception(Format("o valor não pode ser maior que %d.", {*definition.max}));
   }
+}
+
+/// The days that a payroll's dates may fall on, with room for what is counted from them: a notice, a
+/// vacation, the year of an average.
+const Date kFirstTypedDate(1900, 1, 1);
+const Date kLastTypedDate(2099, 12, 31);
+
+Date TypedDate(std::string_view text) {
+  const Date date = StrToDate(text);
+  if (date < kFirstTypedDate || date > kLastTypedDate) {
+    throw Exception(
+        Format("a data deve estar entre %s e %s.", {DateToStr(kFirstTypedDate), DateToStr(kLastTypedDate)}));
+  }
+  return date;
 }
 
 void CheckChoice(const TnFraControle& editor, const std::string& value) {
@@ -64,7 +86,7 @@ std::string Accept(const TnFraControle& editor, std::string_view typed) {
     case ParamType::Text: return std::string(typed);
     case ParamType::Integer: CheckBounds(definition, StrToInt(text)); return std::to_string(StrToInt(text));
     case ParamType::Decimal: CheckBounds(definition, StrToFloat(text)); break;
-    case ParamType::Date: return DateToStr(StrToDate(text));
+    case ParamType::Date: return DateToStr(TypedDate(text));
     case ParamType::Boolean:
     case ParamType::Choice: CheckChoice(editor, text); break;
     case ParamType::CheckList: return TickedItems(editor, text);
@@ -76,9 +98,11 @@ std::string Accept(const TnFraControle& editor, std::string_view typed) {
 
 void CheckLookup(const TnFraControle& editor) {
   const auto& lookup = editor.Item().Definition().lookup;
-  if (!lookup || editor.Item().IsNull()) return;
+  // The default is the form's own choice, such as a currency 0 for none.
+  if (!lookup || editor.Item().IsNull() || editor.GetAsString() == editor.Item().Definition().defaultText)
+    return;
 
-  std::string filter = FilterInterval(lookup->column, editor.GetAsString(), FilterForm::Plain);
+  SqlFragment filter = FilterInterval(lookup->column, editor.GetAsString(), FilterForm::Plain);
   if (editor.OnDepoisCriarFiltro) editor.OnDepoisCriarFiltro(filter);
   if (!PegarTemRegistro(lookup->table, filter)) {
     throw Exception(Format("o código %s não foi encontrado.", {editor.GetAsString()}));
@@ -89,13 +113,13 @@ void CheckLookup(const TnFraControle& editor) {
 
 void PresetParam(TnpqPowerParam& form, std::string_view name, std::string_view text) {
   const TnFraControle& editor = form.EdFindFieldControl(name);
-  Refusing(editor.Item(), [&] { editor.Item().SetAsString(Accept(editor, text)); });
+  Refusing(editor.Item(), text, [&] { editor.Item().SetAsString(Accept(editor, text)); });
 }
 
 void TypeParam(TnpqPowerParam& form, std::string_view name, std::string_view text) {
   TnFraControle& editor = form.EdFindFieldControl(name);
   TnpqParamItem& item = editor.Item();
-  Refusing(item, [&] {
+  Refusing(item, text, [&] {
     const std::string accepted = Accept(editor, text);
     if (!item.Enabled()) {
       if (accepted.empty() || accepted == item.GetAsString()) return;
@@ -105,9 +129,6 @@ void TypeParam(TnpqPowerParam& form, std::string_view name, std::string_view tex
     editor.SetAsString(accepted);
     CheckLookup(editor);
     if (form.onExit) form.onExit(item);
-    if (!editor.notice.empty() && !accepted.empty() && accepted != item.Definition().defaultText) {
-      nMessageDlg(DialogType::Information, editor.notice);
-    }
   });
 }
 
@@ -116,13 +137,7 @@ void MarkSeparator(TnpqPowerParam& form, std::string_view name) {
   SeparatorControl* control = item.SeparadorCriaControl();
   if (!control) throw EParamRefused(item.Name(), "o parâmetro não serve de separador.");
   control->checked = true;
-  if (control->onChange) Refusing(item, control->onChange);
-}
-
-void AvisosArredondamento(TnpqPowerParam& form) {
-  if (!form.ParamExists("pMoeda")) return;
-  form.EdFindFieldControl("pMoeda").notice =
-      "Os valores em outra moeda são arredondados um a um; sua soma pode diferir dos totais em centavos.";
+  if (control->onChange) Refusing(item, std::nullopt, control->onChange);
 }
 
 void CheckPeriods(TnpqPowerParam& form) {

@@ -23,7 +23,4 @@ void CheckRequired(TnpqPowerParam& form);
 /// Refuses a form in which a period ends before it starts, naming both dates.
 void CheckPeriods(TnpqPowerParam& form);
 
-/// Has the form tell whoever chooses a currency how converted amounts are rounded.
-void AvisosArredondamento(TnpqPowerParam& form);
-
 }  // namespace folha

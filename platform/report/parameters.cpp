@@ -19,8 +19,29 @@ std::string DefaultText(const ParamDefinition& definition) {
 
 }  // namespace
 
+namespace {
+
+/// The reason with each quotation of the typed text as it is shown, and the typed text before it unless
+/// the reason quotes it already.
+std::string RefusalText(std::string_view param, std::string_view typed, std::string_view message) {
+  const std::string shown = Shown(typed);
+  std::string reason(message);
+  for (const std::string& quoted : {std::string(typed), Trim(typed)}) {
+    if (const std::string quotedShown = Shown(quoted); !quoted.empty() && quoted != quotedShown) {
+      reason = ReplaceAll(reason, quoted, quotedShown);
+    }
+  }
+  const bool quotes = reason.find("'" + shown + "'") != std::string::npos ||
+                      reason.find("\"" + shown + "\"") != std::string::npos;
+  return Shown(param) + (quotes ? "" : "='" + shown + "'") + ": " + reason;
+}
+
+}  // namespace
+
 EParamRefused::EParamRefused(std::string_view param, std::string_view message)
-    : Exception(std::string(param) + ": " + std::string(message)) {}
+    : Exception(Shown(param) + ": " + std::string(message)), param_(param), reason_(message) {}
+EParamRefused::EParamRefused(std::string_view param, std::string_view typed, std::string_view message)
+    : Exception(RefusalText(param, typed, message)), param_(param), reason_(message) {}
 EParamRefused::~EParamRefused() = default;
 EnParam::~EnParam() = default;
 
@@ -62,13 +83,16 @@ TnpqParamItem TnpqParamItem::AsTyped() const {
   return item;
 }
 
-std::string TnpqParamItem::Filter(std::string_view column) const {
+SqlFragment TnpqParamItem::Filter(std::string_view column) const {
   if (definition_.type != ParamType::TextCodes) return FilterInterval(column, text_);
   // A key is one stored text: it may be empty, or hold what a code list would read as a range.
-  return typed_ ? Format(" AND %s = %s", {column, WrittenValue(text_)}) : FilterTextInterval(column, text_);
+  if (!typed_) return FilterTextInterval(column, text_);
+  return SqlFragment(Format(" AND %s = ?", {column}), {Value(text_)});
 }
 
-std::string TnpqParamItem::KeyFilter(std::string_view column) const { return typed_ ? Filter(column) : ""; }
+SqlFragment TnpqParamItem::KeyFilter(std::string_view column) const {
+  return typed_ ? Filter(column) : SqlFragment();
+}
 
 TnFraControle::TnFraControle(TnpqPowerParam& form, TnpqParamItem& item)
     : form_(form), item_(item), items_(item.Definition().choices) {}

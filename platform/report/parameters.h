@@ -13,6 +13,7 @@
 #include "platform/core/error.h"
 #include "platform/core/text.h"
 #include "platform/core/value.h"
+#include "platform/data/sql_fragment.h"
 #include "platform/report/definition.h"
 
 namespace folha {
@@ -45,7 +46,8 @@ class TnpqParamItem {
   /// Null when blank, else a value of the parameter's own type.
   Value GetValue() const;
 
-  void SetAsString(std::string_view text) { text_ = text; }
+  // Through a copy: GCC 12 at -O2 warns of an overlap that cannot happen when a view is assigned here.
+  void SetAsString(std::string_view text) { text_ = std::string(text); }
 
   bool Visible() const { return !definition_.hidden; }
   void SetVisible(bool visible) { definition_.hidden = !visible; }
@@ -62,9 +64,9 @@ class TnpqParamItem {
   TnpqParamItem AsTyped() const;
 
   /// " AND " and the condition that `column` is in the code list, or is the key; empty for a blank list.
-  std::string Filter(std::string_view column) const;
+  SqlFragment Filter(std::string_view column) const;
   /// The same, but empty unless the parameter holds a key.
-  std::string KeyFilter(std::string_view column) const;
+  SqlFragment KeyFilter(std::string_view column) const;
 
  private:
   ParamDefinition definition_;
@@ -73,17 +75,30 @@ class TnpqParamItem {
   SeparatorControl separator_;
 };
 
-/// A value that the form refuses.
+/// A value that the form refuses. Its message names the parameter, as "pName: reason".
 class EParamRefused : public Exception {
  public:
   EParamRefused(std::string_view param, std::string_view message);
+  /// The refusal of a text that the user typed, which the message quotes as "pName='typed': reason", cut
+  /// and with the bytes that are no text escaped (Shown); so does the reason wherever it quotes it.
+  EParamRefused(std::string_view param, std::string_view typed, std::string_view message);
   ~EParamRefused() override;
+
+  const std::string& Param() const { return param_; }
+  /// Why, without the parameter.
+  const std::string& Reason() const { return reason_; }
+
+ private:
+  std::string param_;
+  std::string reason_;
 };
 
-/// What a parameter hook throws to reject the value of one parameter.
+/// What a report throws to reject the value of one parameter, in a hook or in its run: the message quotes
+/// the parameter's text as the user left it.
 class EnParam : public EParamRefused {
  public:
-  EnParam(const TnpqParamItem& item, std::string_view message) : EParamRefused(item.Name(), message) {}
+  EnParam(const TnpqParamItem& item, std::string_view message)
+      : EParamRefused(item.Name(), item.AsTyped().GetAsString(), message) {}
   ~EnParam() override;
 };
 
@@ -118,10 +133,8 @@ class TnFraControle {
   bool ItemEnabled(int index) const { return !disabledItems_.contains(index); }
   void SetItemEnabled(int index, bool enabled);
 
-  /// Shown to the user who gives the parameter another value than its default.
-  std::string notice;
   /// Lets a report narrow, by an SQL condition, the rows that a lookup accepts.
-  std::function<void(std::string& filter)> OnDepoisCriarFiltro;
+  std::function<void(SqlFragment& filter)> OnDepoisCriarFiltro;
 
  private:
   TnpqPowerParam& form_;

@@ -31,9 +31,9 @@ class Expander {
   Expander(const NameMap<std::string>& fragments, TnpqPowerParam& params)
       : fragments_(fragments), params_(params) {}
 
-  std::string Expand(std::string_view text, int depth) const {
+  SqlFragment Expand(std::string_view text, int depth) const {
     if (depth > kMaxDepth) throw Exception("Um trecho da consulta do relatório usa a si mesmo.");
-    std::string sql;
+    SqlFragment sql;
     for (auto open = text.find('{'); open != std::string_view::npos; open = text.find('{')) {
       const auto close = ClosingBrace(text, open);
       sql += text.substr(0, open);
@@ -44,12 +44,12 @@ class Expander {
   }
 
  private:
-  std::string Directive(std::string_view directive, int depth) const {
+  SqlFragment Directive(std::string_view directive, int depth) const {
     const auto [verb, arguments] = Cut(directive, " \n");
     if (verb == "when") {
       const auto [condition, text] = Cut(arguments, ":");
       const auto read = [this](std::string_view name) { return params_.GetValues(name); };
-      return Condition(condition).Holds(read) ? Expand(text, depth + 1) : "";
+      return Condition(condition).Holds(read) ? Expand(text, depth + 1) : SqlFragment();
     }
     if (verb == "in" || verb == "key") {
       const auto [column, name] = Cut(arguments, " ");
@@ -71,7 +71,7 @@ class Expander {
 
 }  // namespace
 
-std::string ExpandQuery(std::string_view sql, const NameMap<std::string>& fragments, TnpqPowerParam& params) {
+SqlFragment ExpandQuery(std::string_view sql, const NameMap<std::string>& fragments, TnpqPowerParam& params) {
   return Expander(fragments, params).Expand(sql, 0);
 }
 

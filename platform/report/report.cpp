@@ -61,10 +61,19 @@ Rect TnrwReport::Position::Take(const SectionDefinition& section, double pageWid
 TnrwReport::TnrwReport(const ReportDefinition& definition, Document& document)
     : definition_(definition),
       document_(document),
+      fragments_(definition.fragments),
       params_(definition.params),
       queries_(ClosedDataSets(definition)),
       layout_(definition, std::bind_front(&TnrwReport::Bind, this), Reader()),
       paper_(kPortrait) {}
+
+void TnrwReport::OverrideFragment(std::string_view name, std::string text) {
+  const auto fragment = fragments_.find(name);
+  if (fragment == fragments_.end()) {
+    throw Exception(Format("A definição do relatório não tem o trecho de consulta \"%s\".", {name}));
+  }
+  fragment->second = std::move(text);
+}
 
 TnClientDataSet& TnrwReport::GetQueries(int index) {
   if (index < 0 || index >= std::ssize(queries_)) {
@@ -78,7 +87,7 @@ void TnrwReport::BeginRun(const Filter& narrowing) {
   for (std::size_t index = 0; const QueryDefinition& query : definition_.queries) {
     const bool main = index == 0;
     TnClientDataSet& dataSet = *queries_[index++];
-    dataSet.SetCommandText(ExpandQuery(query.sql, definition_.fragments, params_));
+    dataSet.SetCommandText(ExpandQuery(query.sql, fragments_, params_));
     dataSet.Open(values, main ? narrowing : Filter());
     // An earlier run may have left its own order and filter on the data set.
     dataSet.ClearFilter();

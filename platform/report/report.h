@@ -62,7 +62,7 @@ struct ReportEvents {
   /// printing. May print further sections.
   std::function<void(int section)> OnAfterSection;
   /// Asked once per separator, counted from 0, for the query that lists the values of `column`.
-  std::function<void(std::string_view column, std::string& sql, int separator)> OnSQLSeparador;
+  std::function<void(std::string_view column, SqlFragment& sql, int separator)> OnSQLSeparador;
   /// Asked for each key, with the parameters already set to it, whether it gets an output.
   std::function<void(bool& generate)> OnListaValueParamsSeparador;
 };
@@ -76,6 +76,9 @@ class TnrwReport : public TObject, public ReportChannel {
   Document& GetDocument() const { return document_; }
 
   TnpqPowerParam& GetParams() { return params_; }
+  /// Puts `text` in place of the definition's query fragment `name` in this report's runs. Throws when the
+  /// definition has no fragment of that name, for its queries would then lack what the report asks of them.
+  void OverrideFragment(std::string_view name, std::string text);
   /// A main query's data set: closed while the form is filled, open while the report prints. Query 0 is
   /// the main data set, which stays closed and empty for a definition without queries.
   TnClientDataSet& GetQueries(int index);
@@ -206,6 +209,7 @@ class TnrwReport : public TObject, public ReportChannel {
 
   const ReportDefinition& definition_;
   Document& document_;
+  NameMap<std::string> fragments_;  ///< The definition's, as the report has overridden them.
   TnpqPowerParam params_;
   std::vector<std::unique_ptr<TnClientDataSet>> queries_;
   Layout layout_;

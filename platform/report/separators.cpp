@@ -18,7 +18,7 @@ std::vector<Separator> ReadSeparators(TnrwReport& report) {
     if (!report.events.OnSQLSeparador) {
       throw EParamRefused(param->Name(), "o relatório não aceita separadores.");
     }
-    std::string sql;
+    SqlFragment sql;
     report.events.OnSQLSeparador(param->Definition().separatorColumn, sql,
                                  static_cast<int>(separators.size()));
 

@@ -46,7 +46,7 @@ void AverageBlocks::ImprimirCompetencias(const TnMediaCalculo& average) {
 void AverageBlocks::PrintGrandTotal() {
   Sheet& sheet = context_.sheet;
   sheet.Print(Section::Spacer);
-  grid_.PrintGrandTotal(sums_.TotalGeral(), money_, context_.options.hundredths);
+  grid_.PrintGrandTotal(sums_.TotalGeral(), money_, context_.options.Hours());
 }
 
 int AverageBlocks::DivisorCount() const {
@@ -93,7 +93,7 @@ bool AverageBlocks::BlockFits() const {
 }
 
 std::string AverageBlocks::Total(double amount) const {
-  return FormatAverageTotal(amount, money_, context_.options.hundredths);
+  return FormatAverageTotal(amount, money_, context_.options.Hours());
 }
 
 }  // namespace folha::averages

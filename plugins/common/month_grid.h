@@ -43,8 +43,9 @@ struct MonthGrid {
 std::vector<MonthGrid> BuildMonthGrids(const TnMediaCalculo& average, TnMedia& sums, HourStyle style,
                                        bool showUnused = true);
 
-/// A total of money, or of minutes as hours in three digits.
-std::string FormatAverageTotal(double total, bool money, bool hundredths);
+/// A total of money, or of minutes as hours in three digits: whole minutes, or hundredths cut or rounded as
+/// the company writes them, so that it reads as the months and the notes beside it do.
+std::string FormatAverageTotal(double total, bool money, HourStyle style);
 
 /// What a report words in its own way around a grid's months.
 struct GridTexts {
@@ -64,7 +65,7 @@ class GridPrinter {
   /// An unused month is italic in every row.
   void Print(const MonthGrid& grid, const GridTexts& texts);
   /// The two lines of the grand total.
-  void PrintGrandTotal(const TnMedia& total, bool money, bool hundredths);
+  void PrintGrandTotal(const TnMedia& total, bool money, HourStyle style);
 
  private:
   using Row = std::string GridColumn::*;

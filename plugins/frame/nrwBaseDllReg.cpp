@@ -18,6 +18,7 @@ void Imprimir(folha::TObject* report) {
     std::ostringstream address;
     address << std::uppercase << std::hex << std::setfill('0') << std::setw(8)
             << reinterpret_cast<std::uintptr_t>(report);
+    // The application's own message, its missing accent included; keep it.
     throw folha::Exception("Erro: Endereço: " + address.str() + " nao é de relatório.");
   }
   if (!folha::FClassDll) throw folha::Exception("FClassDll está nil.");

@@ -38,7 +38,7 @@ std::string_view EntryOrFirst(const std::array<std::string_view, size>& table, l
   return position >= 0 && position < std::ssize(table) ? table[position] : table.front();
 }
 
-std::string PayrollFilter(TnpqPowerParam& params) {
+SqlFragment PayrollFilter(TnpqPowerParam& params) {
   // As a separator's key the period is some company's own code, which the active company may not know.
   const TnpqParamItem& period = params.Param("pCodigoPerCalculo");
   return FilterInterval("C.CodigoEmpresa", SelectedCompanies(params)) +
@@ -49,7 +49,7 @@ std::string PayrollFilter(TnpqPowerParam& params) {
 
 /// The employee query obeys these too, by the place at which the employee was calculated, and every row must
 /// find its employee there.
-std::string EmployeeFilter(TnpqPowerParam& params) {
+SqlFragment EmployeeFilter(TnpqPowerParam& params) {
   return FilterOf(params, "FLC.CodigoEstab", "pCodigoEstab") +
          FilterOf(params, "FLC.ClassifOrgan", "pClassifOrgan") +
          FilterOf(params, "FC.CodigoTipoContr", "pCodigoTipoContr") +
@@ -66,12 +66,12 @@ std::string MontarOrdemRateio(int takerOrder, int employeeOrder) {
 }
 
 Apportionment::Apportionment(TnpqPowerParam& params, const Options& options, const Employee& first) {
-  const std::string filter = PayrollFilter(params);
+  const SqlFragment filter = PayrollFilter(params);
   const std::string order = MontarOrdemRateio(options.takerOrder, options.employeeOrder);
   const TParams payroll = first.PayrollParams();
   rows_ = ExecutarSQL(
-      Format(sql::kTakerRows, {filter + EmployeeFilter(params), sql::kPeriodCondition, order}), payroll);
-  shares_ = ExecutarSQL(Format(sql::kTakerShares, {filter, sql::kPeriodCondition}), payroll);
+      FormatSql(sql::kTakerRows, {filter + EmployeeFilter(params), sql::kPeriodCondition, order}), payroll);
+  shares_ = ExecutarSQL(FormatSql(sql::kTakerShares, {filter, sql::kPeriodCondition}), payroll);
   shares_->SetIndexFieldNames(std::string(kEmployeeKey) + ";CodigoOutEmp;CodigoEvento");
 }
 

@@ -12,13 +12,13 @@ Cursor Indexed(Cursor cursor, std::string_view further = {}) {
 }
 
 Cursor AbrirDiasDesconsiderar(const TnBackupParametro& kept) {
-  const std::string filter = FilterInterval("DD.CODIGOEMPRESA", kept.codigoEmpresa) +
+  const SqlFragment filter = FilterInterval("DD.CODIGOEMPRESA", kept.codigoEmpresa) +
                              FilterInterval("DD.CODIGOFUNCCONTR", kept.codigoFuncContr);
-  return Indexed(ExecutarSQL(Format(sql::kDisregardedDays, {filter})), ";DataInicialFerias");
+  return Indexed(ExecutarSQL(FormatSql(sql::kDisregardedDays, {filter})), ";DataInicialFerias");
 }
 
 Cursor AbrirLogotipos(std::string_view companies) {
-  Cursor logos = ExecutarSQL(Format(sql::kLogos, {FilterInterval("EMP.CODIGOEMPRESA", companies)}));
+  Cursor logos = ExecutarSQL(FormatSql(sql::kLogos, {FilterInterval("EMP.CODIGOEMPRESA", companies)}));
   logos->SetIndexFieldNames("CodigoEmpresa");
   return logos;
 }
@@ -33,7 +33,7 @@ std::string_view HealthPlanStatement(PlanDetail detail) {
 Cursors CarregarDadosEnvelope(const TnpqPowerParam& params, const TnBackupParametro& kept,
                               const Options& options, const Employee& first) {
   const std::string companies = CompaniesOf(params, kept.codigoEmpresa);
-  const std::string filter = FilterInterval("C.CodigoEmpresa", companies) +
+  const SqlFragment filter = FilterInterval("C.CodigoEmpresa", companies) +
                              FilterInterval("C.CodigoFuncContr", kept.codigoFuncContr);
   const std::string ofPayroll = Format(sql::kDetailsOfPayroll, {sql::kPeriodCondition});
 
@@ -42,8 +42,9 @@ Cursors CarregarDadosEnvelope(const TnpqPowerParam& params, const TnBackupParame
   values.Set("pCodigoPerCalculo", first.Period());
   values.Set("pCompetIni", first.dataInicialFolha.AsDate());
   values.Set("pCompetFim", first.dataFinalFolha.AsDate());
+  values.Set("pPensaoFerias", estrut::kPensaoFerias);
   const auto open = [&](std::string_view text, std::string_view furtherKeys = {}) {
-    return Indexed(ExecutarSQL(Format(text, {filter, sql::kPeriodCondition, ofPayroll}), values),
+    return Indexed(ExecutarSQL(FormatSql(text, {filter, sql::kPeriodCondition, ofPayroll}), values),
                    furtherKeys);
   };
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/core/money.h"
 #include "platform/core/number.h"
 #include "platform/payroll/codes.h"
 #include "plugins/common/detail_texts.h"
@@ -19,17 +20,11 @@ std::string DescricaoBeneficiarioPensao(int event, const TnClientDataSet& row) {
 
 }  // namespace
 
-std::vector<std::string> ConvertedParts(const std::vector<double>& reais, double quotation) {
+std::vector<std::string> ConvertedParts(const Event& event, const std::vector<double>& reais,
+                                        double quotation) {
   std::vector<std::string> parts;
-  double sum = 0;
-  double shown = 0;
-  for (std::size_t index = 0; index < reais.size(); ++index) {
-    sum += reais[index];
-    const bool last = index + 1 == reais.size();
-    const double part = last ? RoundValor(sum / quotation) - shown : RoundValor(reais[index] / quotation);
-    shown += part;
+  for (const double part : ConvertLinesOf(reais, event.value, event.shown, quotation))
     parts.push_back(Money(part));
-  }
   return parts;
 }
 
@@ -69,7 +64,7 @@ Lines DetailLines::ImprimirDetPlanoSaude(const Event& event, const std::string& 
   const std::vector<PlanCharge> charges = PosicionarPlanoSaude(event, reference);
   std::vector<double> reais;
   for (const PlanCharge& charge : charges) reais.push_back(charge.amount);
-  const std::vector<std::string> amounts = ConvertedParts(reais, quotation_);
+  const std::vector<std::string> amounts = ConvertedParts(event, reais, quotation_);
   for (std::size_t index = 0; index < charges.size(); ++index) {
     const PlanCharge& charge = charges[index];
     if (options_.plan == PlanDetail::Beneficiary && charge.operatorCode != lastOperator) {
@@ -134,7 +129,7 @@ Lines DetailLines::ImprimirDetPensaoJudicial(const Event& event) const {
                      .deduction = true});
     reais.push_back(whole ? row["Valor"].AsFloat() : ValorPensaoFerias(row));
   }
-  const std::vector<std::string> amounts = ConvertedParts(reais, quotation_);
+  const std::vector<std::string> amounts = ConvertedParts(event, reais, quotation_);
   for (std::size_t index = 0; index < lines.size(); ++index) lines[index].amount = amounts[index];
   return lines;
 }

@@ -10,9 +10,10 @@
 
 namespace folha::envelope {
 
-/// Amounts in reais that break one amount down, in the chosen currency, whose quotation is 1 for reais. Each
-/// is rounded, and the last takes what rounding left over, so that together they show what their sum would.
-std::vector<std::string> ConvertedParts(const std::vector<double>& reais, double quotation);
+/// Amounts in reais that break an event down, in the chosen currency, whose quotation is 1 for reais: where
+/// they make the event's value they add up to its line.
+std::vector<std::string> ConvertedParts(const Event& event, const std::vector<double>& reais,
+                                        double quotation);
 
 /// The lines that break an event of the current employee down. Their amounts are divided by `quotation`,
 /// as the event's own would be, and add up to it.

@@ -26,7 +26,7 @@ EnvelopeRun::EnvelopeRun(TnrwBaseDll& report, const Options& options, const Empl
       events_(report.Report().GetQueries(kEventQuery), options),
       references_(report.Params(), options, employee, *cursors.leaves),
       details_(options, employee, cursors, quotation_),
-      lines_(options, employee, details_, references_, companyEvents, quotation_),
+      lines_(options, employee, details_, references_, companyEvents),
       footer_(options, employee, quotation_),
       printer_(report, options, employee) {
   if (options.logo) logo_.emplace(report.Report(), *cursors.logos);
@@ -97,6 +97,7 @@ Envelope EnvelopeRun::Compose(Events events, const std::optional<Taker>& taker) 
     events = apportionment_->PularEventosIgnorados(events);
     references_.LimitToMonth(events);
   }
+  ConvertEvents(events, options_, quotation_);
   const Teacher teacher(options_, employee_, cursors_, quotation_);
   return {.takerHeading = taker ? ImprimirCabTomador(*taker, options_) : Lines(),
           .blocks = lines_.Compose(events, teacher, taker.has_value()),

@@ -44,14 +44,12 @@ bool DetalharProfessor(const Options& options, const Teacher& teacher, bool ofTa
 }
 
 EventLines::EventLines(const Options& options, const Employee& employee, const DetailLines& details,
-                       References& references, const TnPylEventoEmpUtil& companyEvents,
-                       const double& quotation)
+                       References& references, const TnPylEventoEmpUtil& companyEvents)
     : options_(options),
       employee_(employee),
       details_(details),
       references_(references),
-      companyEvents_(companyEvents),
-      quotation_(quotation) {}
+      companyEvents_(companyEvents) {}
 
 std::vector<Block> EventLines::Compose(const Events& events, const Teacher& teacher, bool ofTaker) {
   const Events printable = Printable(events);
@@ -90,7 +88,7 @@ Line EventLines::PreencherLinhaEvento(const Event& event) {
   return {.code = std::to_string(event.code),
           .description = std::string(event.description),
           .reference = references_.Text(event, event.reference),
-          .amount = Money(event.value / quotation_),
+          .amount = Money(event.shown),
           .deduction = IsDeduction(event)};
 }
 

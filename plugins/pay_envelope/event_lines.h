@@ -13,7 +13,7 @@ namespace folha::envelope {
 class EventLines {
  public:
   EventLines(const Options& options, const Employee& employee, const DetailLines& details,
-             References& references, const TnPylEventoEmpUtil& companyEvents, const double& quotation);
+             References& references, const TnPylEventoEmpUtil& companyEvents);
 
   /// Every printable event, once. A service taker's envelope has no detail lines.
   std::vector<Block> Compose(const Events& events, const Teacher& teacher, bool ofTaker);
@@ -33,7 +33,6 @@ class EventLines {
   const DetailLines& details_;
   References& references_;
   const TnPylEventoEmpUtil& companyEvents_;
-  const double& quotation_;
 };
 
 /// Whether the employee's events are listed by lesson type.

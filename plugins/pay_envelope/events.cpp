@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "platform/core/money.h"
+#include "platform/core/number.h"
 #include "platform/payroll/codes.h"
 #include "platform/payroll/event_kinds.h"
 #include "plugins/common/mapping.h"
@@ -49,6 +51,21 @@ bool IsPrintable(const Event& event, const Options& options) {
   if (!options.sicknessAid && EhAuxilioDoenca(event.structure)) return false;
   return (IsEarning(event) || IsDeduction(event)) &&
          (event.value != 0 || EstruturaSempreImpressa(event.structure));
+}
+
+void ConvertEvents(Events& events, const Options& options, double quotation) {
+  std::vector<Event*> columns[2];
+  for (Event& event : events) {
+    event.shown = quotation == 1 ? event.value : RoundValor(event.value / quotation);
+    if (IsPrintable(event, options)) columns[IsDeduction(event) ? 1 : 0].push_back(&event);
+  }
+  if (quotation == 1) return;
+  for (const std::vector<Event*>& column : columns) {
+    std::vector<double> reais;
+    for (const Event* event : column) reais.push_back(event->value);
+    const std::vector<double> converted = ConvertLines(reais, quotation);
+    for (std::size_t index = 0; index < column.size(); ++index) column[index]->shown = converted[index];
+  }
 }
 
 bool IsSimplifiedDeduction(const Event& event) {

@@ -19,6 +19,9 @@ struct Event {
   double reference = 0;
   double base = 0;
   double value = 0;
+  /// The value as its line shows it: in the chosen currency, converted together with the other lines of its
+  /// column so that they add up to the column's total.
+  double shown = 0;
   double wholeBase = 0;         ///< The employee's, where `base` is a service taker's share.
   bool hiddenVacation = false;  ///< Kept off the envelope as part of a vacation receipt.
 };
@@ -40,6 +43,9 @@ bool IsPrintable(const Event& event, const Options& options);
 bool IsSimplifiedDeduction(const Event& event);
 /// Whether there is something to pay, or a reason to hand out an envelope all the same.
 bool HasNetValue(const Events& events);
+
+/// Sets what each event's line shows, at `quotation` reais for a unit of the chosen currency.
+void ConvertEvents(Events& events, const Options& options, double quotation);
 
 /// Reads one employee after another from the event query.
 class EventReader {

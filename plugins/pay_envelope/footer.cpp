@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/money.h"
 #include "platform/core/number.h"
 #include "platform/payroll/codes.h"
 #include "platform/payroll/hourly_wage.h"
@@ -27,10 +28,12 @@ Footer FooterComposer::Compose(const Events& events, const std::optional<Taker>&
   Totals totals = CalcularTotais(events, options_);
   KeepBasesOfPayroll(totals);
 
+  // The totals are those of the lines as they show them, and the net is their difference.
+  const ConvertedTotals shown = ConvertTotals(totals.earnings, totals.deductions, totals.net, quotation_);
   Footer footer{
-      .earnings = Converted(totals.earnings),
-      .deductions = Converted(totals.deductions),
-      .net = Converted(totals.net),
+      .earnings = Money(shown.earnings),
+      .deductions = Money(shown.deductions),
+      .net = Money(shown.net),
       .contractSalary = Converted(employee_.valorSal.AsFloat()),
       .salary = Salary(totals.lessons, byLessonType),
       .inssBase = Converted(totals.inssBase + totals.extraInssBase + totals.inssBase13),

@@ -26,6 +26,7 @@ void Logo::CarregarLogotipo(int company) {
   try {
     image.LoadJpeg(logos_["LogotipoEmpresa"].View());
   } catch (const Exception&) {
+    // The application's own warning, its missing accents included; keep it.
     AvisarLogotipo("O formato do logotipo da empresa ",
                    " não é valido, devera ser ajustado para o formato JPEG.");
   }

@@ -77,9 +77,9 @@ Options LerParametros(const TnpqPowerParam& params) {
   return options;
 }
 
-std::string FilterOf(TnpqPowerParam& params, std::string_view column, std::string_view name) {
+SqlFragment FilterOf(TnpqPowerParam& params, std::string_view column, std::string_view name) {
   const TnpqParamItem* item = params.ParamUnCheck(name);
-  return item ? item->Filter(column) : "";
+  return item ? item->Filter(column) : SqlFragment();
 }
 
 }  // namespace folha::envelope

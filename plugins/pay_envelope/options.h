@@ -81,6 +81,6 @@ struct TnBackupParametro {
 };
 
 /// " AND " and the condition of that parameter on `column`; empty when the definition lacks the parameter.
-std::string FilterOf(TnpqPowerParam& params, std::string_view column, std::string_view name);
+SqlFragment FilterOf(TnpqPowerParam& params, std::string_view column, std::string_view name);
 
 }  // namespace folha::envelope

@@ -52,7 +52,7 @@ class TPayEnvelopeReport : public TnrwBaseDll {
   void DepoisConfigurar(TnpqPowerParam& form) override;
 
  private:
-  void DoSQLSeparadorEvent(std::string_view column, std::string& sql, int separator);
+  void DoSQLSeparadorEvent(std::string_view column, SqlFragment& sql, int separator);
   void DoListaValueParamsSeparador(bool& generate) { generate = separators_.Generates(); }
 
   /// Keeps the selection as it stands, and drops the cursors of an earlier one.
@@ -84,7 +84,6 @@ void TPayEnvelopeReport::DepoisConfigurar(TnpqPowerParam& form) {
     control->onChange = [control] { RecusarSeparadorGrupo(*control); };
   }
   cursors_.reset();
-  AvisosArredondamento(form);
 }
 
 void TPayEnvelopeReport::DoParamChange(TnpqParamItem& param) {
@@ -104,7 +103,7 @@ void TPayEnvelopeReport::DoParamExit(TnpqParamItem& param) {
   }
 }
 
-void TPayEnvelopeReport::DoSQLSeparadorEvent(std::string_view column, std::string& sql, int separator) {
+void TPayEnvelopeReport::DoSQLSeparadorEvent(std::string_view column, SqlFragment& sql, int separator) {
   sql = separators_.ValuesQuery(column);
   if (separator + 1 < std::ssize(Params().GetSeparadores())) return;
   separators_.GerarListaSeparadores();

@@ -95,7 +95,7 @@ inline constexpr std::string_view kAlimony = R"(
       FROM CALCULOPENSAO C
       LEFT JOIN Periodocalculo PC ON PC.CODIGOEMPRESA = C.CODIGOEMPRESA
                                  AND PC.CODIGOPERCALCULO = C.CODIGOPERCALCULO
-                                 AND c.codigoestrut <> '97.02.02'
+                                 AND c.codigoestrut <> :pPensaoFerias
       LEFT JOIN PensaoJud P ON P.CODIGOEMPRESA = C.CODIGOEMPRESA AND P.CODIGOFUNCCONTR = C.CODIGOFUNCCONTR
                            AND P.CODIGOBENEF = C.CODIGOBENEF
       %2:s %0:s

@@ -40,20 +40,20 @@ std::vector<KeyPart> MarkedParts(TnpqPowerParam& params) {
 
 }  // namespace
 
-std::string Separators::ValuesQuery(std::string_view column) {
+SqlFragment Separators::ValuesQuery(std::string_view column) {
   if (std::ranges::none_of(kKeyParts, [&](const KeyPart& part) { return SameText(part.column, column); })) {
     throw Exception(Format("Não é possível separar o relatório pela coluna \"%s\".", {column}));
   }
   MostrarProgressoCriacaoSeparadores();
-  return Format("select distinct T_T.%0:s from  ( %1:s) T_T  order by T_T.%0:s",
-                {column, MontarSQLSeparador()});
+  return FormatSql("select distinct T_T.%0:s from  ( %1:s) T_T  order by T_T.%0:s",
+                   {column, MontarSQLSeparador()});
 }
 
-std::string Separators::MontarSQLSeparador() const {
-  return Format(sql::kSeparatorKeys, {MontarFiltroSeparador()});
+SqlFragment Separators::MontarSQLSeparador() const {
+  return FormatSql(sql::kSeparatorKeys, {MontarFiltroSeparador()});
 }
 
-std::string Separators::MontarFiltroSeparador() const {
+SqlFragment Separators::MontarFiltroSeparador() const {
   TnpqPowerParam& params = report_.GetParams();
   return params.Param("pEmpresaAtiva").Filter("s0_PeriodoCalculo_1.CODIGOEMPRESA") +
          params.Param("pCodigoPerCalculo").Filter("s0_PeriodoCalculo_1.CODIGOPERCALCULO") +

@@ -22,7 +22,7 @@ class Separators {
   bool IsEmpty() const { return keys_.empty(); }
 
   /// The query of one separator's values; throws unless `column` is one of the seven.
-  std::string ValuesQuery(std::string_view column);
+  SqlFragment ValuesQuery(std::string_view column);
   /// Lists the key of each selected employee.
   void GerarListaSeparadores();
   /// Whether the key that the parameters now hold gets an output.
@@ -32,8 +32,8 @@ class Separators {
   void MostrarProgressoCriacaoSeparadores() {
     progress_.MostrarSimples("Criando Lista de Separadores, Aguarde...");
   }
-  std::string MontarSQLSeparador() const;
-  std::string MontarFiltroSeparador() const;
+  SqlFragment MontarSQLSeparador() const;
+  SqlFragment MontarFiltroSeparador() const;
 
   TnrwReport& report_;
   std::multiset<TnSeparador> keys_;

@@ -1,5 +1,6 @@
 #include "plugins/pay_envelope/teacher.h"
 
+#include "platform/core/money.h"
 #include "platform/core/number.h"
 #include "platform/payroll/codes.h"
 #include "platform/payroll/hourly_wage.h"
@@ -46,13 +47,23 @@ Lines Teacher::ImprimirCabProfessor(const LessonType& type) const {
 
 Lines Teacher::ImprimirDetProfessor(const Event& event, const Line& line, const LessonType& type,
                                     References& references) const {
+  // The lesson types share out the event's amount as its own line would show it, so the amounts are
+  // converted for all of them together and this type takes its own.
+  std::vector<double> reais;
+  std::size_t first = 0;
+  for (const LessonType& other : types_) {
+    if (other.code == type.code) first = reais.size();
+    const ScopedRange ofType = PosicionarCalculoProf(event, other);
+    for (const auto& row : *cursors_.lessons) reais.push_back(row["ValorEvento"].AsFloat());
+  }
+  const std::vector<double> amounts = ConvertLinesOf(reais, event.value, event.shown, quotation_);
+
   Lines lines;
   const ScopedRange ofType = PosicionarCalculoProf(event, type);
   for (const auto& row : *cursors_.lessons) {
     Line& lesson = lines.emplace_back(line);
     lesson.reference = LessonReference(event, row["ReferEvento"].AsFloat(), type, references);
-    // Each line is the event's own in that lesson type, and is converted as an event's line is.
-    lesson.amount = Money(row["ValorEvento"].AsFloat() / quotation_);
+    lesson.amount = Money(amounts[first++]);
   }
   return lines;
 }

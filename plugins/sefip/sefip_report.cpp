@@ -63,8 +63,8 @@ class TSefipReport : public TnrwBaseDll {
     if (!request.separatedByFpas) return {0};
     if (const int chosen = Code("pSepFPAS"); chosen > 0) return {chosen};
 
-    const std::string companies = FilterInterval("G.CodigoEmpresa", request.companies);
-    const Cursor inUse = ExecutarSQL(Format(sql::kFpasInUse, {companies}), {request.competence});
+    const SqlFragment companies = FilterInterval("G.CodigoEmpresa", request.companies);
+    const Cursor inUse = ExecutarSQL(FormatSql(sql::kFpasInUse, {companies}), {request.competence});
     std::vector<int> codes;
     for (const auto& row : *inUse) codes.push_back(row.Field(0).AsInteger());
     return codes;

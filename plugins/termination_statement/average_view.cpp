@@ -30,10 +30,10 @@ void AverageView::CarregarEventosMedia() {
   classPayments_ = ExecutarSQL(Format(sql::kAverageClassPayments, {withAverages}), termination_.Key());
 }
 
-AverageView::Payment AverageView::CarregarDadosMedia(const TnMediaCalculo& average) {
-  double value = byClassType_ ? average.classValue : average.eventValue;
-  TnClientDataSet& stored = byClassType_ ? *classPayments_ : *payments_;
-  if (byClassType_
+AverageView::Payment AverageView::CarregarDadosMedia(const TnMediaCalculo& average, bool ofClassType) {
+  double value = ofClassType ? average.classValue : average.eventValue;
+  TnClientDataSet& stored = ofClassType ? *classPayments_ : *payments_;
+  if (ofClassType
           ? stored.Locate("CodigoEvento;CodigoProfTipoAula", {average.receivingEvent, average.classType})
           : stored.Locate("CodigoEvento", {average.receivingEvent})) {
     value = context_.currency.ConverterMoeda(stored["ValorEvento"].AsFloat());
@@ -109,7 +109,7 @@ void AverageView::PrintSubtitle(std::string_view text) {
 }
 
 void AverageView::ImprimirCabecalhoEvento(const TnMediaCalculo& average) {
-  const std::string payment = FormatMoney(CarregarDadosMedia(average).value);
+  const std::string payment = FormatMoney(CarregarDadosMedia(average, byClassType_).value);
   LimparMedias();
   KeepRoomForEvent(1);
   PrintDueTitle();
@@ -184,11 +184,12 @@ void AverageView::ImprimirTotalGeral(bool money) {
   } else {
     printer_.ImprimirSecao(Section::Gap);
   }
-  grid_.PrintGrandTotal(sums_.TotalGeral(), money, termination_.hours.hundredths);
+  grid_.PrintGrandTotal(sums_.TotalGeral(), money, termination_.hours);
 }
 
 void AverageView::ImprimirRodapeMedia(const TnMediaCalculo& average) {
-  const Payment payment = CarregarDadosMedia(average);
+  // The footer states the amount that its notes explain: a class type's share where they tell of one.
+  const Payment payment = CarregarDadosMedia(average, byClassType_ || average.classType > 0);
   printer_.Enable("Etiqueta99", true);
   for (const char* label : {"Etiqueta92", "Etiqueta93", "Etiqueta97"}) {
     printer_.Enable(label, !average.InMoney());

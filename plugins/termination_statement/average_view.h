@@ -49,7 +49,8 @@ class AverageView {
   };
 
   void CarregarEventosMedia();
-  Payment CarregarDadosMedia(const TnMediaCalculo& average);
+  /// What the receiving event pays: in all, or for the average's class type alone with `ofClassType`.
+  Payment CarregarDadosMedia(const TnMediaCalculo& average, bool ofClassType);
   /// What must fit on the page for the headings to print there: the class type's title still due, the
   /// headings, what of the grid they head is asked for, and the grand total with its footer when it is ahead.
   std::vector<SectionCount> Before(std::initializer_list<SectionCount> headings,

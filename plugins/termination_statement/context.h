@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -22,6 +23,14 @@ class Currency {
   Currency(std::string name, double quotation) : name_(std::move(name)), quotation_(quotation) {}
 
   double ConverterMoeda(double value) const { return value / quotation_; }
+  /// Converts the events of the termination being printed together, column by column, so that the lines of
+  /// each column add up to its converted total and the net is the earnings less the deductions.
+  void ConvertEvents(const std::vector<EventRow>& events);
+  /// The amount of one of those events, as its line shows it; reais stay as stored.
+  double ValueOf(const TEventoUtilizado& event) const;
+  /// An event's shares, such as its class types' lines, converted so that they add up to the event's own
+  /// converted amount where in reais they add up to its value.
+  std::vector<double> SharesOf(const TEventoUtilizado& event, std::span<const double> reais) const;
   /// The text with each amount of money in it converted, such as a note of the calculation
   /// "1.518,00 x 7,50% = 113,85". Rates and other numbers stay as they are.
   std::string ConverterValores(std::string_view text) const;
@@ -33,6 +42,7 @@ class Currency {
  private:
   std::string name_ = "R$";
   double quotation_ = 1;
+  std::map<int, double> converted_;  ///< By event code.
 };
 
 /// The quotation of `pMoeda` for each termination of a run: that of its own date or, with `pDiaConversao`

@@ -29,14 +29,15 @@ Differences::Differences(Context& context) : context_(context) {
 
 void Differences::CarregarDissidio() {
   const Selection& selection = context_.selection;
-  const std::string filters = selection.Companies("RE.CodigoEmpresa") +
+  const SqlFragment filters = selection.Companies("RE.CodigoEmpresa") +
                               selection.In("DISSIDIO.CODIGOPERCALCULO", "pCodigoPerCalculo") +
                               selection.In("DISSIDIO.CodigoFuncContr", "pCodigoFuncContr") +
                               selection.In("RE.Complementar", "pComplementarCheck");
   const std::string_view baseCast = PegarTipoCon() == DatabaseType::PostgreSql ? "(27,9)" : "(18,9)";
-  const std::string monthly =
-      Format(sql::kDifferences, {"PCDIFERENCAS.COMPET", baseCast, 0, filters, "PCDIFERENCAS.COMPET,"});
-  const std::string totalled = Format(sql::kDifferences, {"CAST(null AS Date)", baseCast, 1, filters, ""});
+  const SqlFragment monthly =
+      FormatSql(sql::kDifferences, {"PCDIFERENCAS.COMPET", baseCast, "0", filters, "PCDIFERENCAS.COMPET,"});
+  const SqlFragment totalled =
+      FormatSql(sql::kDifferences, {"CAST(null AS Date)", baseCast, "1", filters, ""});
 
   rows_ = selection.Read(
       monthly + " UNION " + totalled + " ORDER BY 1, 2, 3, 4",

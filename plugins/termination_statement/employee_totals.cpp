@@ -11,6 +11,11 @@
 #include "plugins/termination_statement/hours_header.h"
 
 namespace folha::statement {
+namespace {
+
+constexpr std::string_view kEventosForaDaListagem = "Eventos da rescisão que a listagem não demonstra";
+
+}  // namespace
 
 void EmployeeTotals::AddTotal(int event, double value) {
   if (event == evento::kLiquido) net_ += value;
@@ -22,14 +27,15 @@ void EmployeeTotals::AddRemuneration(const EventRow& event, double value) {
   remuneration_ += event.remunerationWeight * value;
 }
 
-void EmployeeTotals::AddPrinted(int eventType, double value) {
-  if (tipo_evento::IsEarning(eventType)) printedEarnings_ += value;
-  if (eventType == tipo_evento::kDesconto) printedDeductions_ += value;
+void EmployeeTotals::AddPrinted(const TEventoUtilizado& event, double value) {
+  printedEvents_.insert(event.code);
+  if (tipo_evento::IsEarning(event.type)) printedEarnings_ += RoundValor(value);
+  if (event.type == tipo_evento::kDesconto) printedDeductions_ += RoundValor(value);
 }
 
 void EmployeeTotals::LerLinhaEvento(const EventRow& event) {
   if (event.structure == estrut::kHorasAula || event.structure == estrut::kDsrProfessor) {
-    lessonPay_ += context_.currency.ConverterMoeda(event.value);
+    lessonPay_ += context_.currency.ValueOf(event);
     lessonMinutes_ += event.reference;
   }
   if (proced::BearsAverage(event.procedure)) AdicionarEventoMedia(event.code);
@@ -40,14 +46,29 @@ void EmployeeTotals::AdicionarEventoMedia(int event) {
   if (std::ranges::find(averageEvents_, event) == averageEvents_.end()) averageEvents_.push_back(event);
 }
 
-GrossAndNet EmployeeTotals::ImprimirTotaisPorClassificacao() { return Print(earnings_, deductions_); }
+GrossAndNet EmployeeTotals::ImprimirTotaisPorClassificacao() {
+  CheckNetValue();
+  return Print(earnings_, deductions_);
+}
 
 GrossAndNet EmployeeTotals::ImprimirTotaisFuncionario() {
-  if (TruncateValor(NetValue()) != TruncateValor(printedEarnings_ - printedDeductions_)) {
-    context_.notices.AddInconsistencia(kAtencaoLiquidoDivergente, termination_.company,
-                                       termination_.contract);
-  }
+  CheckNetValue();
   return Print(printedEarnings_, printedDeductions_);
+}
+
+void EmployeeTotals::CheckNetValue() {
+  if (RoundValor(NetValue()) == RoundValor(printedEarnings_ - printedDeductions_)) return;
+  context_.notices.AddInconsistencia(kAtencaoLiquidoDivergente, termination_.company, termination_.contract);
+  for (const EventRow& event : termination_.events) {
+    const bool paid = tipo_evento::IsEarning(event.type) || event.type == tipo_evento::kDesconto;
+    if (!paid || event.code >= evento::kPrimeiroTotal || RoundValor(event.value) <= 0 ||
+        printedEvents_.contains(event.code)) {
+      continue;
+    }
+    context_.notices.AddTituloMensagem(kEventosForaDaListagem);
+    context_.notices.AddAviso(Format("%d - %s", {event.code, event.description}), termination_.company,
+                              termination_.contract);
+  }
 }
 
 double EmployeeTotals::NetValue() const {

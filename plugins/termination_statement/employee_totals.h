@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <vector>
 
 #include "plugins/termination_statement/context.h"
@@ -21,14 +22,16 @@ class EmployeeTotals {
   /// Takes the value of one of the stored totals; any other event is ignored.
   void AddTotal(int event, double value);
   void AddRemuneration(const EventRow& event, double value);
-  /// Counts an amount that a line of the HomologNet order shows; only earnings and deductions count.
-  void AddPrinted(int eventType, double value);
+  /// Counts an amount that a line or a subtotal shows; only earnings and deductions count.
+  void AddPrinted(const TEventoUtilizado& event, double value);
   /// Notes an event that gets a line.
   void LerLinhaEvento(const EventRow& event);
 
   /// The listed events that receive averages, in the order read.
   const std::vector<int>& AverageEvents() const { return averageEvents_; }
 
+  /// The stored totals of the orders by classification and by field. Warns when the lines do not make the
+  /// net value.
   GrossAndNet ImprimirTotaisPorClassificacao();
   /// The totals of the HomologNet order, which add up what its lines show. Warns when the net value is not
   /// what they come to.
@@ -36,6 +39,9 @@ class EmployeeTotals {
 
  private:
   double NetValue() const;
+  /// Warns when the printed earnings less the printed deductions are not the net value, and names the events
+  /// that the lines leave out.
+  void CheckNetValue();
   GrossAndNet Print(double gross, double deductions);
   void AdicionarEventoMedia(int event);
   void PreencherSalarioBase();
@@ -51,6 +57,7 @@ class EmployeeTotals {
   double lessonPay_ = 0;
   double lessonMinutes_ = 0;
   std::vector<int> averageEvents_;
+  std::set<int> printedEvents_;
 };
 
 }  // namespace folha::statement

@@ -1,5 +1,5 @@
 #include "plugins/termination_statement/event_details.h"
-
+#include "platform/core/money.h"
 #include "platform/core/number.h"
 #include "platform/payroll/codes.h"
 #include "platform/payroll/event_kinds.h"
@@ -37,7 +37,7 @@ EventDetails::EventDetails(Context& context) : context_(context) {
 }
 
 void EventDetails::CarregarMemoriaCalculo() {
-  notes_ = context_.selection.Read(Format(sql::kCalculationNotes, {context_.selection.Employees("C")}),
+  notes_ = context_.selection.Read(FormatSql(sql::kCalculationNotes, {context_.selection.Employees("C")}),
                                    Values{context_.months.first, context_.months.last});
   notes_->SetIndexFieldNames("CodigoEmpresa;CodigoFuncContr;Complementar;CodigoEvento");
 }
@@ -75,12 +75,18 @@ bool EventDetails::HasBeneficiaries(const Termination& termination, const EventR
 void EventDetails::ImprimirLinhasPensaoJudicial(const Termination& termination, const EventRow& event) {
   if (!context_.options.EhEventoPensaoJudicial(event.structure)) return;
 
-  for (const TnClientDataSet& pension : CarregarPensaoJudicial(termination, event)) {
+  TnClientDataSet& pensions = CarregarPensaoJudicial(termination, event);
+  // The beneficiaries share out the event's amount as its own line shows it.
+  std::vector<double> reais;
+  for (const TnClientDataSet& pension : pensions) reais.push_back(pension["Valor"].AsFloat());
+  const std::vector<double> amounts = context_.currency.SharesOf(event, reais);
+  std::size_t index = 0;
+  for (const TnClientDataSet& pension : pensions) {
     const bool percentage = pension["TIPOPGTO"].AsInteger() == tipo_pgto_pensao::kPercentual;
     Line line{.reference = percentage ? FormatFloat("#,##0.00%", pension["PERCVALOR"].AsFloat())
                                       : std::string(kFixedAlimonyText),
               .text = Format("%d - %s", {pension.RecNo(), pension["NomeBenef"]})};
-    line.Show(BeneficiarySide(event), context_.currency.ConverterMoeda(pension["Valor"].AsFloat()));
+    line.Show(BeneficiarySide(event), amounts[index++]);
     Print(line);
   }
 }
@@ -92,10 +98,13 @@ void EventDetails::ImprimirLinhasPlanoSaude(const Termination& termination, cons
   groups.OnCabecalho = [&](int level, const std::string& caption) {
     ImprimirCabecalhoPlanoSaude(level, caption);
   };
+  // The groups share out the event's amount as its own line shows it.
+  RunningConversion converted(event.value == 0 ? 0 : context_.currency.ValueOf(event) / event.value);
   groups.OnTotal = [&](int level, const std::string& caption, const std::vector<double>& totals) {
+    if (!PrintsTotalPlanoSaude(level)) return;
     Line line{.reference = GetReferEvent(event.referenceKind, event.reference, termination.hours) + " Dias"};
-    line.Show(BeneficiarySide(event), context_.currency.ConverterMoeda(totals.front()));
-    ImprimirTotalPlanoSaude(level, caption, line);
+    line.Show(BeneficiarySide(event), converted.Next(totals.front()));
+    ImprimirTotalPlanoSaude(caption, line);
   };
   groups.Percorrer(CarregarPlanoSaude(termination, event));
 }
@@ -118,11 +127,12 @@ void EventDetails::ImprimirCabecalhoPlanoSaude(int level, const std::string& cap
   }
 }
 
-void EventDetails::ImprimirTotalPlanoSaude(int level, const std::string& caption, Line line) {
-  const HealthPlanDetail detail = context_.options.healthPlan;
-  if (level == kOperatorLevel && detail != HealthPlanDetail::ByOperator) return;
+bool EventDetails::PrintsTotalPlanoSaude(int level) const {
+  return level != kOperatorLevel || context_.options.healthPlan == HealthPlanDetail::ByOperator;
+}
 
-  line.text = (detail == HealthPlanDetail::ByBeneficiary ? "   " : "") + caption;
+void EventDetails::ImprimirTotalPlanoSaude(const std::string& caption, Line line) {
+  line.text = (context_.options.healthPlan == HealthPlanDetail::ByBeneficiary ? "   " : "") + caption;
   Print(line);
 }
 

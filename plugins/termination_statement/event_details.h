@@ -27,7 +27,9 @@ class EventDetails {
 
   TnQuebra MontarQuebraPlanoSaude(const EventRow& event) const;
   void ImprimirCabecalhoPlanoSaude(int level, const std::string& caption);
-  void ImprimirTotalPlanoSaude(int level, const std::string& caption, Line line);
+  /// Whether the totals of that level get a line: only one level's do.
+  bool PrintsTotalPlanoSaude(int level) const;
+  void ImprimirTotalPlanoSaude(const std::string& caption, Line line);
   void Print(const Line& line);
 
   Context& context_;

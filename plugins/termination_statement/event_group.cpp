@@ -10,8 +10,9 @@ void EventGroup::ImprimirCabecalhoClassificacao() {
 }
 
 void EventGroup::Add(Side side, double value) {
-  if (side == Side::Earnings) earnings_ += value;
-  if (side == Side::Deductions) deductions_ += value;
+  // A subtotal is the sum of the amounts as their lines print them.
+  if (side == Side::Earnings) earnings_ += RoundValor(value);
+  if (side == Side::Deductions) deductions_ += RoundValor(value);
 }
 
 void EventGroup::ImprimirSubtotal() {

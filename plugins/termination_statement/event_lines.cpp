@@ -22,6 +22,21 @@ bool EventoImprimivel(const EventRow& event, Ordering ordering) {
 
 bool IsTaxWorking(std::string_view structure) { return estrut::Contains(estrut::kApuracaoIrrf, structure); }
 
+/// An informative amount pays nothing: it stands apart from the columns that make the totals.
+bool IsInformative(int eventType) {
+  return eventType == tipo_evento::kInformativo || eventType == tipo_evento::kProventoInformativo ||
+         eventType == tipo_evento::kDescontoInformativo;
+}
+
+/// Writes the amount in its side's column or, for an informative event, beside its description.
+void ShowAmount(Line& line, int eventType, double amount) {
+  if (IsInformative(eventType)) {
+    line.text += " (informativo: " + FormatMoney(amount) + ")";
+  } else {
+    line.Show(SideOf(eventType), amount);
+  }
+}
+
 /// A rate holds for every class type alike, where hours are shared out among them.
 bool IsRate(const EventRow& event) {
   return ShowsBase(event.classification) || estrut::Contains(estrut::kTaxasProfessor, event.structure);
@@ -76,7 +91,7 @@ void EventLines::CloseGroup(std::optional<KeepTogether>& group) {
 void EventLines::AddStoredTotals(std::optional<Ordering> ordering) {
   for (const EventRow& event : termination_.events) {
     if (!ordering || EventoImprimivel(event, *ordering)) {
-      totals_.AddTotal(event.code, context_.currency.ConverterMoeda(event.value));
+      totals_.AddTotal(event.code, context_.currency.ValueOf(event));
     }
   }
 }
@@ -86,7 +101,7 @@ void EventLines::PrintUnlisted() {
   std::optional<KeepTogether> group;
   OpenGroup(group);
   for (const EventRow& event : termination_.events) {
-    if (CountsTotals()) totals_.AddTotal(event.code, context_.currency.ConverterMoeda(event.value));
+    if (CountsTotals()) totals_.AddTotal(event.code, context_.currency.ValueOf(event));
     if (!teacher_.DetalhaProfessorPorTipoAula() || !IsSkippedForTeacher(event)) {
       ImprimirEventoNaoListado(event);
     }
@@ -95,10 +110,16 @@ void EventLines::PrintUnlisted() {
 }
 
 bool EventLines::IsSkippedForTeacher(const EventRow& event) const {
-  if (teacher_.mode == TeacherSplit::None) return false;
-  // The totals of a statement by event are the termination's own, whether or not they were split.
-  if (teacher_.DetalhaProfessorPorEvento() && event.code >= evento::kPrimeiroTotal) return false;
+  // By event, the totals are the termination's own, and an event that no class type shares has a line of its
+  // own; by class type, such an event follows the class types.
+  if (!teacher_.DetalhaProfessorPorTipoAula()) return false;
   return teacher_.LinesOf(event.code).empty();
+}
+
+bool EventLines::InFgtsBlock(const EventRow& event) const {
+  // A simulation's FGTS block lists its informative FGTS events, so they are not listed twice.
+  return context_.options.source.simulated && event.classification == classif_rescisao::kFgts &&
+         IsInformative(event.type);
 }
 
 bool EventLines::NaoListado(const EventRow& event) const {
@@ -107,7 +128,7 @@ bool EventLines::NaoListado(const EventRow& event) const {
 
 EventLines::Figures EventLines::FiguresOf(const EventRow& event) const {
   if (!teacher_.DetalhaProfessorPorTipoAula()) {
-    return {event.reference, context_.currency.ConverterMoeda(event.value)};
+    return {event.reference, context_.currency.ValueOf(event)};
   }
   const ClassLine share = teacher_.LinesOf(event.code).front();
   return {share.reference, share.value};
@@ -122,9 +143,14 @@ void EventLines::ImprimirEvento(const EventRow& event, EventDetails& details) {
   const Figures figures = FiguresOf(event);
   if (CountsTotals()) totals_.AddTotal(event.code, figures.value);
 
-  if (GetsLine(event, figures)) {
+  if (GetsLine(event, figures) && !InFgtsBlock(event)) {
     totals_.LerLinhaEvento(event);
-    group_.Add(SideOf(event.type), figures.value);
+    // An informative amount that only works out the income tax has no line to stand beside.
+    if (IsInformative(event.type) && context_.traits.itemised && IsTaxWorking(event.structure)) return;
+    if (!IsInformative(event.type)) {
+      group_.Add(SideOf(event.type), figures.value);
+      totals_.AddPrinted(event, figures.value);
+    }
     group_.ImprimirCabecalhoClassificacao();
     if (context_.traits.itemised && IsTaxWorking(event.structure)) return;
 
@@ -152,12 +178,15 @@ void EventLines::ImprimirEventoNaoListado(const EventRow& event) {
   const bool getsLine = GetsLine(event, figures);
   if (getsLine) totals_.LerLinhaEvento(event);
 
-  if (getsLine && NaoListado(event)) {
+  if (getsLine && NaoListado(event) && !InFgtsBlock(event)) {
+    if (IsInformative(event.type) && context_.traits.itemised && IsTaxWorking(event.structure)) return;
     group_.ImprimirCabecalhoClassificacao();
     if (context_.traits.itemised && IsTaxWorking(event.structure)) return;
 
-    group_.Add(SideOf(event.type), figures.value);
-    totals_.AddPrinted(event.type, figures.value);
+    if (!IsInformative(event.type)) {
+      group_.Add(SideOf(event.type), figures.value);
+      totals_.AddPrinted(event, figures.value);
+    }
     if (teacher_.mode == TeacherSplit::None) {
       context_.printer.Fill(LineOf(event, true));
       context_.printer.ImprimirSecao(Section::EventLine);
@@ -176,7 +205,7 @@ Line EventLines::LineOf(const EventRow& event, bool withAmount) const {
     if (event.reference != 0) {
       line.reference = GetReferEvent(event.referenceKind, event.reference, termination_.hours);
     }
-    line.Show(SideOf(event.type), context_.currency.ConverterMoeda(event.value));
+    ShowAmount(line, event.type, context_.currency.ValueOf(event));
   }
   return line;
 }
@@ -191,7 +220,12 @@ void EventLines::PrintClassLines(const EventRow& event, Figures figures) {
 
 void EventLines::ImprimirEventoProfPorEvento(const EventRow& event, Figures figures) {
   const std::vector<ClassLine> shares = teacher_.LinesOf(event.code);
-  if (shares.empty()) return;
+  if (shares.empty()) {
+    // An event that no class type shares has its own line, or its amount would be lost from the columns.
+    context_.printer.Fill(LineOf(event, true));
+    context_.printer.PrintItemised(Section::EventLine);
+    return;
+  }
 
   // The event's heading and its class lines share a page where they fit on one; the heading heads again a
   // page that they run onto.
@@ -222,7 +256,7 @@ void EventLines::PrintClassLine(const EventRow& event, Figures figures, const Cl
                            ? FormatFloat("#,##0.00 %", event.reference)
                            : GetReferEvent(event.referenceKind, share.reference, termination_.hours);
     }
-    line.Show(SideOf(event.type), share.value);
+    ShowAmount(line, event.type, share.value);
   }
   context_.printer.Fill(line);
   context_.printer.PrintItemised(Section::EventLine);

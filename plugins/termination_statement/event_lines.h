@@ -35,6 +35,7 @@ class EventLines {
 
   Figures FiguresOf(const EventRow& event) const;
   bool NaoListado(const EventRow& event) const;
+  bool InFgtsBlock(const EventRow& event) const;
   bool GetsLine(const EventRow& event, Figures figures) const;
   bool IsSkippedForTeacher(const EventRow& event) const;
   /// Whether this walk counts the stored totals as it goes: a walk by class type sees only its share.

@@ -39,7 +39,8 @@ double ImprimirFGTSEventos(Context& context, TnClientDataSet& rows) {
   Printer& printer = context.printer;
   double sum = 0;
   for (rows.First(); !rows.Eof(); rows.Next()) {
-    const double value = context.currency.ConverterMoeda(event.valorEvento.AsFloat());
+    // The block's total is the sum of its lines as they print.
+    const double value = RoundValor(context.currency.ConverterMoeda(event.valorEvento.AsFloat()));
     printer.Set("FGTS0", FormatMoney(context.currency.ConverterMoeda(event.baseEvento.AsFloat())));
     printer.Set("FGTS1", FormatFloat("#,##0.00 %", event.referEvento.AsFloat()));
     printer.Set("FGTS2", FormatMoney(value));

@@ -26,7 +26,13 @@ void FormFieldLines::ImprimirRubrica(const TSubItem& cell, const std::string& ca
     for (auto begin = cell.events.begin(); begin != cell.events.end();) {
       const auto end = std::find_if(begin, cell.events.end(),
                                     [&](const auto& share) { return share.code != begin->code; });
-      PrintClassLinesOfEvent({begin, end}, several);
+      if (begin->classType == 0) {
+        // No class type shares the event: it has a plain line.
+        Count(*begin);
+        PrintLine(*begin, {.code = std::to_string(begin->code), .text = begin->description}, !several);
+      } else {
+        PrintClassLinesOfEvent({begin, end}, several);
+      }
       begin = end;
     }
     kept.End();
@@ -84,7 +90,7 @@ void FormFieldLines::PrintClassLinesOfEvent(std::span<const TEventoUtilizado> sh
 
 void FormFieldLines::Count(const TEventoUtilizado& event) {
   group_.Add(SideOf(event.type), event.value);
-  totals_.AddPrinted(event.type, event.value);
+  totals_.AddPrinted(event, event.value);
 }
 
 void FormFieldLines::PrintLine(const TEventoUtilizado& event, Line line, bool bold) {

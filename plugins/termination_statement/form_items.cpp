@@ -15,17 +15,25 @@ namespace {
 bool IsEarningOf(const Difference& difference) { return tipo_evento::IsEarning(difference.event.type); }
 bool IsDeductionOf(const Difference& difference) { return difference.event.type == tipo_evento::kDesconto; }
 
-/// The amounts of an event, as the run shows money.
+/// The amounts of one of the termination's events, as the run shows money.
 TEventoUtilizado InCurrency(TEventoUtilizado event, const Currency& currency) {
   event.base = currency.ConverterMoeda(event.base);
-  event.value = currency.ConverterMoeda(event.value);
+  event.value = currency.ValueOf(event);
+  return event;
+}
+
+/// The amounts of what is no event of the termination itself: a difference of an agreement, a receipt's
+/// event.
+TEventoUtilizado AloneInCurrency(TEventoUtilizado event, const Currency& currency) {
+  event.base = currency.ConverterMoeda(event.base);
+  event.value = RoundValor(currency.ConverterMoeda(event.value));
   return event;
 }
 
 TEventoUtilizado ClassShareOf(TEventoUtilizado event, const ClassLine& line, double share) {
   event.base = line.base;
   event.reference = line.reference * share;
-  event.value = line.value * share;
+  event.value = RoundValor(line.value * share);
   event.classType = line.classType.code;
   event.classCaption = line.classType.description;
   return event;
@@ -66,11 +74,13 @@ TRubricaItem FormItems::MontarRubricasFuncionario(const FormField& field,
         field.number, {event.structure, event.base, event.reference}, termination_.referenceUnit, twelfths);
     TSubItem& cell =
         item.SubItem(item.Armazenar(DescricaoItemRubrica(field.number, entry), event.value, reference));
-    if (teacher.mode == TeacherSplit::None) {
+    const std::vector<ClassLine> shares = teacher.LinesOf(event.code);
+    // By event, one that no class type shares stands whole in its field; by class type it follows them.
+    if (teacher.mode == TeacherSplit::None || (teacher.DetalhaProfessorPorEvento() && shares.empty())) {
       cell.AddEventoUtilizado(event);
       continue;
     }
-    for (const ClassLine& line : teacher.LinesOf(event.code)) {
+    for (const ClassLine& line : shares) {
       cell.AddEventoUtilizado(ClassShareOf(event, line, entry.share));
     }
   }
@@ -84,9 +94,9 @@ TRubricaItem FormItems::MontarRubricaDiferencas(const FormField& field) const {
   for (const Difference& difference : differences_) {
     const bool belongs = (field.number == campo_trct::kOutrasVerbas && IsEarningOf(difference)) ||
                          (field.number == campo_trct::kOutrosDescontos && IsDeductionOf(difference));
-    if (!belongs || difference.event.value <= 0) continue;
+    if (!belongs || difference.event.value <= 0 || PaidInAFieldOfItsOwn(difference)) continue;
 
-    const TEventoUtilizado event = InCurrency(difference.event, context_.currency);
+    const TEventoUtilizado event = AloneInCurrency(difference.event, context_.currency);
     const std::size_t cell = item.Armazenar(DescricaoItemRubrica(field.number, {event}), event.value,
                                             event.reference, TTipoRubrica::AgreementDifference);
     item.SubItem(cell).AddEventoUtilizado(event);
@@ -115,7 +125,8 @@ bool FormItems::HasField(const EventRow& event) const {
 bool FormItems::BooksDifferences(bool deductions) const {
   double owed = 0;
   for (const Difference& difference : differences_) {
-    if ((deductions ? IsDeductionOf(difference) : IsEarningOf(difference)) && difference.event.value > 0) {
+    if ((deductions ? IsDeductionOf(difference) : IsEarningOf(difference)) && difference.event.value > 0 &&
+        !PaidInAFieldOfItsOwn(difference)) {
       owed += difference.event.value;
     }
   }
@@ -130,6 +141,14 @@ bool FormItems::BooksDifferences(bool deductions) const {
     }
   }
   return RoundValor(booked - owed) == 0;
+}
+
+/// A complement may book a difference under its own event where that has a field, as the IRRF has: the field
+/// shows it, and the differences leave it out.
+bool FormItems::PaidInAFieldOfItsOwn(const Difference& difference) const {
+  return std::ranges::any_of(termination_.events, [&](const EventRow& event) {
+    return event.code == difference.event.code && event.value != 0 && HasField(event);
+  });
 }
 
 /// The termination itself pays overdue vacations through receipts. Its complements have only their events,
@@ -167,7 +186,7 @@ std::vector<FormItems::Entry> FormItems::EntriesOfReceipts() const {
   for (const auto& [event, period] : overdue_) {
     if (event.code >= evento::kPrimeiroTotal) continue;
     const double share = Dividir(event.value, SomarFeriasVencidasEvento(overdue_, event.code));
-    entries.push_back({.event = InCurrency(event, context_.currency), .share = share, .period = period});
+    entries.push_back({.event = AloneInCurrency(event, context_.currency), .share = share, .period = period});
   }
   return entries;
 }
@@ -181,7 +200,7 @@ void FormItems::SplitOverPeriods(Entry whole, std::vector<Entry>& entries) const
 
     Entry& part = entries.emplace_back(whole);
     part.share = Dividir(event.value, paid);
-    part.event.value = part.share * value;
+    part.event.value = RoundValor(part.share * value);
     part.period = period;
     whole.share -= part.share;
     whole.event.value -= part.event.value;

@@ -56,6 +56,7 @@ class FormItems {
   bool HasField(const EventRow& event) const;
   /// Whether the termination's events of no field on that side are what the differences there come to.
   bool BooksDifferences(bool deductions) const;
+  bool PaidInAFieldOfItsOwn(const Difference& difference) const;
 
   const Context& context_;
   const Termination& termination_;

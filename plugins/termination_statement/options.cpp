@@ -80,19 +80,19 @@ bool Options::EhEventoFaixaINSS(std::string_view structure) const {
 Selection::Selection(const TnpqPowerParam& params, Filter narrowing)
     : params_(params), companies_(SelectedCompanies(params)), narrowing_(std::move(narrowing)) {}
 
-std::string Selection::Companies(std::string_view column) const { return FilterInterval(column, companies_); }
+SqlFragment Selection::Companies(std::string_view column) const { return FilterInterval(column, companies_); }
 
-std::string Selection::In(std::string_view column, std::string_view param) const {
+SqlFragment Selection::In(std::string_view column, std::string_view param) const {
   return FilterInterval(column, Trim(params_.GetValues(param)));
 }
 
-std::string Selection::Employees(const std::string& alias) const {
+SqlFragment Selection::Employees(const std::string& alias) const {
   return Companies(alias + ".CodigoEmpresa") + In(alias + ".CodigoFuncContr", "pCodigoFuncContr");
 }
 
-Cursor Selection::Read(std::string_view sql, const Values& values) const {
+Cursor Selection::Read(const SqlFragment& sql, const Values& values) const {
   auto rows = std::make_unique<TnClientDataSet>();
-  rows->SetCommandText(std::string(sql));
+  rows->SetCommandText(sql);
   rows->Open(values, narrowing_);
   return rows;
 }

@@ -77,14 +77,14 @@ class Selection {
   /// `narrowing` is the key of the one termination of the selection that a print shows, if it is narrowed.
   explicit Selection(const TnpqPowerParam& params, Filter narrowing = {});
 
-  std::string Companies(std::string_view column) const;
-  std::string In(std::string_view column, std::string_view param) const;
+  SqlFragment Companies(std::string_view column) const;
+  SqlFragment In(std::string_view column, std::string_view param) const;
   /// The companies and the contracts, on the table of that alias.
-  std::string Employees(const std::string& alias) const;
+  SqlFragment Employees(const std::string& alias) const;
 
   /// Runs a statement over the selection's terminations, whose columns CODIGOEMPRESA and CODIGOFUNCCONTR
   /// say whose each row is: of a narrowed print it holds the rows of that print's termination alone.
-  Cursor Read(std::string_view sql, const Values& values) const;
+  Cursor Read(const SqlFragment& sql, const Values& values) const;
 
  private:
   const TnpqPowerParam& params_;

@@ -8,9 +8,10 @@ namespace folha::statement::sql {
 
 // The main query
 
-/// The definition's fragment `exception_join`, which the main query must hold.
-inline constexpr std::string_view kExceptionJoin =
-    "ON s0_Evento.CODIGOEVENTO = s0_Sindexcecaomedia.CODIGOEVENTO";
+/// The definition's fragment that joins the unions' average exceptions to the events, and what the report
+/// puts in its place: without the employee's own union, an event would be listed once for every union that
+/// has an exception for its average.
+inline constexpr std::string_view kExceptionJoinFragment = "exception_join";
 inline constexpr std::string_view kOwnUnionExceptionJoin =
     "ON s0_Evento.CODIGOEVENTO = s0_Sindexcecaomedia.CODIGOEVENTO and s0_Funcsindicato.CODIGOSIND = "
     "s0_Sindexcecaomedia.Codigosind";

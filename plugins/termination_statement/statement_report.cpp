@@ -26,22 +26,13 @@ DateRange TerminationMonths(TnClientDataSet& main) {
 
 }  // namespace
 
-std::string NarrowedToOwnUnion(std::string_view query) {
-  if (query.find(sql::kExceptionJoin) == std::string_view::npos) {
-    throw Exception(
-        Format("A consulta principal do relatório não tem a junção \"%s\", que o relatório restringe "
-               "ao sindicato do funcionário.",
-               {sql::kExceptionJoin}));
-  }
-  return ReplaceAll(query, sql::kExceptionJoin, sql::kOwnUnionExceptionJoin);
-}
-
 StatementReport::StatementReport(TnrwReport& report, const StatementTraits& traits)
     : TnrwBaseDll(report),
       traits_(traits),
       printer_(*this, traits.itemised),
       hoursHeader_(printer_, traits.itemised) {
   HideBatchSwitch(Params());
+  report.OverrideFragment(sql::kExceptionJoinFragment, std::string(sql::kOwnUnionExceptionJoin));
   if (Trim(RepParam("pSimulacao")) == sim_nao::kSim) {
     const std::string today = DateToStr(Today());
     RepObjCaption("etqTitulo", "Simulação de Rescisão em " + today);
@@ -50,21 +41,7 @@ StatementReport::StatementReport(TnrwReport& report, const StatementTraits& trai
   report.events.OnAfterSection = [this](int section) { DoAfterSection(section); };
 }
 
-StatementReport::~StatementReport() {
-  if (previousBeforeOpen_) MainDataSet().BeforeOpen = std::move(*previousBeforeOpen_);
-}
-
-void StatementReport::AntesConfigurar(TnpqPowerParam& form) {
-  TnrwBaseDll::AntesConfigurar(form);
-  previousBeforeOpen_ = std::exchange(MainDataSet().BeforeOpen, [this] { DoBeforeOpenRescisao(); });
-}
-
-void StatementReport::DoBeforeOpenRescisao() {
-  if (*previousBeforeOpen_) (*previousBeforeOpen_)();
-
-  TnClientDataSet& main = MainDataSet();
-  main.SetCommandText(NarrowedToOwnUnion(main.CommandText()));
-}
+StatementReport::~StatementReport() = default;
 
 void StatementReport::DoAfterSection(int section) {
   printer_.Placed(section);

@@ -47,6 +47,7 @@ void StatementRun::Print() {
 
 void StatementRun::PrintTermination(const Termination& termination) {
   context_.currency = context_.quotations.Of(termination);
+  context_.currency.ConvertEvents(termination.events);
   // The page header shows the current row, so the data set stays within the termination while it prints.
   context_.main.GotoBookmark(termination.events.front().row);
   hoursHeader_.ImprimirCabecalhoFuncionario(termination, CalcularValorHora(termination, context_.currency));

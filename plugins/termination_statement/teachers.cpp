@@ -35,7 +35,7 @@ Teachers::Teachers(const Context& context) : context_(context) { CarregarCalculo
 
 void Teachers::CarregarCalculoProf() {
   const Selection& selection = context_.selection;
-  const std::string filters = selection.Employees("FC") + selection.In("FL.CodigoEstab", "pCodigoEstab") +
+  const SqlFragment filters = selection.Employees("FC") + selection.In("FL.CodigoEstab", "pCodigoEstab") +
                               selection.In("FS.CodigoSind", "pCodigoSind") +
                               selection.In("TC.CodigoTipoContr", "pCodigoTipoContr");
   const Source source = context_.options.source;
@@ -44,15 +44,15 @@ void Teachers::CarregarCalculoProf() {
   const Values months{context_.months.first, context_.months.last};
 
   const bool rates = context_.traits.itemised;
-  const std::string lineFilters =
-      filters + std::string(source.ReadsSimulations() ? sql::kSameSimulation : "");
-  lines_ = selection.Read(Format(sql::kClassLines, {rates ? sql::kLessonRateColumn : "", terminations, suffix,
-                                                    rates ? sql::kLessonRateJoin : "", lineFilters}),
-                          months);
+  const SqlFragment lineFilters = filters + (source.ReadsSimulations() ? sql::kSameSimulation : "");
+  lines_ =
+      selection.Read(FormatSql(sql::kClassLines, {rates ? sql::kLessonRateColumn : "", terminations, suffix,
+                                                  rates ? sql::kLessonRateJoin : "", lineFilters}),
+                     months);
   lines_->SetIndexFieldNames(
       "CODIGOEMPRESA;CODIGOFUNCCONTR;COMPLEMENTAR;DATARESC;DATAPGTORESC;CODIGOPROFTIPOAULA;CODIGOEVENTO");
 
-  teachers_ = selection.Read(Format(sql::kTeachers, {terminations, filters}), months);
+  teachers_ = selection.Read(FormatSql(sql::kTeachers, {terminations, filters}), months);
   teachers_->SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR");
 }
 
@@ -69,9 +69,33 @@ TeacherDetail Teachers::DetailOf(const Termination& termination) {
                             .classType = {line["CODIGOPROFTIPOAULA"].AsInteger(), DescricaoTipoAula(line)},
                             .base = context_.currency.ConverterMoeda(line["BASEEVENTO"].AsFloat()),
                             .reference = line["REFEREVENTO"].AsFloat(),
-                            .value = context_.currency.ConverterMoeda(line["VALOREVENTO"].AsFloat())});
+                            .value = line["VALOREVENTO"].AsFloat()});
   }
+  ConvertShares(termination, detail.lines);
   return detail;
+}
+
+void Teachers::ConvertShares(const Termination& termination, std::vector<ClassLine>& lines) const {
+  // The class types of an event share out its amount as its own line shows it.
+  for (const EventRow& event : termination.events) {
+    std::vector<ClassLine*> shares;
+    std::vector<double> reais;
+    for (ClassLine& line : lines) {
+      if (line.event != event.code) continue;
+      shares.push_back(&line);
+      reais.push_back(line.value);
+    }
+    const std::vector<double> converted = context_.currency.SharesOf(event, reais);
+    for (std::size_t index = 0; index < shares.size(); ++index) shares[index]->value = converted[index];
+  }
+  // A line whose event the termination lacks is the share of no amount that is shown.
+  for (ClassLine& line : lines) {
+    const bool ofEvent = std::ranges::any_of(termination.events,
+                                             [&](const EventRow& event) { return event.code == line.event; });
+    if (!ofEvent && context_.currency.Quotation() != 1) {
+      line.value = RoundValor(context_.currency.ConverterMoeda(line.value));
+    }
+  }
 }
 
 std::string Teachers::DescricaoTipoAula(const TnClientDataSet& line) const {

@@ -41,6 +41,8 @@ class Teachers {
 
  private:
   void CarregarCalculoProf();
+  /// Converts the class types' lines read in reais.
+  void ConvertShares(const Termination& termination, std::vector<ClassLine>& lines) const;
   std::string DescricaoTipoAula(const TnClientDataSet& line) const;
 
   const Context& context_;

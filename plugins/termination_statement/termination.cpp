@@ -22,7 +22,7 @@ bool HouveQuebraFuncionario(const TnClientDataSet& main, const Values& key) {
 ServedPeriod ReadTwelfthsRule(const TnClientDataSet& row) {
   ServedPeriod rule{.proportionalByDay = row["ProporcCalculoFeriasDia"].AsBoolean()};
   if (const Value& counting = row["ContrPerAquis"]; !counting.IsNull()) rule.counting = counting.AsInteger();
-  if (const Value& days = row["DiasAvoFerias"]; !days.IsNull()) rule.daysPerTwelfth = days.AsInteger();
+  rule.daysPerTwelfth = DaysThatEarnATwelfth(row["DiasAvoFerias"]);
   return rule;
 }
 

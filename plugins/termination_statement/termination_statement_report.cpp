@@ -17,15 +17,15 @@ class TTerminationStatementReport : public StatementReport {
         {{"0", "Classificação Demonstrativo da Rescisão"}, {"1", "Campo Rescisão"}, {"2", "HomologNet"}});
 
     const bool simulated = Source::Settle(form).simulated;
-    form.EdFindFieldControl("pLote").OnDepoisCriarFiltro = [simulated](std::string& filter) {
+    form.EdFindFieldControl("pLote").OnDepoisCriarFiltro = [simulated](SqlFragment& filter) {
       DoDepoisCriarFiltro(filter, simulated);
     };
   }
 
  private:
   /// A batch holds either simulated terminations or real ones.
-  static void DoDepoisCriarFiltro(std::string& filter, bool simulated) {
-    if (!filter.empty()) filter += " AND ";
+  static void DoDepoisCriarFiltro(SqlFragment& filter, bool simulated) {
+    if (!filter.IsEmpty()) filter += " AND ";
     filter += simulated ? " (Origem = -1)" : " (Origem <> -1)";
   }
 };

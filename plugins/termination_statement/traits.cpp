@@ -7,7 +7,7 @@
 namespace folha::statement {
 
 std::string WholeMinutesAsTime(double minutes, HourStyle style) {
-  return FormatAverageTotal(minutes, /*money=*/false, style.hundredths);
+  return FormatAverageTotal(minutes, /*money=*/false, style);
 }
 
 std::string WholeMinutesAsReference(double minutes, HourStyle style) {

@@ -14,7 +14,10 @@ DateRange AcquisitionPeriod::Served(const Termination& termination) const {
 
 std::vector<AcquisitionPeriod> AbrirPeriodosAquisitivos(const Termination& termination) {
   std::vector<AcquisitionPeriod> periods;
-  const Cursor rows = ExecutarSQL("PeriodoAquis07", Values{termination.company, termination.contract});
+  const Cursor rows = ExecutarSQL("PeriodoAquis07", TParams{{"pCodigoEmpresa", termination.company},
+                                                            {"pCodigoFuncContr", termination.contract},
+                                                            {"pReciboRescisao", tipo_recibo::kRescisao},
+                                                            {"pReciboPrincipal", kMainReceipt}});
   for (const TnClientDataSet& row : *rows) {
     periods.push_back({.dates = {row["DataInicial"].AsDate(), row["DataFinal"].AsDate()},
                        .vacationDays = row["DiasFerias"].AsFloat(),

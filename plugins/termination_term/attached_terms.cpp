@@ -5,6 +5,7 @@
 
 #include "platform/core/environment.h"
 #include "platform/core/number.h"
+#include "platform/payroll/termination_rights.h"
 #include "plugins/termination_term/options.h"
 
 namespace folha::term {
@@ -36,9 +37,10 @@ ModuleHandle<TnDMReport> PrepareTerm(const TnpqPowerParam& form, std::string_vie
 }
 
 /// Whether the contract, with its indemnified notice, lasted the months from which the union wants a
-/// termination homologated.
+/// termination homologated. The days that an employee owes are deducted, and do not run on.
 bool HomologacaoPorTempoServico(const TnClientDataSet& row) {
-  const Date end = row["DataResc"].AsDate() + row["DiasAvInden"].AsInteger();
+  const bool runsOn = RightsOfCause(row["CodigoCausa"].AsInteger()).notice == NoticeKind::Indenizado;
+  const Date end = row["DataResc"].AsDate() + (runsOn ? row["DiasAvInden"].AsInteger() : 0);
   return TimeStampDiff(TimeUnit::Months, row["DataAdm"].AsDate(), end) >= row["MesesHomologResc"].AsInteger();
 }
 

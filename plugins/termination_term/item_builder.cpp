@@ -1,5 +1,6 @@
 #include "plugins/termination_term/item_builder.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/core/number.h"
@@ -101,6 +102,7 @@ std::optional<TRubricaItem> ItemBuilder::MontarRubrica(const FormField& field) c
     item.Armazenar(wording_.BlankReference(field.number), 0, 0);
   } else if (UsarFeriasVencidas(field.number)) {
     for (const OverdueEvent& event : termination_.overdue) draft.Store(event, event.value, 1, event.period);
+    AddEventsBeyondReceipts(draft);
   } else {
     AddEvents(draft);
   }
@@ -148,6 +150,23 @@ void ItemBuilder::AddOverdueEvent(Draft& draft, const TermEvent& event, double a
   draft.Store(event, rest, sign, termination_.overdue.empty() ? "" : termination_.overdue.back().period);
 }
 
+// The receipts show the overdue vacations, but the termination may pay on them an event that no receipt
+// holds, or more of one than the receipts hold: that part joins the latest period, so that each amount is
+// counted once.
+void ItemBuilder::AddEventsBeyondReceipts(Draft& draft) const {
+  const int field = draft.item.Campo();
+  const std::string& period =
+      termination_.overdue.empty() ? std::string() : termination_.overdue.back().period;
+  for (const TermEvent& event : termination_.events) {
+    const int sign = CampoTRCTDoEvento(event.homolognet, field, event.type, false);
+    if (sign == 0) continue;
+    const double paid = event.value * sign;
+    double beyond = paid - SomarFeriasVencidas(event.code);
+    if (rules_.roundsAmounts) beyond = RoundValor(beyond);
+    if (RoundValor(beyond) != 0 && (beyond > 0) == (paid > 0)) draft.Store(event, beyond, sign, period);
+  }
+}
+
 double ItemBuilder::SomarFeriasVencidas(int eventCode) const {
   double sum = 0;
   for (const OverdueEvent& overdue : termination_.overdue) {
@@ -163,9 +182,21 @@ TRubricaItem ItemBuilder::MontarRubricaDissidio(const FormField& field) const {
     const int sign = CampoTRCTDoEvento(kBaseHomolognet + field.number, field.number, difference.type,
                                        field.number >= campo_trct::kPrimeiraDeducao);
     const double amount = RoundValor(difference.value * sign);
-    if (amount != 0 && IsPaid(difference.type)) draft.Store(difference, amount, sign);
+    if (amount != 0 && IsPaid(difference.type) && !PaidInAFieldOfItsOwn(difference.code)) {
+      draft.Store(difference, amount, sign);
+    }
   }
   return std::move(draft.item);
+}
+
+// A complement may book a difference under its own event where that has a field, as the IRRF has: the field
+// shows it, and the differences leave it out.
+bool ItemBuilder::PaidInAFieldOfItsOwn(int eventCode) const {
+  return std::ranges::any_of(termination_.events, [&](const TermEvent& event) {
+    const int field = CampoDoEvento(event.homolognet, event.type);
+    return event.code == eventCode && RoundValor(event.value) != 0 &&
+           std::ranges::any_of(fields_, [&](const FormField& form) { return form.number == field; });
+  });
 }
 
 bool ItemBuilder::UsarFeriasVencidas(int field) const {

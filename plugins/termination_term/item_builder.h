@@ -35,7 +35,9 @@ class ItemBuilder {
 
   void AddEvents(Draft& draft) const;
   void AddOverdueEvent(Draft& draft, const TermEvent& event, double amount, int sign) const;
+  void AddEventsBeyondReceipts(Draft& draft) const;
   double SomarFeriasVencidas(int eventCode) const;
+  bool PaidInAFieldOfItsOwn(int eventCode) const;
   bool UsarFeriasVencidas(int field) const;
   bool ManterRubricaZerada(int field) const;
 

@@ -25,8 +25,9 @@ constexpr std::string_view kMisfiledEventsSql = R"(
            R.CODIGOEVENTO, E.DESCREVENTO
       FROM %1:s R
       JOIN EVENTO E ON E.CODIGOEVENTO = R.CODIGOEVENTO
-     WHERE (E.CODIGOEVENTOHOMOLOGNET IS NULL AND E.TIPOEVENTO IN (1, 2, 3)
-            OR E.CODIGOEVENTOHOMOLOGNET IS NOT NULL AND E.TIPOEVENTO IN (4, 5, 6, 7))
+     WHERE (E.CODIGOEVENTOHOMOLOGNET IS NULL AND E.TIPOEVENTO IN (:Provento, :Vantagem, :Desconto)
+            OR E.CODIGOEVENTOHOMOLOGNET IS NOT NULL
+               AND E.TIPOEVENTO IN (:Informativo, :ProventoInformativo, :DescontoInformativo, :Base))
        AND E.CODIGOEVENTO < :pPrimeiroTotal
        AND R.VALOREVENTO > 0 %2:s)";
 
@@ -135,13 +136,13 @@ constexpr std::string_view kPremiumsSql = R"(
 
 std::string SelectList(std::string_view key) { return "R." + ReplaceAll(key, ";", ", R."); }
 
-Cursor OpenIndexed(const std::string& sql, const Values& values, std::string_view index) {
+Cursor OpenIndexed(const SqlFragment& sql, const Values& values, std::string_view index) {
   Cursor cursor = ExecutarSQL(sql, values);
   cursor->SetIndexFieldNames(index);
   return cursor;
 }
 
-std::string SelectionFilter(const TnpqPowerParam& params) {
+SqlFragment SelectionFilter(const TnpqPowerParam& params) {
   return FilterInterval("R.CODIGOEMPRESA", SelectedCompanies(params)) +
          FilterInterval("R.CODIGOFUNCCONTR", params.GetValues("pCodigoFuncContr"));
 }
@@ -157,24 +158,33 @@ TermQueries::TermQueries(const TermTables& tables, const TnpqPowerParam& params)
 Cursor TermQueries::OpenFields() { return ExecutarSQL(kFieldsSql); }
 
 Cursor TermQueries::OpenEvents() const {
-  return OpenIndexed(Format(kEventsSql, {SelectList(terminationKey_), tables_.events, selection_}), {},
+  return OpenIndexed(FormatSql(kEventsSql, {SelectList(terminationKey_), tables_.events, selection_}), {},
                      terminationKey_ + ";ValorCalculo;CodigoEvento");
 }
 
 Cursor TermQueries::OpenMisfiledEvents() const {
-  return OpenIndexed(Format(kMisfiledEventsSql, {SelectList(terminationKey_), tables_.events, selection_}),
-                     {evento::kPrimeiroTotal}, terminationKey_ + ";Tipo;CodigoEvento");
+  namespace type = tipo_evento;
+  const Values values{type::kProvento,
+                      type::kVantagem,
+                      type::kDesconto,
+                      type::kInformativo,
+                      type::kProventoInformativo,
+                      type::kDescontoInformativo,
+                      type::kBase,
+                      evento::kPrimeiroTotal};
+  return OpenIndexed(FormatSql(kMisfiledEventsSql, {SelectList(terminationKey_), tables_.events, selection_}),
+                     values, terminationKey_ + ";Tipo;CodigoEvento");
 }
 
 Cursor TermQueries::OpenNetValues() const {
-  return OpenIndexed(Format(kNetValuesSql, {SelectList(terminationKey_), tables_.events, selection_}),
+  return OpenIndexed(FormatSql(kNetValuesSql, {SelectList(terminationKey_), tables_.events, selection_}),
                      {evento::kLiquido}, terminationKey_);
 }
 
 Cursor TermQueries::OpenNetValuesWithDifferences() const {
-  const std::string sql =
-      Format(kNetValuesWithDifferencesSql, {selection_, FilterInterval("R.COMPLEMENTAR", complements_),
-                                            FilterInterval("RE.COMPLEMENTAR", complements_)});
+  const SqlFragment sql =
+      FormatSql(kNetValuesWithDifferencesSql, {selection_, FilterInterval("R.COMPLEMENTAR", complements_),
+                                               FilterInterval("RE.COMPLEMENTAR", complements_)});
   return OpenIndexed(sql, {evento::kLiquido, tipo_calculo::kComplementar}, terminationKey_);
 }
 
@@ -183,21 +193,21 @@ Cursor TermQueries::AbrirDissidio() const {
                      terminationKey_ + ";CodigoEvento");
 }
 
-std::string TermQueries::MontarSQLDissidio() const {
-  return Format(kDifferencesSql,
-                {selection_, PegarTipoCon() == DatabaseType::PostgreSql ? "(27,9)" : "(18,9)"});
+SqlFragment TermQueries::MontarSQLDissidio() const {
+  return FormatSql(kDifferencesSql,
+                   {selection_, PegarTipoCon() == DatabaseType::PostgreSql ? "(27,9)" : "(18,9)"});
 }
 
 Cursor TermQueries::OpenOverduePeriods() const {
   const std::string_view key = tables_.contractKey;
-  return OpenIndexed(Format(kOverduePeriodsSql, {SelectList(key), tables_.receipts, selection_}),
+  return OpenIndexed(FormatSql(kOverduePeriodsSql, {SelectList(key), tables_.receipts, selection_}),
                      {tipo_recibo::kRescisao}, Format("%s;DataInicial", {key}));
 }
 
 Cursor TermQueries::OpenOverdueEvents() const {
   const std::string_view key = tables_.contractKey;
-  const std::string sql = Format(kOverdueEventsSql, {SelectList(key), tables_.receipts, selection_,
-                                                     tables_.receiptEvents, ReplaceAll(key, ";", ", ")});
+  const SqlFragment sql = FormatSql(kOverdueEventsSql, {SelectList(key), tables_.receipts, selection_,
+                                                        tables_.receiptEvents, ReplaceAll(key, ";", ", ")});
   return OpenIndexed(sql, {kBaseHomolognet + campo_trct::kFeriasVencidas, tipo_recibo::kRescisao},
                      Format("%s;DataInicial;CodigoEvento", {key}));
 }
@@ -206,12 +216,12 @@ Cursor TermQueries::OpenTypedAlimony() const {
   // The movement is typed into the real tables, also for a simulated termination.
   const std::string key = Format("CodigoEmpresa;CodigoFuncContr;%s", {tables_.sequence});
   const Values structures(estrut::kPensaoNoTermo.begin(), estrut::kPensaoNoTermo.end());
-  return OpenIndexed(Format(kAlimonyMovementSql, {SelectList(key), tables_.movement, selection_}), structures,
-                     key);
+  return OpenIndexed(FormatSql(kAlimonyMovementSql, {SelectList(key), tables_.movement, selection_}),
+                     structures, key);
 }
 
 Cursor TermQueries::OpenPremiums() const {
-  return OpenIndexed(Format(kPremiumsSql, {selection_}), {}, "CodigoEmpresa;CodigoFuncContr");
+  return OpenIndexed(FormatSql(kPremiumsSql, {selection_}), {}, "CodigoEmpresa;CodigoFuncContr");
 }
 
 }  // namespace folha::term

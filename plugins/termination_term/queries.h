@@ -43,11 +43,11 @@ class TermQueries {
   Cursor OpenPremiums() const;
 
  private:
-  std::string MontarSQLDissidio() const;
+  SqlFragment MontarSQLDissidio() const;
 
   const TermTables& tables_;
   std::string terminationKey_;
-  std::string selection_;
+  SqlFragment selection_;
   std::string complements_;
 };
 

@@ -8,7 +8,9 @@
 namespace folha::term {
 namespace {
 
-constexpr TermTraits kSimulatedTerm{.commits = false, .netCheck = NetCheck::None};
+// A net value that the printed lines cannot make is told here too: printed in silence, it would pass for a
+// sound simulation.
+constexpr TermTraits kSimulatedTerm{.commits = false, .netCheckTitle = kInconsistencia};
 
 /// On a database server the summaries of the forms that follow one another are read together, for up to this
 /// many contracts while they lie within this many codes, and each print takes its own termination's rows from

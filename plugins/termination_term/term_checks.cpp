@@ -130,7 +130,7 @@ bool TermChecks::ValidarFeriasVencidas(const Termination& termination) {
 }
 
 void TermChecks::CheckNetValue(double printed, const Termination& termination, TermData& data) {
-  if (traits_.netCheck == NetCheck::None || Cents(printed) == Cents(data.NetValue())) return;
+  if (Cents(printed) == Cents(data.NetValue())) return;
 
   const bool namesEvents = traits_.netCheck == NetCheck::NamesEvents;
   notices_.AddTituloMensagem(traits_.netCheckTitle);

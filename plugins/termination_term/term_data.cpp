@@ -52,7 +52,7 @@ void TermData::AbrirConsultas() {
   if (traits_.differences) {
     netValues_ = queries_.OpenNetValuesWithDifferences();
     differences_ = queries_.AbrirDissidio();
-  } else if (traits_.netCheck != NetCheck::None) {
+  } else {
     netValues_ = queries_.OpenNetValues();
   }
   events_ = queries_.OpenEvents();
@@ -105,8 +105,7 @@ double TermData::CalcularAvosPeriodoAquisitivo(const Termination& termination,
     if (const Value& counting = agreement["ContrPerAquis"]; !counting.IsNull()) {
       served.counting = counting.AsInteger();
     }
-    if (const Value& days = agreement["DiasAvoFerias"]; !days.IsNull())
-      served.daysPerTwelfth = days.AsInteger();
+    served.daysPerTwelfth = DaysThatEarnATwelfth(agreement["DiasAvoFerias"]);
   }
   const auto& contractType = OpenOrRefresh(contractType_, "TipoContrato03", {main_["CodigoTipoContr"]});
   if (!contractType.IsEmpty()) served.proportionalByDay = contractType["ProporcCalculoFeriasDia"].AsBoolean();

@@ -9,7 +9,7 @@ namespace folha::term {
 namespace {
 
 constexpr TermTraits kTerminationTerm{
-    .defaultCopies = 2, .differences = true, .netCheckTitle = "ATENÇÃO: Inconsistência no relatório!"};
+    .defaultCopies = 2, .differences = true, .netCheckTitle = kInconsistencia};
 
 /// The form of a real termination, followed by its homologation or discharge term.
 class TTerminationTermReport final : public TermReport {

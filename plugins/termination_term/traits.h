@@ -30,7 +30,10 @@ struct ItemRules {
 };
 
 /// What follows when the printed net value is not the calculated one.
-enum class NetCheck { None, NamesContract, NamesEvents };
+enum class NetCheck { NamesContract, NamesEvents };
+
+/// The title under which the forms of a termination, real or simulated, tell a net value that differs.
+inline constexpr std::string_view kInconsistencia = "ATENÇÃO: Inconsistência no relatório!";
 
 struct TermTraits {
   TermTables tables;

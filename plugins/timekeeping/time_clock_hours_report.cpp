@@ -94,20 +94,20 @@ class TTimeClockHoursReport : public TnrwBaseDll {
   void ImprimirInterno() override {
     const TParams period{{"DataInicial", StrToDate(RepParam("pDataInicial"))},
                          {"DataFinal", StrToDate(RepParam("pDataFinal"))}};
-    const std::string companyFilter =
+    const SqlFragment companyFilter =
         FilterInterval("F.CODIGOEMPRESA", RepParam("pCodigoEmpresa"), FilterForm::Plain);
-    const std::string employeeFilter = FilterInterval("F.CODIGOFUNCCONTR", RepParam("pCodigoFuncContr")) +
+    const SqlFragment employeeFilter = FilterInterval("F.CODIGOFUNCCONTR", RepParam("pCodigoFuncContr")) +
                                        FilterInterval("F.CODIGOEMPRESA", RepParam("pCodigoEmpresa"));
 
     const Cursor companies =
-        ExecutarSQL(Format(sql::kCompanies, {companyFilter.empty() ? "" : "where " + companyFilter}));
+        ExecutarSQL(FormatSql(sql::kCompanies, {companyFilter.IsEmpty() ? "" : "where " + companyFilter}));
     const auto process = CriarDM<TnDMPowerParam>("TnPylDPPontoApuracao");
-    const Cursor absences = ExecutarSQL(Format(sql::kAbsences, {employeeFilter}), period);
+    const Cursor absences = ExecutarSQL(FormatSql(sql::kAbsences, {employeeFilter}), period);
     absences->SetIndexFieldNames("codigoempresa;codigofunccontr");
     if (companies->IsEmpty()) return;
 
     const std::string_view order = RepParam("pOrdenar") == kOrdemPorNome ? sql::kByName : sql::kByContract;
-    const Cursor employees = ExecutarSQL(Format(sql::kEmployees, {employeeFilter, order}), period);
+    const Cursor employees = ExecutarSQL(FormatSql(sql::kEmployees, {employeeFilter, order}), period);
     ExpectEmployees(*process, *employees);
     for (const auto& row : *employees) {
       const Values employee = row.FieldValues("CodigoEmpresa;CodigoFuncContr");

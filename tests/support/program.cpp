@@ -46,16 +46,6 @@ std::optional<std::uintmax_t> Program::WritingInto(const std::filesystem::path& 
   return std::nullopt;
 }
 
-std::size_t Program::HoldsOpenIn(const std::filesystem::path& folder) const {
-  namespace fs = std::filesystem;
-  std::error_code gone;
-  std::size_t count = 0;
-  for (const auto& handle : fs::directory_iterator("/proc/" + std::to_string(process_) + "/fd", gone)) {
-    if (fs::read_symlink(handle.path(), gone).string().starts_with(folder.string() + "/")) ++count;
-  }
-  return count;
-}
-
 ProgramResult Program::Wait() {
   int status = 0;
   waitpid(process_, &status, 0);

@@ -26,8 +26,6 @@ class Program {
   void Signal(int signal) const;
   /// The size of the file that it holds open in the folder, named or not; none while it holds none.
   std::optional<std::uintmax_t> WritingInto(const std::filesystem::path& folder) const;
-  /// How many files, named or not, it holds open in the folder.
-  std::size_t HoldsOpenIn(const std::filesystem::path& folder) const;
   ProgramResult Wait();
 
  private:

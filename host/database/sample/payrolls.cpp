@@ -1,4 +1,5 @@
 #include "host/database/sample/topics.h"
+#include "platform/payroll/labour_law.h"
 
 namespace folha::host::sample {
 namespace {
@@ -59,7 +60,9 @@ std::vector<TypedEvent> VariablePayOf(const Employee& employee, Date month) {
       events.push_back({evento::kHorasExtras100, 60 * (4 + pick(0, 5))});
     }
   }
-  if (employee.Has(kNightWork)) events.push_back({evento::kAdicionalNoturno, kNightMinutes * weekdays});
+  if (employee.Has(kNightWork)) {
+    events.push_back({evento::kAdicionalNoturno, ReducedNightMinutes(kNightMinutes * weekdays)});
+  }
   if (employee.Has(kCommission)) {
     events.push_back({evento::kComissoes, Value(), (60'000 + pick(evento::kComissoes, 160'000)) / 100.0});
   }

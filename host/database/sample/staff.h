@@ -79,8 +79,20 @@ enum LabourUnion { kCommerceUnion = 1, kTeachersUnion = 2, kIndustryUnion = 3 };
 /// `TIPOLOGRAD` codes.
 enum StreetType { kStreet = 1, kAvenue = 2 };
 
-/// `CAUSADEMISSAO` codes.
-enum Cause { kDismissal = 1, kResignation = 2, kMutualAgreement = 3 };
+/// `CAUSADEMISSAO` codes: the sample's terminations use the first three; the others are there to be chosen,
+/// one for each eSocial motive that changes what a termination pays.
+enum Cause {
+  kDismissal = 1,
+  kResignation = 2,
+  kMutualAgreement = 3,
+  kJustCause = 4,
+  kEndOfTerm = 5,
+  kEarlyEndByEmployer = 6,
+  kEarlyEndByEmployee = 7,
+  kBothAtFault = 8,
+  kIndirectDismissal = 9,
+  kDeathOfEmployee = 10,
+};
 
 /// A job, with the place and the hours at which it is done. Its code in `CARGO` is its position, from 1.
 struct Job {

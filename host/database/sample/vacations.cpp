@@ -38,7 +38,7 @@ bool HasVacationDue(const Employee& employee) {
 /// The first day of the acquisition period that is running at the end of the sample, or of the contract.
 Date RunningPeriod(const Employee& employee) {
   const Date day = employee.dismissal.IsZero() ? LastMonth().LastOfMonth() : employee.dismissal;
-  return employee.admission.AddYears(TimeStampDiff(TimeUnit::Years, employee.admission, day));
+  return YearsAfter(employee.admission, YearsReached(employee.admission, day));
 }
 
 Values Period(const Employee& employee, Date start, int taken, int sold) {
@@ -53,7 +53,7 @@ Values Period(const Employee& employee, Date start, int taken, int sold) {
           taken,
           sold,
           absences,
-          end.AddYears(1) - (kFullVacationDays - 1)};
+          ConcessionPeriodEnd(end) - (kFullVacationDays - 1)};
 }
 
 Values Receipt(const Employee& employee, Date period, const Vacation& vacation) {

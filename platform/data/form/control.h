@@ -42,7 +42,7 @@ struct Control {
   /// The rows that a grid shows.
   TnClientDataSet* rows = nullptr;
   /// Narrows, by an SQL condition, the rows that a link accepts.
-  std::function<void(std::string& filter)> onFilter;
+  std::function<void(SqlFragment& filter)> onFilter;
 };
 
 /// A grid with rows of its own, held in memory.

@@ -153,9 +153,10 @@ void RecordForm::CheckUnlocked() const {
 
 void RecordForm::CheckLink(const Control& control, const TField& field, const Value& value) const {
   if (!control.onFilter) return;
-  std::string filter;
+  SqlFragment filter;
   control.onFilter(filter);
-  const std::string condition = field.FieldName() + " = :Typed" + (filter.empty() ? "" : " AND " + filter);
+  const SqlFragment condition =
+      SqlFragment(field.FieldName() + " = :Typed") + (filter.IsEmpty() ? SqlFragment() : " AND " + filter);
   if (!PegarTemRegistro(field.Definition().lookup.table, condition, {value})) {
     throw EnField(field, Format("%s %s não encontrado.", {field.DisplayLabel(), value}));
   }

@@ -9,7 +9,8 @@
 
 namespace folha {
 
-/// The state that all forms share, and whoever stands in for the user in front of a modal one.
+/// The state that all forms share, and whoever stands in for the user in front of a modal one. There is one,
+/// and only the main thread reads or changes it, as only it shows forms.
 struct TScreen {
   /// Works on a modal form and answers true for OK. Without them every modal form is cancelled.
   std::function<bool(RecordForm&)> onRecordForm;

@@ -25,27 +25,36 @@ void AppendTerminationDays(TnMediaCalculo& option, const PayHistory& history, co
 
 /// A document explains an event once, so each used option tells of all those of its class type, and of the
 /// share of them that is paid: twenty days of vacation get two thirds.
-void ShareNotes(Averages& options) {
+/// The share is worked out from `inReais`, the same options in reais, where they are given.
+void ShareNotes(Averages& options, const Averages& inReais) {
   struct Explanation {
     std::vector<std::string> notes;
     double worth = 0;
   };
-  std::map<int, Explanation> byClassType;
-  for (const TnMediaCalculo& option : options) {
-    if (!option.used) continue;
-    Explanation& explanation = byClassType[option.classType];
-    std::ranges::copy(option.notes, std::back_inserter(explanation.notes));
-    explanation.worth += option.monthlyWorth;
-  }
-  for (TnMediaCalculo& option : options) {
+  const auto explain = [](const Averages& all) {
+    std::map<int, Explanation> byClassType;
+    for (const TnMediaCalculo& option : all) {
+      if (!option.used) continue;
+      Explanation& explanation = byClassType[option.classType];
+      std::ranges::copy(option.notes, std::back_inserter(explanation.notes));
+      explanation.worth += option.monthlyWorth;
+    }
+    return byClassType;
+  };
+  std::map<int, Explanation> byClassType = explain(options);
+  std::map<int, Explanation> inReaisByClassType = explain(inReais);
+  for (std::size_t index = 0; index < options.size(); ++index) {
+    TnMediaCalculo& option = options[index];
     if (!option.used) continue;
     const auto& [notes, worth] = byClassType[option.classType];
     option.notes = notes;
+    const TnMediaCalculo& share = inReais[index];
+    const double shareWorth = inReaisByClassType[share.classType].worth;
     // Without a worth, as when the contract has no workload, there is no share to tell of.
-    if (RoundValor(worth) == 0 || RoundValor(option.classValue - worth) == 0) continue;
+    if (RoundValor(shareWorth) == 0 || RoundValor(share.classValue - shareWorth) == 0) continue;
     option.notes.push_back(
         Format("O valor pago é %s de %s",
-               {FormatFloat("#,##0.00%", Dividir(option.classValue, worth) * 100), FormatMoney(worth)}));
+               {FormatFloat("#,##0.00%", Dividir(share.classValue, shareWorth) * 100), FormatMoney(worth)}));
   }
 }
 
@@ -59,6 +68,16 @@ bool LacksQuotation(const TnMediaCalculo& option) {
 }  // namespace
 
 AveragesByEvent TpylOConsultaMedia::Executar(const AveragesRequest& request) const {
+  if (request.quotation == 1) return Compute(request, nullptr, notices_);
+
+  AveragesRequest inReais = request;
+  inReais.quotation = 1;
+  const AveragesByEvent reais = Compute(inReais, nullptr, nullptr);
+  return Compute(request, &reais, notices_);
+}
+
+AveragesByEvent TpylOConsultaMedia::Compute(const AveragesRequest& request, const AveragesByEvent* inReais,
+                                            TnAviso* notices) const {
   const Date date = IsVacation(request) ? request.start : request.end;
   const VariablePay pay({request.company, request.contract, date, request.quotation}, request.hours,
                         &readings_);
@@ -79,14 +98,16 @@ AveragesByEvent TpylOConsultaMedia::Executar(const AveragesRequest& request) con
       if (IsTermination(request) && option.windowEnd + 1 == request.start.FirstOfMonth()) {
         AppendTerminationDays(option, pay.History(), payment);
       }
-      if (notices_ && LacksQuotation(option)) {
-        notices_->AddAviso(Format("Falta cotação de %s para corrigir a média.", {option.quotation}),
-                           request.company, request.contract);
+      if (notices && LacksQuotation(option)) {
+        notices->AddAviso(Format("Falta cotação de %s para corrigir a média.", {option.quotation}),
+                          request.company, request.contract);
       }
     }
-    ShareNotes(options);
-    result.emplace(TKeyMediaComparer::GetHashCode({request.company, request.contract, event}),
-                   std::move(options));
+    const auto key = TKeyMediaComparer::GetHashCode({request.company, request.contract, event});
+    const auto reais = inReais ? inReais->find(key) : AveragesByEvent::const_iterator();
+    const bool alike = inReais && reais != inReais->end() && reais->second.size() == options.size();
+    ShareNotes(options, alike ? reais->second : options);
+    result.emplace(key, std::move(options));
   }
   return result;
 }

@@ -64,6 +64,11 @@ class TpylOConsultaMedia {
   void ReadAhead(int company, const std::vector<int>& contracts);
 
  private:
+  /// The result at the request's quotation, telling `notices` what it lacks. A share that a note tells of
+  /// comes from `inReais`, the same result in reais, where there is one: converted amounts would bend it.
+  AveragesByEvent Compute(const AveragesRequest& request, const AveragesByEvent* inReais,
+                          TnAviso* notices) const;
+
   TnAviso* notices_ = nullptr;
   mutable AverageReadings readings_;
 };

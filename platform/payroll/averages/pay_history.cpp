@@ -74,17 +74,20 @@ namespace {
 
 /// The rows of a query on kMonthlyPay, by contract.
 std::map<int, std::vector<PayrollPay>> PayrollRows(std::string_view table, std::string_view classType,
-                                                   std::string_view contracts, AverageRules& rules,
+                                                   const SqlFragment& contracts, AverageRules& rules,
                                                    const TParams& params) {
   std::map<int, std::vector<PayrollPay>> byContract;
   // Without events that enter averages there is nothing to average.
-  std::vector<std::string> events;
+  Values events;
   std::ranges::transform(rules.AveragedEvents(), std::back_inserter(events),
-                         [](int event) { return WrittenValue(event); });
+                         [](int event) { return Value(event); });
   if (events.empty()) return byContract;
 
-  const Cursor rows = ExecutarSQL(
-      Format(average_sql::kMonthlyPay, {table, classType, contracts, Join(events, ", ")}), params);
+  const std::vector<std::string> marks(events.size(), "?");
+  const Cursor rows =
+      ExecutarSQL(FormatSql(average_sql::kMonthlyPay,
+                            {table, classType, contracts, SqlFragment(Join(marks, ", "), std::move(events))}),
+                  params);
   for (const auto& row : *rows) {
     const Value& event = row["CodigoEvento"];
     byContract[row["CodigoFuncContr"].AsInteger()].push_back(

@@ -78,7 +78,7 @@ inline constexpr std::string_view kVacationEvents = R"sql(
   SELECT C.CODIGOEVENTO, %1:s AS TIPOAULA, C.REFEREVENTO, C.VALOREVENTO, C.DATAINICIAL
     FROM %0:s C
    WHERE C.CODIGOEMPRESA = :Empresa AND C.CODIGOFUNCCONTR = :Contrato
-     AND C.DATAINICIALFERIAS = :Inicio AND C.SEQRECIBOFERIAS = 1)sql";
+     AND C.DATAINICIALFERIAS = :Inicio AND C.SEQRECIBOFERIAS = :ReciboPrincipal)sql";
 
 inline constexpr std::string_view kTerminationEvents = R"sql(
   SELECT C.CODIGOEVENTO, %1:s AS TIPOAULA, C.REFEREVENTO, C.VALOREVENTO

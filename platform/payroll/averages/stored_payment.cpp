@@ -24,7 +24,8 @@ StoredPayment::StoredPayment(const AveragesRequest& request, bool teacher)
            {"Complementar", request.complement},
            {"HorasFerias", proced::kMediaHorasFerias},
            {"ValorFerias", proced::kMediaValorFerias},
-           {"TipoRecibo", tipo_recibo::kRescisao}},
+           {"TipoRecibo", tipo_recibo::kRescisao},
+           {"ReciboPrincipal", kMainReceipt}},
       teacher_(teacher),
       quotation_(request.quotation) {
   if (IsVacation(request)) {

@@ -23,23 +23,11 @@ constexpr PayEvents kProportional{evento::kFeriasProporcionais, evento::kMediaHo
                                   evento::kMediaValorFeriasProporcionais};
 
 /// The days of notice that were due and not worked: those stored, or else those of the union's table with
-/// the law's floor and ceiling. An employee who resigns never owes more than the basic notice.
+/// the law's floor.
 int UnworkedNotice(const Contract& contract, const Termination& termination) {
-  const std::optional<NoticeKind> kind = NoticeKindOf(termination.initiative);
-  if (!kind || termination.noticeType == aviso_previo::kDispensado) return 0;
-  const int days =
-      termination.noticeDays != 0
-          ? termination.noticeDays
-          : UnworkedNoticeDays(contract.company, contract.code, termination.initiative,
-                               termination.noticeType, termination.noticeDate, termination.noticeWorked);
-  if (*kind == NoticeKind::Indenizado) return days;
-  return std::min(
-      days, std::max(0, kBasicNotice - NoticeDaysWorked(termination.noticeType, termination.noticeWorked)));
-}
-
-/// What the employer pays of the indemnified notice and of the FGTS fine.
-double EmployersShare(const Termination& termination) {
-  return termination.initiative == iniciativa::kAcordo ? kMutualAgreementShare : 1;
+  return UnworkedNoticeDays(contract.company, contract.code, termination.rights.notice,
+                            termination.noticeType, termination.noticeDate, termination.noticeWorked,
+                            termination.noticeDays);
 }
 
 void AddLastMonth(Settlement& settlement, Date last) {
@@ -51,54 +39,67 @@ void AddLastMonth(Settlement& settlement, Date last) {
 }
 
 /// Returns the last day that counts as service: a notice that the employer pays runs on past the contract,
-/// whole even when a mutual agreement pays half of it, and so do the days beyond those of a notice worked.
+/// whole even when the cause pays part of it, and so do the days beyond those of a notice worked.
 Date AddNotice(Settlement& settlement, const Remuneration& remuneration, const Termination& termination) {
   PaySheet& sheet = settlement.sheet;
   settlement.noticeDays = UnworkedNotice(sheet.Employee(), termination);
   const double days = settlement.noticeDays;
-  if (termination.initiative == iniciativa::kEmpregado) {
+  if (termination.rights.notice == NoticeKind::Reavido) {
     sheet.Add(evento::kAvisoDescontado, {sheet.Employee().monthlySalary * days / kDaysOfPay, days});
     return termination.date;
   }
-  remuneration.Pay(sheet, kNotice, EmployersShare(termination) * days / kDaysOfPay, days);
-  return termination.date + settlement.noticeDays;
+  remuneration.Pay(sheet, kNotice, termination.rights.noticeShare * days / kDaysOfPay, days);
+  return NoticeEnd(termination.date, settlement.noticeDays);
 }
 
-void Add13thSalary(Settlement& settlement, const Remuneration& remuneration, Date last, Date noticeEnd) {
+// The twelfths are shown whole; the cause decides what share of them is paid. An advance is recovered
+// whatever the cause.
+void Add13thSalary(Settlement& settlement, const Remuneration& remuneration, const Termination& termination,
+                   Date noticeEnd) {
   PaySheet& sheet = settlement.sheet;
   const Contract& contract = sheet.Employee();
+  const Date last = termination.date;
+  const double share = termination.rights.proportionalShare / kTwelfthsInAYear;
   settlement.twelfthsOf13th = TwelfthsOf13thSalary(contract, last, last);
   const double served = settlement.twelfthsOf13th;
   const double ofNotice = TwelfthsOf13thSalary(contract, last, noticeEnd) - served;
   const double onLeave = std::min<double>(AvosLicMat(contract.company, contract.code, last), served);
-  remuneration.Pay(sheet, k13th, (served - onLeave) / kTwelfthsInAYear, served - onLeave);
-  remuneration.Pay(sheet, k13thOnLeave, onLeave / kTwelfthsInAYear, onLeave);
-  sheet.Add(evento::k13SobreAviso, {remuneration.Monthly(k13th) * ofNotice / kTwelfthsInAYear, ofNotice});
+  remuneration.Pay(sheet, k13th, share * (served - onLeave), served - onLeave);
+  remuneration.Pay(sheet, k13thOnLeave, share * onLeave, onLeave);
+  sheet.Add(evento::k13SobreAviso, {remuneration.Monthly(k13th) * share * ofNotice, ofNotice});
   sheet.Add(evento::kDescontoAdiantamento13, {Advanced13th(contract, last)});
 }
 
-void AddVacations(const Job& job, Settlement& settlement, const Remuneration& remuneration, Date last,
-                  Date noticeEnd) {
+// An acquired vacation is due whatever the cause; the cause decides what share of the proportional one is.
+void AddVacations(const Job& job, Settlement& settlement, const Remuneration& remuneration,
+                  const Termination& termination, Date noticeEnd) {
   PaySheet& sheet = settlement.sheet;
   const Contract& contract = sheet.Employee();
-  const VacationsDue due(contract, last, noticeEnd);
+  const Date last = termination.date;
+  const double proportionalShare = termination.rights.proportionalShare;
+  VacationsDue due(contract, last, noticeEnd);
   settlement.vacationTwelfths = due.proportionalTwelfths;
+  settlement.supersededPeriods = due.superseded;
 
   double total = 0;
-  for (const PeriodDue& period : due.periods) {
+  for (PeriodDue& period : due.periods) {
+    const double share = period.overdue ? 1 : proportionalShare;
+    // A vacation that is not paid is not settled by a receipt either.
+    if (share == 0) period.days = 0;
     PaySheet events(job.events, contract);
-    total +=
-        remuneration.PayDays(events, period.overdue ? kOverdue : kProportional, period.days, period.first);
+    total += remuneration.Pay(events, period.overdue ? kOverdue : kProportional,
+                              share * period.days / kDaysOfPay, period.days, period.first);
     for (const auto& [code, line] : events.Lines()) sheet.Add(code, line);
     settlement.vacations.push_back({period, std::move(events)});
-    if (period.days > 0 && period.last.AddYears(1) < last) {
+    if (period.days > 0 && ConcessionPeriodEnd(period.last) < last) {
       job.notices.AddAviso(Format("A dobra das férias vencidas em %s não foi calculada.", {period.last}),
                            contract.company, contract.code);
     }
   }
   if (due.daysOfNotice > 0) {
     const double monthly = remuneration.Monthly(kProportional, due.periods.back().first);
-    sheet.Add(evento::kFeriasSobreAviso, {monthly * due.daysOfNotice / kDaysOfPay, due.daysOfNotice});
+    sheet.Add(evento::kFeriasSobreAviso,
+              {monthly * proportionalShare * due.daysOfNotice / kDaysOfPay, due.daysOfNotice});
     total += sheet[evento::kFeriasSobreAviso].value;
   }
   sheet.Add(evento::kTercoFeriasRescisao, {total / 3});
@@ -115,8 +116,8 @@ Settlement Settle(const Job& job, const Contract& contract, const Termination& t
     AddLastMonth(settlement, termination.date);
     settlement.remuneration = remuneration.Monthly(kNotice);
     const Date noticeEnd = AddNotice(settlement, remuneration, termination);
-    Add13thSalary(settlement, remuneration, termination.date, noticeEnd);
-    AddVacations(job, settlement, remuneration, termination.date, noticeEnd);
+    Add13thSalary(settlement, remuneration, termination, noticeEnd);
+    AddVacations(job, settlement, remuneration, termination, noticeEnd);
   }
   PaySheet& sheet = settlement.sheet;
   for (const auto& row : typed) sheet.AddTyped(row);
@@ -125,10 +126,8 @@ Settlement Settle(const Job& job, const Contract& contract, const Termination& t
   WithholdOn13thSalary(sheet, tables);
   WithholdOnProfitShare(sheet, tables);
   DepositFgts(sheet);
-  // The fine falls on an employer who ends the contract, and by half on one who agrees to its end.
-  if (termination.initiative == iniciativa::kEmpregador || termination.initiative == iniciativa::kAcordo) {
-    AddFgtsFine(sheet, termination.fgtsBalance, EmployersShare(termination));
-  }
+  if (termination.rights.fgtsFineShare > 0)
+    AddFgtsFine(sheet, termination.fgtsBalance, termination.rights.fgtsFineShare);
   sheet.Close();
   return settlement;
 }

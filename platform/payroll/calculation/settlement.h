@@ -3,6 +3,7 @@
 #include "platform/payroll/calculation/calculations.h"
 #include "platform/payroll/calculation/entitlements.h"
 #include "platform/payroll/calculation/pay_sheet.h"
+#include "platform/payroll/termination_rights.h"
 
 namespace folha::calculation {
 
@@ -11,8 +12,8 @@ struct Termination {
   int complement = 0;
   Date date;
   Date payment;
-  Date noticeDate;  ///< From which the years of service count for the notice.
-  int initiative = 0;
+  Date noticeDate;           ///< From which the years of service count for the notice.
+  TerminationRights rights;  ///< Those of its cause.
   int noticeType = 0;
   int noticeWorked = 0;
   int noticeDays = 0;  ///< Those not worked.
@@ -29,6 +30,7 @@ struct VacationPaid {
 struct Settlement {
   PaySheet sheet;
   std::vector<VacationPaid> vacations;
+  std::vector<Date> supersededPeriods;  ///< `VacationsDue::superseded`.
   int salaryDays = 0;
   int noticeDays = 0;  ///< Paid or deducted.
   int vacationTwelfths = 0;

@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "platform/payroll/calculation/result_tables.h"
 #include "platform/payroll/calculation/settlement.h"
 #include "platform/payroll/codes.h"
@@ -8,7 +10,8 @@ namespace {
 // "%s" is the suffix of the simulation's tables.
 
 constexpr std::string_view kTerminations = R"(
-    SELECT R.CODIGOFUNCCONTR, R.COMPLEMENTAR, R.DATARESC, R.DATAPGTORESC, C.INICIATIVA, R.AVISOPREVIO,
+    SELECT R.CODIGOFUNCCONTR, R.COMPLEMENTAR, R.DATARESC, R.DATAPGTORESC, C.INICIATIVA, C.MOTIVOESOCIAL,
+           R.AVISOPREVIO,
            R.DATAAVPREVIO, R.DIASAVISOTRAB, R.DIASAVINDEN, R.SALDOFGTS
       FROM RESCISAO%s R
       JOIN CAUSADEMISSAO C ON C.CODIGOCAUSA = R.CODIGOCAUSA
@@ -40,7 +43,13 @@ constexpr std::string_view kSettlePeriod = R"(
     INSERT INTO PERIODOAQUIS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAFINAL, SITPERIODO, DIASFALTAS)
     VALUES (:company, :contract, :since, :until, :situation, :absences)
         ON CONFLICT (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL)
-        DO UPDATE SET SITPERIODO = EXCLUDED.SITPERIODO, DIASFALTAS = EXCLUDED.DIASFALTAS)";
+        DO UPDATE SET DATAFINAL = EXCLUDED.DATAFINAL, SITPERIODO = EXCLUDED.SITPERIODO,
+                      DIASFALTAS = EXCLUDED.DIASFALTAS)";
+
+constexpr std::string_view kDropPeriod = R"(
+    DELETE FROM PERIODOAQUIS
+     WHERE CODIGOEMPRESA = :company AND CODIGOFUNCCONTR = :contract AND DATAINICIAL = :since
+       AND SITPERIODO = :open)";
 
 std::string Suffix(const Job& job) { return job.request.simulationTables ? "SIMUL" : ""; }
 
@@ -75,16 +84,20 @@ void StoreEvents(const Job& job, const Termination& termination, const PaySheet&
 void SettlePeriods(const Job& job, const Termination& termination, const Settlement& settlement) {
   const Contract& contract = settlement.sheet.Employee();
   if (!job.request.simulationTables) {
+    // The periods that the law counts afresh from a return replace the stored ones that they overlap.
+    for (const Date start : settlement.supersededPeriods) {
+      ExecutarSQLDireto(kDropPeriod, {contract.company, contract.code, start, sit_periodo::kAberto});
+    }
     for (const auto& [period, events] : settlement.vacations) {
       ExecutarSQLDireto(kSettlePeriod, {contract.company, contract.code, period.first, period.last,
-                                        sit_periodo::kQuitadoRescisao, period.absences});
+                                        period.situation, period.absences});
     }
     return;
   }
   ResultTable periods("PERIODOAQUISSIMUL", Selection::Of(contract), KeyFor(job, termination, {}),
                       "DATAINICIAL, DATAFINAL, SITPERIODO, DIASFALTAS");
   for (const auto& [period, events] : settlement.vacations) {
-    periods.Add(contract.code, {period.first, period.last, sit_periodo::kQuitadoRescisao, period.absences});
+    periods.Add(contract.code, {period.first, period.last, period.situation, period.absences});
   }
   periods.Write();
 }
@@ -96,12 +109,16 @@ void StoreReceipts(const Job& job, const Termination& termination, const Settlem
   ResultTable receipts("RECIBOFERIAS" + Suffix(job), employee,
                        KeyFor(job, termination, {{"TIPORECIBO", tipo_recibo::kRescisao}}),
                        "DATAINICIAL, DATAINICIALFERIAS, DATAFINALFERIAS, DIASFERIAS, DATAPGTO");
-  for (const auto& [period, events] : settlement.vacations) {
+  // A period that lost its vacation has nothing to pay.
+  const auto paid = [](const VacationPaid& vacation) {
+    return vacation.period.situation == sit_periodo::kQuitadoRescisao;
+  };
+  for (const auto& [period, events] : settlement.vacations | std::views::filter(paid)) {
     receipts.Add(employee.first, {period.first, start, start, period.days, termination.payment});
   }
   receipts.Write();
 
-  for (const auto& [period, events] : settlement.vacations) {
+  for (const auto& [period, events] : settlement.vacations | std::views::filter(paid)) {
     ResultTable table("FERIASEVENTO" + Suffix(job), employee,
                       KeyFor(job, termination, {{"DATAINICIAL", period.first}, {"DATAINICIALFERIAS", start}}),
                       kEventColumns);
@@ -135,7 +152,7 @@ void CalculateTermination(const Job& job, const TnClientDataSet& row) {
       .date = row["DATARESC"].AsDate(),
       .payment = row["DATAPGTORESC"].AsDate(),
       .noticeDate = row["DATAAVPREVIO"].IsNull() ? row["DATARESC"].AsDate() : row["DATAAVPREVIO"].AsDate(),
-      .initiative = row["INICIATIVA"].AsInteger(),
+      .rights = RightsOf(row["MOTIVOESOCIAL"].AsInteger(), row["INICIATIVA"].AsInteger()),
       .noticeType = row["AVISOPREVIO"].AsInteger(),
       .noticeWorked = row["DIASAVISOTRAB"].AsInteger(),
       .noticeDays = row["DIASAVINDEN"].AsInteger(),

@@ -10,15 +10,15 @@
 
 namespace folha {
 
-std::string EmployeeGroups::Group::Filter(std::string_view column) const {
+SqlFragment EmployeeGroups::Group::Filter(std::string_view column) const {
   // Bound one by one, the contracts show the database server how few they are, and it looks each up by its
   // key; a list bound as one value it would read the whole table for. A short group repeats its last
   // contract, so that every group runs the same statement.
-  std::vector<std::string> codes;
-  for (std::size_t each = 0; each < kGroupSize; ++each) {
-    codes.push_back(WrittenValue(contracts[std::min(each, contracts.size() - 1)]));
-  }
-  return Format("%s IN (%s)", {column, Join(codes, ", ")});
+  Values codes;
+  for (std::size_t each = 0; each < kGroupSize; ++each)
+    codes.emplace_back(contracts[std::min(each, contracts.size() - 1)]);
+  const std::vector<std::string> marks(kGroupSize, "?");
+  return SqlFragment(Format("%s IN (%s)", {column, Join(marks, ", ")}), std::move(codes));
 }
 
 EmployeeGroups::EmployeeGroups(const std::vector<EmployeeKey>& inOrder) {

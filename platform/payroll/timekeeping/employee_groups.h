@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/data/sql_fragment.h"
+
 namespace folha {
 
 struct EmployeeKey {
@@ -29,7 +31,7 @@ class EmployeeGroups {
 
     /// The condition that `column` holds one of the group's contracts, each a bound value. Every group's
     /// condition has the same text.
-    std::string Filter(std::string_view column) const;
+    SqlFragment Filter(std::string_view column) const;
   };
 
   EmployeeGroups() = default;

@@ -168,7 +168,7 @@ std::map<int, TCalculoConsulta::Readings> TCalculoConsulta::ReadGroup(const Empl
   std::map<int, Readings> byContract;
   const auto read = [&](std::string_view sql, std::string_view contractColumn, const TParams& params,
                         const std::function<void(Readings&, const TnClientDataSet&)>& take) {
-    const Cursor rows = ExecutarSQL(Format(sql, {group.Filter(contractColumn)}), params);
+    const Cursor rows = ExecutarSQL(FormatSql(sql, {group.Filter(contractColumn)}), params);
     for (const auto& row : *rows) take(byContract[row["CODIGOFUNCCONTR"].AsInteger()], row);
   };
   const TParams company{{"Company", group.company}};

@@ -1,5 +1,8 @@
 #include "platform/payroll/vacation/vacation_checks.h"
 
+#include <algorithm>
+#include <numeric>
+
 #include "platform/core/environment.h"
 #include "platform/data/sql.h"
 #include "platform/payroll/contract_facts.h"
@@ -12,6 +15,7 @@ namespace {
 
 constexpr int kShortestPart = 5;
 constexpr int kLongPart = 14;
+constexpr std::size_t kMostParts = 3;
 
 constexpr std::string_view kSettledPayroll = R"(
     SELECT 1
@@ -64,14 +68,21 @@ void ValidarQtdeDiasFerias(const VacationClaim& claim, const VacationRun& run) {
     throw Exception("Os dias de férias e de abono não podem ser negativos.");
   }
   const double left = claim.daysOfRight - claim.daysTaken - claim.daysSold - claim.days - claim.soldDays;
-  const bool split = claim.daysTaken > 0 || left > 0;
-  if (!run.Attended() || !split || claim.days == 0) return;
+  std::vector<double> parts = claim.partsTaken;
+  // Days that the period counts as taken, but no receipt holds, were taken as one part.
+  const double recorded = std::accumulate(parts.begin(), parts.end(), 0.0);
+  if (claim.daysTaken - recorded > 0) parts.push_back(claim.daysTaken - recorded);
+  parts.push_back(claim.days);
+  // What is left of the period will be taken as one part at least.
+  if (left > 0) parts.push_back(left);
+  if (!run.Attended() || parts.size() == 1 || claim.days == 0) return;
 
-  const bool tooShort = claim.days < kShortestPart || (left > 0 && left < kShortestPart);
-  const bool noLongPart = claim.daysTaken < kLongPart && claim.days < kLongPart && left < kLongPart;
-  if ((tooShort || noLongPart) &&
-      !UserGoesOn("Férias fracionadas devem ter um período de ao menos 14 dias, e nenhum inferior a 5 "
-                  "(Art. 134 da CLT).")) {
+  const bool tooMany = parts.size() > kMostParts;
+  const bool tooShort = std::ranges::any_of(parts, [](double days) { return days < kShortestPart; });
+  const bool noLongPart = std::ranges::none_of(parts, [](double days) { return days >= kLongPart; });
+  if ((tooMany || tooShort || noLongPart) &&
+      !UserGoesOn("Férias fracionadas podem ter até três períodos, um deles de ao menos 14 dias e nenhum "
+                  "inferior a 5 (Art. 134 da CLT).")) {
     throw EAbort();
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "platform/core/value.h"
 
@@ -44,12 +45,14 @@ struct VacationClaim {
   double daysSold = 0;
   double days = 0;
   double soldDays = 0;
+  std::vector<double> partsTaken;  ///< The days of each other receipt of the period: each is a part.
 };
 
 /// Throws when the vacation starts before its period is complete and the user is denied that right.
 void ObterDireitoInserirFeriasAntesPeriodoVencido(const VacationClaim& claim);
-/// Throws for negative days. A vacation may be split into parts of at least five days, one of them of
-/// fourteen (CLT art. 134, § 1): any other split ends in EAbort unless the user accepts it.
+/// Throws for negative days. A vacation may be split into at most three parts of at least five days, one of
+/// them of fourteen (CLT art. 134, § 1): the parts already taken, this one and what is left of the period.
+/// Any other split ends in EAbort unless the user accepts it.
 void ValidarQtdeDiasFerias(const VacationClaim& claim, const VacationRun& run);
 
 /// Whether the employee's establishment at a date has its payroll run outside this system.

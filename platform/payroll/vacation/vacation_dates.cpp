@@ -7,6 +7,7 @@
 #include "platform/data/sql.h"
 #include "platform/payroll/codes.h"
 #include "platform/payroll/contract_facts.h"
+#include "platform/payroll/labour_law.h"
 #include "platform/payroll/timekeeping/work_schedule.h"
 #include "platform/payroll/vacation/vacation_days.h"
 #include "platform/payroll/vacation/vacation_rules.h"
@@ -147,7 +148,7 @@ TnCalculoDobroFerias::Days TnCalculoDobroFerias::CalcularDiasDobroFeriasAbono() 
   const Value periodEnd = PeriodColumn(company, contract, periodStart, "DATAFINAL");
   if (periodEnd.IsNull()) return {};
 
-  const Date limit = periodEnd.AsDate().AddYears(1);
+  const Date limit = ConcessionPeriodEnd(periodEnd.AsDate());
   const TControleFerias vacation{start, finalDate, 1.0 * days, soldFrom, 1.0 * soldDays, disregarded};
   const Date lastSold = soldFrom + soldDays - 1;
   const Days late{.vacation = std::min(vacation.DaysTakenBetween(limit + 1, finalDate), days),

@@ -19,11 +19,58 @@ constexpr std::string_view kDaysPerTwelfth = R"(
      WHERE CODIGOSIND = :UnionCode AND DATAINICIAL <= :Day
      ORDER BY DATAINICIAL DESC LIMIT 1)";
 
+constexpr std::string_view kSettleLostPeriod = R"(
+    UPDATE PERIODOAQUIS SET SITPERIODO = :Situation, DATAFINAL = :LastDay
+     WHERE CODIGOEMPRESA = :Company AND CODIGOFUNCCONTR = :Contract AND DATAINICIAL = :PeriodStart)";
+
+constexpr std::string_view kDropMovedPeriods = R"(
+    DELETE FROM PERIODOAQUIS
+     WHERE CODIGOEMPRESA = :Company AND CODIGOFUNCCONTR = :Contract AND DATAINICIAL > :PeriodStart
+       AND DATAINICIAL <> :Return AND SITPERIODO = :Open)";
+
+constexpr std::string_view kOpenPeriodFromReturn = R"(
+    INSERT INTO PERIODOAQUIS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAFINAL, SITPERIODO)
+    VALUES (:Company, :Contract, :Return, :LastDay, :Open)
+        ON CONFLICT (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL) DO NOTHING)";
+
 Value BonusColumn(int code, std::string_view column) {
   return PegarValorCampo("ASSIDUIDADE", column, "CODIGOASSIDUIDADE = :Code", {code});
 }
 
+/// The leaves that may cost a period its vacation (CLT art. 133, II and IV).
+enum class Stoppage { None, Benefit, PaidLeave };
+
+Stoppage StoppageOf(const TnClientDataSet& leave) {
+  switch (leave["TipoSit"].AsInteger()) {
+    case tipo_situacao::kAuxilioDoenca:
+    case tipo_situacao::kAcidenteTrabalho: return Stoppage::Benefit;
+    case tipo_situacao::kLicencaRemunerada: return Stoppage::PaidLeave;
+    default: return Stoppage::None;
+  }
+}
+
+/// The day on which an employee whose leave ended on the eve of `day` comes back to work: a leave of the same
+/// kind that runs on from that day, as an extended benefit is recorded, keeps him away. Zero while he is.
+Date ReturnToService(int company, int contract, Stoppage kind, Date day) {
+  for (;;) {
+    Date further = day;
+    const Cursor leaves = ExecutarSQL("Afastamento04", {company, contract, day, day});
+    for (const auto& leave : *leaves) {
+      if (StoppageOf(leave) != kind) continue;
+      const Date end = leave["DataTermino"].AsDate();
+      if (end.IsZero()) return Date();
+      further = std::max(further, end + 1);
+    }
+    if (further == day) return day;
+    day = further;
+  }
+}
+
 }  // namespace
+
+int DaysThatEarnATwelfth(const Value& agreed) {
+  return agreed.IsNull() || agreed.AsInteger() <= 0 ? kDaysThatMakeAMonth : agreed.AsInteger();
+}
 
 int CalcularAvosFerias(const ServedPeriod& period) {
   const Date last = period.last - period.militaryServiceDays;
@@ -31,12 +78,13 @@ int CalcularAvosFerias(const ServedPeriod& period) {
 
   const Date origin =
       period.counting == contagem_avos::kCalendario ? period.first.FirstOfMonth() : period.first;
+  const int daysPerTwelfth = DaysThatEarnATwelfth(period.daysPerTwelfth);
   int twelfths = 0;
-  for (int month = 0; twelfths < kTwelfthsInAYear && origin.AddMonths(month) <= last; ++month) {
-    const Date from = std::max(origin.AddMonths(month), period.first);
-    const Date to = std::min(origin.AddMonths(month + 1) - 1, last);
-    const bool whole = from == origin.AddMonths(month) && to + 1 == origin.AddMonths(month + 1);
-    if (whole || to - from + 1 >= std::max(period.daysPerTwelfth, 1)) ++twelfths;
+  for (int month = 0; twelfths < kTwelfthsInAYear && MonthsAfter(origin, month) <= last; ++month) {
+    const Date from = std::max(MonthsAfter(origin, month), period.first);
+    const Date to = std::min(MonthsAfter(origin, month + 1) - 1, last);
+    const bool whole = from == MonthsAfter(origin, month) && to + 1 == MonthsAfter(origin, month + 1);
+    if (whole || to - from + 1 >= daysPerTwelfth) ++twelfths;
   }
   return twelfths;
 }
@@ -113,6 +161,56 @@ LeaveDays DiasAfastamento(int company, int contract, Date first, Date last) {
   return away;
 }
 
+std::optional<LostVacation> VacationLostIn(int company, int contract, Date first, Date last) {
+  // More than six months: months of thirty days, as a month of pay has.
+  constexpr int kMostDaysOnBenefit = 6 * kDaysOfPay;
+  constexpr int kMostDaysOfPaidLeave = 30;
+  int onBenefit = 0;
+  int paidLeave = 0;
+  const Cursor leaves = ExecutarSQL("Afastamento04", {company, contract, last, first});
+  for (const auto& leave : *leaves) {
+    const Stoppage kind = StoppageOf(leave);
+    if (kind == Stoppage::None) continue;
+
+    const bool benefit = kind == Stoppage::Benefit;
+    const Date start = leave["DataAfast"].AsDate() + (benefit ? leave["DiasLicMedica"].AsInteger() : 0);
+    const Date end = leave["DataTermino"].AsDate();
+    const int days = std::max((end.IsZero() ? last : std::min(end, last)) - std::max(start, first) + 1, 0);
+    const auto lost = [&](int situation) {
+      return LostVacation{situation,
+                          end.IsZero() ? Date() : ReturnToService(company, contract, kind, end + 1)};
+    };
+    if (benefit && (onBenefit += days) > kMostDaysOnBenefit) return lost(sit_periodo::kQuitadoAfastamento);
+    if (!benefit && (paidLeave += days) > kMostDaysOfPaidLeave) return lost(sit_periodo::kQuitadoLicenca);
+  }
+  return std::nullopt;
+}
+
+int PeriodSituation(int company, int contract, Date periodStart) {
+  const int stored = PeriodColumn(company, contract, periodStart, "SITPERIODO").AsInteger();
+  if (stored != sit_periodo::kAberto) return stored;
+  const Date last = PeriodColumn(company, contract, periodStart, "DATAFINAL").AsDate();
+  const auto lost = VacationLostIn(company, contract, periodStart, last);
+  return lost ? lost->situation : stored;
+}
+
+Date RecountAcquisitionPeriods(int company, int contract, Date periodStart, Date day) {
+  for (;;) {
+    const Value last = PeriodColumn(company, contract, periodStart, "DATAFINAL");
+    if (last.IsNull()) return periodStart;
+    const auto lost = VacationLostIn(company, contract, periodStart, std::min(last.AsDate(), day));
+    if (!lost || lost->returnDay.IsZero() || lost->returnDay > day) return periodStart;
+
+    ExecutarSQLDireto(kSettleLostPeriod,
+                      {lost->situation, lost->LastDay(last.AsDate()), company, contract, periodStart});
+    ExecutarSQLDireto(kDropMovedPeriods,
+                      {company, contract, periodStart, lost->returnDay, sit_periodo::kAberto});
+    ExecutarSQLDireto(kOpenPeriodFromReturn, {company, contract, lost->returnDay,
+                                              FullPeriodEnd(lost->returnDay), sit_periodo::kAberto});
+    periodStart = lost->returnDay;
+  }
+}
+
 int PegarCodigoAssiduidade(int company, int contract, Date date) {
   return PegarValorCampo("ASSIDUIDADE", "MAX(CODIGOASSIDUIDADE)", "CODIGOSIND = :UnionCode",
                          {PegarCodigoSindicato(company, contract, date)})
@@ -128,7 +226,7 @@ double PegarPremioAssiduidade(int company, int contract, int code, Date periodSt
 }
 
 Date TnPylUtilFeriasDataLimite::CalcularDatasPeriodoAquisitivo() const {
-  const Date lastDay = periodEnd.AddYears(1);
+  const Date lastDay = ConcessionPeriodEnd(periodEnd);
   if (!staysOpen) return lastDay;
 
   const int absences = DiasAfastamento(company, contract, periodStart, periodEnd).absences;

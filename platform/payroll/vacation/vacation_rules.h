@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "platform/core/value.h"
@@ -31,6 +32,11 @@ struct ServedPeriod {
   bool proportionalByDay = false;
   int militaryServiceDays = 0;  ///< They earn nothing (CLT art. 132).
 };
+
+/// The days of service that earn a twelfth by a union's convention (`SINDCONVENCAO.DIASAVOFERIAS`). A
+/// convention that leaves them null or at 0 has not set them, and the law's fifteen stand (CLT art. 146,
+/// parágrafo único).
+int DaysThatEarnATwelfth(const Value& agreed);
 
 /// The twelfths earned, at most twelve; the days served, when the contract is proportional by day.
 int CalcularAvosFerias(const ServedPeriod& period);
@@ -71,6 +77,29 @@ bool CostsVacationDays(const TnClientDataSet& leave);
 
 /// The days away from `first` to `last`, both included. A leave without an end is still running.
 LeaveDays DiasAfastamento(int company, int contract, Date first, Date last);
+
+/// How an acquisition period lost its vacation (CLT art. 133): it is settled by the leave, and a new period
+/// starts on the return to work (§ 2).
+struct LostVacation {
+  int situation = 0;  ///< `sit_periodo::kQuitadoAfastamento` or `sit_periodo::kQuitadoLicenca`.
+  Date returnDay;     ///< The first day back at work; zero while the employee is still away.
+
+  /// The last day of the period that lost its vacation.
+  Date LastDay(Date periodLast) const { return returnDay.IsZero() ? periodLast : returnDay - 1; }
+};
+
+/// Whether the period from `first` to `last` has earned no vacation: more than six months of sickness or
+/// accident benefit in it, though not in a row, or more than 30 days of paid leave. The days that the
+/// employer pays at the start of a sickness are no benefit. The law's other case, leaving and not being
+/// readmitted within 60 days, ends the contract, whose periods the termination settles.
+std::optional<LostVacation> VacationLostIn(int company, int contract, Date first, Date last);
+/// The situation of a stored period, as the law leaves it: an open one that has lost its vacation is settled.
+int PeriodSituation(int company, int contract, Date periodStart);
+/// Brings a contract's stored periods up to the law from the open one that starts on `periodStart`, as
+/// they stand on `day`: each that has lost its vacation is settled up to the eve of the return, and the open
+/// periods after it give way to one counted from the return. Returns the first day of the period then open;
+/// `periodStart` when it lost nothing, or when the leave that lost it has not ended by `day`.
+Date RecountAcquisitionPeriods(int company, int contract, Date periodStart, Date day);
 
 /// The code of the attendance bonus that the employee's union grants at a date; 0 when it grants none.
 int PegarCodigoAssiduidade(int company, int contract, Date date);

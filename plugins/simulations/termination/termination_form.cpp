@@ -4,6 +4,7 @@
 
 #include "platform/core/number.h"
 #include "platform/payroll/codes.h"
+#include "platform/payroll/labour_law.h"
 #include "platform/payroll/termination_cause.h"
 #include "plugins/simulations/termination/indemnified_notice.h"
 
@@ -34,14 +35,14 @@ TerminationTerms ReadTerminationTerms(TnpqPowerParam& form) {
       .workedFullWeek = form.Param("pCumpriuJornada").GetAsString(),
       .saturdayCompensated = form.Param("pSabadoCompensado").GetAsString(),
   };
-  // The day of the notice is the first day worked. Without one, the notice is indemnified from its day.
+  // The notice counts from the day after it is given. Without a day worked, it is indemnified from its day.
   if (terms.noticeType == aviso_previo::kMisto && terms.daysWorked <= 0) {
     terms.noticeType = aviso_previo::kIndenizado;
     terms.daysWorked = 0;
     terms.indemnifiedForNoDaysWorked = true;
   }
   if (terms.noticeType == aviso_previo::kMisto) {
-    terms.terminationDate = terms.noticeDate + (terms.daysWorked - 1);
+    terms.terminationDate = NoticeEnd(terms.noticeDate, terms.daysWorked);
   }
   return terms;
 }

@@ -95,6 +95,7 @@ class TTerminationSimulationReport : public TnrwBaseDll {
 
   void DoParamExit(TnpqParamItem& param) override {
     if (param.Is("pCodigoCausa") || param.Is("pData")) CheckCauseForESocial(Params(), param);
+    CheckTypedAmount(Params(), param);
   }
 };
 

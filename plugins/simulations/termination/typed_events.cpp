@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/core/number.h"
+#include "platform/data/sql.h"
 #include "platform/payroll/codes.h"
 #include "plugins/simulations/simulated_calculation.h"
 
@@ -11,6 +12,11 @@ namespace folha::simulations {
 namespace {
 
 constexpr int kEventSlots = 20;
+constexpr std::string_view kCodeParam = "pCodigoEvento";
+constexpr std::string_view kAmountParam = "pValorEvento";
+
+constexpr std::string_view kEventSql = R"(
+  SELECT CODIGOPROCED, REFEREVENTO FROM EVENTO WHERE CODIGOEVENTO = :CodigoEvento)";
 
 /// The procedures (`CODIGOPROCED`) that price a reference of any kind, and those that price days.
 constexpr std::array kPricingProcedures{0, 3, 16, 20, 23, 24, 93, 97, 98};
@@ -22,6 +28,37 @@ bool IsTypedAsReference(int procedure, int referenceKind) {
   return std::ranges::count(kPricingProcedures, procedure) > 0 || referenceKind == tipo_referencia::kHoras ||
          (referenceKind == tipo_referencia::kDias &&
           std::ranges::count(kDayPricingProcedures, procedure) > 0);
+}
+
+TypedAmount ReadTypedAmount(int procedure, int referenceKind, std::string_view typed) {
+  if (!IsTypedAsReference(procedure, referenceKind)) return {.value = StrToFloat(typed)};
+  if (referenceKind == tipo_referencia::kHoras) {
+    return {.isReference = true, .reference = MontarTipoData(TipoData::Hours, typed)};
+  }
+  StrToFloat(typed);
+  return {.isReference = true, .reference = MontarTipoData(TipoData::Plain, typed)};
+}
+
+void CheckTypedAmount(TnpqPowerParam& form, const TnpqParamItem& left) {
+  const std::string_view name = left.Name();
+  const auto startsWith = [name](std::string_view prefix) {
+    return name.size() > prefix.size() && SameText(name.substr(0, prefix.size()), prefix);
+  };
+  const bool isCode = startsWith(kCodeParam);
+  if (!isCode && !startsWith(kAmountParam)) return;
+  const std::string slot(name.substr(isCode ? kCodeParam.size() : kAmountParam.size()));
+  const TnFraControle& code = form.EdFindFieldControl(std::string(kCodeParam) + slot);
+  const TnFraControle& amount = form.EdFindFieldControl(std::string(kAmountParam) + slot);
+  if (IsBlank(code.GetAsString()) || IsBlank(amount.GetAsString())) return;
+
+  const Cursor event = ExecutarSQL(kEventSql, {code.GetAsInteger()});
+  if (event->IsEmpty()) return;  // The code's own lookup refuses it.
+  try {
+    ReadTypedAmount((*event)["CodigoProced"].AsInteger(), (*event)["ReferEvento"].AsInteger(),
+                    amount.GetAsString());
+  } catch (const EConvertError& refusal) {
+    throw EParamRefused(amount.Item().Name(), refusal.what());
+  }
 }
 
 void TypedEvents::PostFor(const TnClientDataSet& termination) {
@@ -45,22 +82,18 @@ void TypedEvents::Post(const TnClientDataSet& termination, int event, const std:
   }
   record.Set("CodigoEvento", event);
 
-  const int procedure = module_->EdFindValueDataSetLookup("CodigoEvento", "CodigoProced").AsInteger();
-  const int referenceKind = module_->EdFindValueDataSetLookup("CodigoEvento", "ReferEvento").AsInteger();
-  if (IsTypedAsReference(procedure, referenceKind)) {
-    record.Set("ReferEvento", FormatReference(event, amount));
+  const TypedAmount typed =
+      ReadTypedAmount(module_->EdFindValueDataSetLookup("CodigoEvento", "CodigoProced").AsInteger(),
+                      module_->EdFindValueDataSetLookup("CodigoEvento", "ReferEvento").AsInteger(), amount);
+  if (typed.isReference) {
+    record.Set("ReferEvento", typed.reference);
   } else {
-    record.Set("ValorEvento", StrToFloatDef(amount));
+    record.Set("ValorEvento", typed.value);
   }
 
   record.Post();
   // A simulation that went on without the event would show a wrong net value.
   if (module_->ApplyUpdates() > 0) throw Exception(module_->ErrorText());
-}
-
-std::string TypedEvents::FormatReference(int event, const std::string& typed) {
-  const bool inHours = masks_.GetReferEventExMask(event) == tipo_referencia::kHoras;
-  return MontarTipoData(inHours ? TipoData::Hours : TipoData::Plain, typed);
 }
 
 }  // namespace folha::simulations

@@ -50,9 +50,12 @@ Date SimulatedVacation::AtualizarDataInicioAbono() const {
 
 Date SimulatedVacation::CalcularFimFeriasSimulado() const {
   const Date dayAfterDaysTaken = start + (soldFirst ? soldDays : 0) + days;
-  for (const Date date : disregarded) {
+  for (std::size_t i = 0; i < disregarded.size(); ++i) {
+    const Date date = disregarded[i];
     if (date < start || date > dayAfterDaysTaken) {
-      throw Exception("Data a Desconsiderar " + DateToStr(date) + " fora do Período de Férias!");
+      const std::string typed = DateToStr(date);
+      throw EParamRefused(disregardedFrom.at(i), typed,
+                          "Data a Desconsiderar " + typed + " fora do Período de Férias!");
     }
   }
   return start + days + soldDays + PegarDiasDesconsiderar(disregarded) - 1;
@@ -75,6 +78,7 @@ SimulatedVacation LerParametrosSimulacao(TnpqPowerParam& params) {
     const Date date = params.Param(name).GetAsDate();
     if (!date.IsZero() && std::ranges::count(vacation.disregarded, date) == 0) {
       vacation.disregarded.push_back(date);
+      vacation.disregardedFrom.emplace_back(name);
     }
   }
   return vacation;
@@ -88,11 +92,21 @@ void SugerirDatasDesconsiderar(TnpqPowerParam& form) {
 }
 
 std::string DatasDesconsiderarPropostas(TnpqPowerParam& form) {
+  // The form puts the union's dates in its slots in their order, so a slot that holds another date was typed.
+  // A date that the clerk typed is the clerk's, though the union proposes it too, and the receipt counts
+  // each date once.
   const TnDateTimeArray proposed = UnionDates(form);
+  std::vector<Date> typed;
+  std::vector<Date> unions;
+  for (std::size_t slot = 0; slot < kDisregardedParams.size(); ++slot) {
+    const Date date = form.EdFindFieldControl(kDisregardedParams[slot]).GetAsDate();
+    if (date.IsZero()) continue;
+    (slot < proposed.size() && proposed[slot] == date ? unions : typed).push_back(date);
+  }
   std::vector<std::string> held;
-  for (const char* name : kDisregardedParams) {
-    const Date date = form.EdFindFieldControl(name).GetAsDate();
-    if (!date.IsZero() && std::ranges::count(proposed, date) > 0) held.push_back(DateToStr(date));
+  for (const Date date : unions) {
+    const std::string text = DateToStr(date);
+    if (std::ranges::count(typed, date) == 0 && std::ranges::count(held, text) == 0) held.push_back(text);
   }
   if (held.empty()) return {};
   return (held.size() == 1 ? "Data a desconsiderar proposta pelo sindicato: "

@@ -14,6 +14,8 @@ struct SimulatedVacation {
   int premiumDays = 0;
   bool soldFirst = false;
   TnDateTimeArray disregarded;
+  /// The parameter that gave each of them.
+  std::vector<std::string> disregardedFrom;
   // Yes or no, as a receipt stores them.
   std::string advanceOf13th;
   std::string deductsUnionFees;
@@ -24,7 +26,7 @@ struct SimulatedVacation {
   /// The first sold day: the start when they come first, else the day after the days taken and the days
   /// to disregard. Zero without any.
   Date AtualizarDataInicioAbono() const;
-  /// The final date. Throws for a date to disregard that lies outside the vacation.
+  /// The final date. Refuses the parameter of a date to disregard that lies outside the vacation.
   Date CalcularFimFeriasSimulado() const;
 };
 
@@ -32,8 +34,8 @@ SimulatedVacation LerParametrosSimulacao(TnpqPowerParam& params);
 
 /// Fills the form's dates to disregard with the union's, unless the user has typed any.
 void SugerirDatasDesconsiderar(TnpqPowerParam& form);
-/// What the form holds of the dates that the union would propose for the vacation it describes. The clerk
-/// may not have typed them, so they are said; empty when there are none.
+/// The union's dates that the form proposed and the receipt will disregard, each once, for the clerk has not
+/// typed them and is told; empty when there are none.
 std::string DatasDesconsiderarPropostas(TnpqPowerParam& form);
 
 }  // namespace folha::vacation

@@ -1,6 +1,7 @@
 #include "platform/core/scope_exit.h"
 #include "platform/data/transaction.h"
 #include "platform/payroll/codes.h"
+#include "platform/payroll/vacation/vacation_rules.h"
 #include "platform/report/report_module.h"
 #include "plugins/frame/nrwBaseDllReg.h"
 #include "plugins/simulations/simulated_calculation.h"
@@ -54,8 +55,13 @@ class TVacationSimulationReport : public TnrwBaseDll {
 
     int done = 0;
     for (const auto& row : MainDataSet()) {
-      receipts.IncluirReciboSimulado(row["CodigoEmpresa"].AsInteger(), row["CodigoFuncContr"].AsInteger(),
-                                     row["DataInicial"].AsDate());
+      const int company = row["CodigoEmpresa"].AsInteger();
+      const int contract = row["CodigoFuncContr"].AsInteger();
+      // The oldest stored open period may have lost its vacation to leaves that the stored periods do not
+      // yet reflect: the receipt is for the period that the law counts from the return.
+      receipts.IncluirReciboSimulado(
+          company, contract,
+          RecountAcquisitionPeriods(company, contract, row["DataInicial"].AsDate(), vacation.start));
       CalcularFolhaSimulada(vacation);
       ImprimirReciboSimulado(*receiptReport, vacation.start);
       Report().CSLShowProgress(++done, MainDataSet().RecordCount());

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "host/cli/params_file.h"
 #include "tests/support/host_fixture.h"
 
 namespace folha::test {
@@ -100,7 +101,7 @@ TEST_F(PrintJobTest, AnErrorAfterSomePagesKeepsThemWithTheErrorToRead) {
   EXPECT_THAT(out.remark, IsEmpty());
 }
 
-TEST_F(PrintJobTest, ASefipRequestOfNoOneWritesNoFileAndSaysWhichUnlessItDeclaresNoMovement) {
+TEST_F(PrintJobTest, ASefipRequestWritesNoFileOfNoOneUnlessOfNoMovementNorOneOfNoMovementWithSomeone) {
   const Printout one = PrintExample("SefipReport", {"pCodigoFuncContr=999"});
   EXPECT_THAT(one.messages,
               Contains(MessageRecord{"Mensagem",
@@ -111,6 +112,15 @@ TEST_F(PrintJobTest, ASefipRequestOfNoOneWritesNoFileAndSaysWhichUnlessItDeclare
   const Printout none = PrintExample("SefipReport", {"pCodigoFuncContr=999", "pTipoArqCombo=3"});
   EXPECT_EQ(none.exit, ExitCode::Done) << none.Said();
   EXPECT_THAT(none.files, Contains(::testing::Key("SEFIP_2025-09.txt")));
+  // And only that one: contracts 1 and 2 have bases in 09/2025.
+  const Printout some = PrintExample("SefipReport", {"pCodigoFuncContr=1-2", "pTipoArqCombo=3"});
+  EXPECT_EQ(some.exit, ExitCode::Notices);
+  EXPECT_THAT(some.files, IsEmpty());
+  EXPECT_THAT(some.messages,
+              Contains(MessageRecord{"Mensagem",
+                                     "A competência 09/2025 tem 2 empregado(s) a declarar, e um "
+                                     "arquivo \"Sem movimento\" declara que não há nenhum: o "
+                                     "arquivo SEFIP_2025-09.txt não foi gerado."}));
 
   // Company 1 declares under FPAS 515 and company 2 under 507, where contract 10 works.
   const Printout split =
@@ -119,6 +129,49 @@ TEST_F(PrintJobTest, ASefipRequestOfNoOneWritesNoFileAndSaysWhichUnlessItDeclare
   EXPECT_EQ(split.files.size(), 1u) << split.Said();
   EXPECT_THAT(split.files, Contains(::testing::Key("SEFIP_2025-09_FPAS507.txt")));
   EXPECT_THAT(split.Said(), HasSubstr("SEFIP_2025-09_FPAS515.txt não foi gerado"));
+}
+
+TEST_F(PrintJobTest, ARefusedValueExitsTwoNamingTheParameterAndQuotingWhatWasTyped) {
+  const std::string longCodes(10'000, '1');
+  const struct {
+    std::string report;
+    std::string typed;
+    std::string said;
+    bool global = false;
+  } kCases[] = {
+      // A date far enough from today that what is counted from it would leave the calendar.
+      {"TerminationSimulationReport", "pData=31/12/9999",
+       "pData='31/12/9999': a data deve estar entre 01/01/1900 e 31/12/2099."},
+      {"VacationSimulationReport", "pDataInicialFerias=31/12/9999",
+       "pDataInicialFerias='31/12/9999': a data deve estar entre 01/01/1900 e 31/12/2099."},
+      {"SalarySimulationReport", "pDataAlteracao=01/01/0001",
+       "pDataAlteracao='01/01/0001': a data deve estar entre 01/01/1900 e 31/12/2099."},
+      // No currency has the code 7.
+      {"PayEnvelopeReport", "pMoeda= 7", "pMoeda=' 7': o código 7 não foi encontrado."},
+      {"TerminationStatementReport", "pMoeda= 7", "pMoeda=' 7': o código 7 não foi encontrado."},
+      // The report's own refusal, in its run: the example's vacation starts on 03/11/2025.
+      {"VacationSimulationReport", "pDataDescon1=15/10/2025",
+       "pDataDescon1='15/10/2025': Data a Desconsiderar 15/10/2025 fora do Período de Férias!"},
+      {"PayEnvelopeReport", "pCodigoFuncContr=" + longCodes,
+       "pCodigoFuncContr: Lista de códigos inválida: \"" + longCodes.substr(0, kShownLength) + "…\"."},
+      {"PayEnvelopeReport",
+       "pCodigoFuncContr=\x01\xFF\xFE"
+       "ab",
+       "pCodigoFuncContr='\\x01\\xFF\\xFEab': o valor não é um texto UTF-8 válido."},
+      {"PayEnvelopeReport", "gNaoExiste=1", "gNaoExiste='1': o sistema não tem esta variável global.", true},
+      {"VacationAveragesReport", "gHoraCent=abc", "gHoraCent='abc': o valor deve ser 0 ou 1.", true},
+      {"TerminationStatementReport", "gCalculoFaltas=9",
+       "gCalculoFaltas='9': o valor deve ser um número de 0 a 5.", true},
+  };
+  for (const auto& each : kCases) {
+    host::PrintRequest request = ExampleRequest(each.report, each.global ? Texts{} : Texts{each.typed});
+    if (each.global) request.globals = host::ParseAssignments({each.typed});
+    request.out = pdf;
+    const Printout out = Print(request);
+    EXPECT_EQ(out.exit, ExitCode::WrongUsage) << each.typed.substr(0, 40) << out.Said().substr(0, 300);
+    EXPECT_EQ(out.failure, each.said) << each.report;
+    EXPECT_FALSE(std::filesystem::exists(pdf)) << each.typed.substr(0, 40);
+  }
 }
 
 TEST_F(PrintJobTest, APeriodThatEndsBeforeItStartsIsRefusedWithBothDates) {

@@ -60,7 +60,7 @@ TEST_F(ProgramTest, APrintWithoutADocumentSaysWhyAndLeavesAnEarlierFileAlone) {
   const struct {
     Texts arguments;
     int exit;
-    const char* message;
+    std::string message;
     int lines = 1;
   } cases[] = {
       {{"pCodigoEmpresa=99"}, 0, "nothing to print"},
@@ -69,6 +69,10 @@ TEST_F(ProgramTest, APrintWithoutADocumentSaysWhyAndLeavesAnEarlierFileAlone) {
       {{"pCodigoEmpresa=1) or (1=1"}, 2, "1) or (1=1"},
       {{"pCodigoEmpresa"}, 2, "NAME=VALUE"},
       {{"--params", folder / "none"}, 2, "none"},
+      // The bytes of a file that is no parameter file reach the terminal as escapes, and no longer than a
+      // line.
+      {{"--params", folder / "binary.params"}, 2, "\"\\x7FELF\\x01\\x00\\r\\x1B[2J\" is not of the form"},
+      {{"p" + std::string(500, 'x') + "=1"}, 2, "no parameter \"p" + std::string(59, 'x') + "…\""},
       {{"--split", "pCodigoEmpresa"}, 2, "separador"},
       {{"--trace", folder / "none/trace"}, 1, "none/trace"},
       {{"--trace", folder / "./cards.pdf"}, 2, "same file"},
@@ -82,6 +86,9 @@ TEST_F(ProgramTest, APrintWithoutADocumentSaysWhyAndLeavesAnEarlierFileAlone) {
        2},
   };
   WriteFile(pdf, "earlier");
+  WriteFile(folder / "binary.params", std::string("\x7F"
+                                                  "ELF\x01\x00\r\x1B[2J\n",
+                                                  11));
   for (const auto& [arguments, exit, message, lines] : cases) {
     const ProgramResult run = RunProgram(PrintCards(arguments));
     EXPECT_EQ(run.exit, exit) << message;
@@ -89,7 +96,7 @@ TEST_F(ProgramTest, APrintWithoutADocumentSaysWhyAndLeavesAnEarlierFileAlone) {
     EXPECT_EQ(std::ranges::count(run.err, '\n'), lines) << run.err;
   }
   EXPECT_EQ(ReadFile(pdf), "earlier");
-  EXPECT_THAT(FilesIn(folder.Path()), ElementsAre("cards.pdf"));
+  EXPECT_THAT(FilesIn(folder.Path()), ElementsAre("binary.params", "cards.pdf"));
 }
 
 TEST_F(ProgramTest, AWrongDatabaseOrReportIsRefusedAndNothingIsCreated) {
@@ -139,18 +146,20 @@ TEST_F(ProgramTest, AFullDiskFailsThePrintAndLeavesNoFile) {
   EXPECT_THAT(FilesIn(folder.Path()), ElementsAre());
 }
 
-TEST_F(ProgramTest, CtrlCCancelsThePrintAndLeavesNoFile) {
-  Program program(Folha({"print", "PayEnvelopeReport", "--db", database.Location(), "--out", pdf,
-                         "pCodigoEmpresa=1", "pCodigoPerCalculo=202509", "pQuantCopia=99"}));
-  // The draft of the PDF is open when the print has begun.
-  WaitUntilWritten(program, 0);
-  program.Signal(SIGINT);
+TEST_F(ProgramTest, CtrlCAClosedTerminalOrATerminationCancelsThePrintAndLeavesNoFile) {
+  for (const int signal : {SIGINT, SIGHUP, SIGTERM}) {
+    Program program(Folha({"print", "PayEnvelopeReport", "--db", database.Location(), "--out", pdf,
+                           "pCodigoEmpresa=1", "pCodigoPerCalculo=202509", "pQuantCopia=99"}));
+    // The draft of the PDF is open when the print has begun.
+    WaitUntilWritten(program, 0);
+    program.Signal(signal);
 
-  const ProgramResult run = program.Wait();
+    const ProgramResult run = program.Wait();
 
-  EXPECT_EQ(run.exit, 1);
-  EXPECT_THAT(run.err, HasSubstr("cancelled"));
-  EXPECT_THAT(FilesIn(folder.Path()), ElementsAre());
+    EXPECT_EQ(run.exit, 1) << signal;
+    EXPECT_THAT(run.err, HasSubstr("cancelled")) << signal;
+    EXPECT_THAT(FilesIn(folder.Path()), ElementsAre()) << signal;
+  }
 }
 
 TEST_F(ProgramTest, AKilledPrintLeavesNothingInTheFolderWhereverItStops) {
@@ -166,25 +175,59 @@ TEST_F(ProgramTest, AKilledPrintLeavesNothingInTheFolderWhereverItStops) {
   }
 }
 
-TEST_F(ProgramTest, AKilledSplitPrintLeavesNothingThoughItHoldsMoreDocumentsThanTheShellAllowsHandles) {
-  // Each document stays unnamed and open until the run is done. A shell's limit of 64 handles would
-  // hold 16 of them; the program takes the hard limit, which the shell leaves as it is.
-  const std::filesystem::path out = folder / "envelopes";
-  Texts command =
-      Folha({"print", "PayEnvelopeReport", "--db", database.Location(), "--out", out, "--split",
-             "pCodigoFuncContr", "pCodigoEmpresa=1", "pCodigoPerCalculo=202509", "pQuantCopia=99"});
-  command.insert(command.begin(), {"prlimit", "--nofile=64:"});
-  Program program(command);
-  constexpr std::size_t kDocuments = 24;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-  while (program.HoldsOpenIn(out) + (std::filesystem::exists(out) ? FilesIn(out).size() : 0) < kDocuments) {
-    ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "fewer than " << kDocuments << " documents";
-    std::this_thread::sleep_for(std::chrono::microseconds(200));
-  }
-  program.Signal(SIGKILL);
+TEST_F(ProgramTest, ASplitPrintAppearsWholeWithItsOwnDocumentsOrNotAtAllWhereverAKillStopsIt) {
+  namespace fs = std::filesystem;
+  const fs::path out = folder / "envelopes";
+  const auto print = [&](const Texts& more, std::string_view limit = {}) {
+    Texts command = Folha({"print", "PayEnvelopeReport", "--db", database.Location(), "--out", out, "--split",
+                           "pCodigoFuncContr", "pCodigoPerCalculo=202509", "pQuantCopia=20"});
+    command.insert(command.end(), more.begin(), more.end());
+    if (!limit.empty()) command.insert(command.begin(), {"prlimit", std::string(limit)});
+    return command;
+  };
+  /// The documents of the draft, which is the one hidden entry of the folder while a print runs.
+  const auto drafted = [&] {
+    std::size_t documents = 0;
+    for (const std::string& name : FilesIn(folder.Path())) {
+      if (!name.starts_with(".envelopes.folha-")) continue;
+      // The print may put its draft in place, or remove a killed run's, between the two looks.
+      std::error_code gone;
+      for (fs::directory_iterator entry(folder / name, gone), end; !gone && entry != end;
+           entry.increment(gone)) {
+        ++documents;
+      }
+    }
+    return documents;
+  };
 
-  EXPECT_EQ(program.Wait().exit, -SIGKILL);
-  EXPECT_THAT(FilesIn(out), ElementsAre());
+  // Killed at any point, under a small limit of handles too, a print leaves no folder.
+  for (const auto& [documents, limit] :
+       {std::pair{0, ""}, {1, "--nofile=64:64"}, {12, ""}, {12, "--nofile=64:64"}}) {
+    Program program(print({"pCodigoEmpresa=1"}, limit));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (drafted() < static_cast<std::size_t>(documents) && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    program.Signal(SIGKILL);
+    EXPECT_EQ(program.Wait().exit, -SIGKILL) << documents;
+    EXPECT_FALSE(fs::exists(out)) << documents << limit;
+  }
+
+  // The next print into the place removes what the killed ones left, and a print into the folder of an
+  // earlier one leaves this one's documents alone there.
+  EXPECT_EQ(RunProgram(print({"pCodigoEmpresa=1,2"}, "--nofile=64:64")).exit, 0);
+  EXPECT_GT(FilesIn(out).size(), 30u);
+  EXPECT_EQ(RunProgram(print({"pCodigoEmpresa=1", "pCodigoFuncContr=1,3"})).exit, 0);
+  EXPECT_THAT(FilesIn(folder.Path()), ElementsAre("envelopes"));
+  EXPECT_THAT(FilesIn(out), ElementsAre("PayEnvelopeReport_1.pdf", "PayEnvelopeReport_3.pdf"));
+
+  // A folder that holds anything else is not the folder of a print, and stays as it is.
+  WriteFile(out / "notes.txt", "mine");
+  const ProgramResult refused = RunProgram(print({"pCodigoEmpresa=1"}));
+  EXPECT_EQ(refused.exit, 1);
+  EXPECT_THAT(refused.err, HasSubstr("notes.txt"));
+  EXPECT_THAT(FilesIn(out), ElementsAre("PayEnvelopeReport_1.pdf", "PayEnvelopeReport_3.pdf", "notes.txt"));
+  EXPECT_THAT(FilesIn(folder.Path()), ElementsAre("envelopes"));
 }
 
 /// A copy of this build's program beside links to all else that it finds from its own location.

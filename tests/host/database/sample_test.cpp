@@ -113,6 +113,14 @@ TEST_F(Sample, TheTimeClockShowsTheHoursThatWerePaid) {
   EXPECT_THAT(clocked, ::testing::UnorderedElementsAreArray(paid));
 }
 
+TEST_F(Sample, TheWatchmansNightPremiumIsPaidInNightHours) {
+  // 22 evenings from 22:00 to 23:30 in September 2025: 1.980 minutes of the clock, 2.263 of night hours. On
+  // a salary of 2.720,00 for 220 hours, the premium of 20% is 2,4727 an hour.
+  EXPECT_THAT(QueryLines(R"(SELECT REFEREVENTO, VALOREVENTO FROM CALCULOEVENTO
+                             WHERE CODIGOFUNCCONTR = 3 AND CODIGOPERCALCULO = 202509 AND CODIGOEVENTO = 12)"),
+              ::testing::ElementsAre("2263|93,26"));
+}
+
 TEST(SampleSize, OneEmployeeIsEnoughAndLargerSamplesKeepTheProportions) {
   for (const int employees : {1, 2 * kCastSize}) {
     SCOPED_TRACE(employees);

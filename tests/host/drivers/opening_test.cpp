@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "host/drivers/drivers.h"
 #include "platform/core/error.h"
+#include "platform/core/scope_exit.h"
 #include "tests/support/test_database.h"
 
 namespace folha::host {
@@ -63,6 +65,22 @@ TEST(PostgresServer, ThatGoesAwayInATransactionFailsEveryLaterStatement) {
                EDatabaseError);
   EXPECT_THROW(connection.Prepare("SELECT 1")->Query({}), EDatabaseError);
   EXPECT_THROW(connection.ExecuteScript("COMMIT"), EDatabaseError);
+}
+
+TEST(PostgresServer, RefusesADatabaseThatIsNotInUtf8AndSaysWhatItMustBe) {
+  const test::TestDatabase server(test::TestDatabase::Content::Empty);
+  if (server.Get().Type() != DatabaseType::PostgreSql) GTEST_SKIP();
+  const std::string name = "folha_ascii_" + std::to_string(getpid());
+  const auto administer = [](const std::string& command) {
+    OpenDatabase("postgresql:///postgres")->ExecuteScript(command);
+  };
+  administer("CREATE DATABASE " + name +
+             " ENCODING 'SQL_ASCII' LC_COLLATE 'C' LC_CTYPE 'C' TEMPLATE template0");
+  const ScopeExit drop([&] { administer("DROP DATABASE " + name + " WITH (FORCE)"); });
+
+  EXPECT_THAT(
+      [&] { OpenDatabase("postgresql:///" + name); },
+      ThrowsMessage<EDatabaseError>(AllOf(HasSubstr(name), HasSubstr("SQL_ASCII"), HasSubstr("UTF-8"))));
 }
 
 TEST(Passwords, NeverShowInAMessage) {

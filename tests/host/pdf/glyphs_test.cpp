@@ -17,17 +17,24 @@ constexpr std::string_view kNames[] = {
     "王秀英",
     "Σοφία Παπαδοπούλου",
     "שרה כהן",
+    "שָׂרָה כֹּהֵן",
+    "محمد عبد الله",
+    "देवेंद्र क्षत्रिय",
+    "สมศักดิ์ ใจดี",
+    "김민준",
     "Jose\u0301 Conceic\u0327a\u0303o",
     "Zoé 😀",
 };
 
 class GlyphTest : public HostTest {
  protected:
-  /// Names the first people of the sample after kNames, the next one "Nilo 💩", and prints their payslips.
+  /// Names the first people of the sample after kNames, the others "Nilo 💩", and prints their payslips.
   Printout PrintNames() {
     std::string cases;
-    for (std::size_t i = 0; i < std::size(kNames); ++i) {
-      cases += Format(" WHEN %d THEN '%s'", {static_cast<int>(i + 1), std::string(kNames[i])});
+    for (int person = 1; const std::string_view name : kNames) {
+      // Person 10 works for company 2, which the example does not print.
+      if (person == 10) ++person;
+      cases += Format(" WHEN %d THEN '%s'", {person++, std::string(name)});
     }
     Sql("UPDATE FUNCPESSOA SET NOMEFUNC = CASE CODIGOFUNCPESSOA" + cases + " ELSE 'Nilo 💩' END");
     host::PrintRequest request = ExampleRequest("PayEnvelopeReport");

@@ -37,6 +37,31 @@ TEST(Dates, CountOnlyWholeMonthsAndYearsOfService) {
   EXPECT_EQ(TimeStampDiff(TimeUnit::Months, Date(2020, 5, 14), admission), -1);
 }
 
+// Lei 810/1949, art. 3: a count from a day that the later month lacks ends on the first day after it.
+TEST(Dates, TheLawsCountOfMonthsAndYearsEndsAfterAMissingDay) {
+  const struct {
+    const char* name;
+    Date start;
+    int months;
+    Date reached;
+  } kCases[] = {
+      {"a year from 29 February", {2024, 2, 29}, 12, {2025, 3, 1}},
+      {"four years from 29 February", {2024, 2, 29}, 48, {2028, 2, 29}},
+      {"a month from the 31st", {2025, 1, 31}, 1, {2025, 3, 1}},
+      {"a month from the 30th in a leap year", {2024, 1, 30}, 1, {2024, 3, 1}},
+      {"a day that every month has", {2025, 3, 15}, 12, {2026, 3, 15}},
+  };
+  for (const auto& [name, start, months, reached] : kCases) {
+    EXPECT_EQ(MonthsAfter(start, months), reached) << name;
+    EXPECT_EQ(MonthsReached(start, reached), months) << name;
+    EXPECT_EQ(MonthsReached(start, reached - 1), months - 1) << name;
+  }
+  EXPECT_EQ(YearsAfter(Date(2024, 2, 29), 1), Date(2025, 3, 1));
+  EXPECT_EQ(YearsReached(Date(2024, 2, 29), Date(2025, 2, 28)), 0);
+  EXPECT_EQ(YearsReached(Date(2024, 2, 29), Date(2025, 3, 1)), 1);
+  EXPECT_EQ(YearsReached(Date(2020, 3, 15), Date(2025, 3, 14)), 4);
+}
+
 TEST(Hours, ShowMinutesOrHundredths) {
   EXPECT_EQ(ConverteMinutoEmHoraStr(440, false, "%h:%mm"), "07:20");
   EXPECT_EQ(ConverteMinutoEmHoraStr(460, true, "%hhh:%mm"), "007,67");

@@ -28,9 +28,10 @@ TEST_F(CodeList, SelectsItsCodesAndRangesOnTheDatabase) {
       {.list = "  ", .codes = {}},
   };
   for (const ListCase& each : kCases) {
-    const std::string condition = FilterInterval("CODIGO", each.list, FilterForm::Plain);
-    const Cursor items = ExecutarSQL("SELECT CODIGO FROM ITEM WHERE " +
-                                     (condition.empty() ? std::string("1 = 0") : condition) + " ORDER BY 1");
+    const SqlFragment condition = FilterInterval("CODIGO", each.list, FilterForm::Plain);
+    const Cursor items =
+        ExecutarSQL("SELECT CODIGO FROM ITEM WHERE " +
+                    (condition.IsEmpty() ? SqlFragment("1 = 0") : condition) + " ORDER BY 1");
     std::vector<int> codes;
     for (const auto& item : *items) codes.push_back(item["Codigo"].AsInteger());
     EXPECT_THAT(codes, ElementsAreArray(each.codes)) << each.list;

@@ -8,6 +8,8 @@ namespace folha {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
 using SqlTest = test::ScratchDatabaseTest;
 
 TEST_F(SqlTest, ValuesAreBoundToDistinctNamesInOrderOfFirstAppearance) {
@@ -22,17 +24,31 @@ TEST_F(SqlTest, ValuesAreBoundToDistinctNamesInOrderOfFirstAppearance) {
   EXPECT_THROW(ExecutarSQL(sql, TParams{{"de", 1}}), EDatabaseError);
 }
 
-TEST_F(SqlTest, ValuesWrittenInPlaceAreBoundAfterTheCallersOwn) {
+TEST_F(SqlTest, AFragmentBindsItsValuesWhereTheyStandAmongTheCallersOwn) {
   for (const int code : {1, 2, 3, 4}) Insert(code);
-  ExecutarSQLDireto("UPDATE ITEM SET NOME = :Nome WHERE CODIGO = :3", {"d'Ávila"});
-  const char* sql =
-      "SELECT COUNT(*) FROM ITEM WHERE CODIGO >= :De AND (NOME = :'d''Ávila' OR CODIGO = :4) "
-      "AND CODIGO <= :Ate AND ':5' <> ''";
+  ExecutarSQLDireto(SqlFragment("UPDATE ITEM SET NOME = ? WHERE CODIGO = :Codigo", {"d'Ávila"}), {3});
+  // The second piece stands first in the text, and its value is bound first.
+  const SqlFragment sql = FormatSql(
+      "SELECT COUNT(*) FROM ITEM WHERE CODIGO >= :De AND (%1:s OR %0:s) AND CODIGO <= :Ate AND ':5 ?' <> ''",
+      {SqlFragment("CODIGO = ?", {4}), SqlFragment("NOME = ?", {"d'Ávila"})});
 
   EXPECT_EQ(QueryValue(sql, {1, 4}), 2);
   EXPECT_EQ(QueryValue(sql, {4, 4}), 1);
   EXPECT_EQ(ExecutarSQL(sql, TParams{{"ate", 3}, {"de", 1}})->Field(0).AsInteger(), 1);
   EXPECT_THROW(QueryValue(sql, {1, 4, 3}), EDatabaseError);
+  // Its text alone lacks the values.
+  EXPECT_THROW(QueryValue(sql.Text(), {1, 4}), EDatabaseError);
+}
+
+TEST_F(SqlTest, RefusesANameThatStartsWithADigitAndATextWithANul) {
+  for (const int code : {1, 2, 3, 4}) Insert(code);
+  // Once read as the code 1 written in place, which selected every row below 3.
+  EXPECT_THAT(
+      [] {
+        ExecutarSQL("SELECT CODIGO FROM ITEM WHERE CODIGO < :1", TParams{{"1", 2}});
+      },
+      ThrowsMessage<EDatabaseError>(HasSubstr("':1'")));
+  EXPECT_THROW(SqlFragment("NOME = ?", {std::string("Jo\0ana", 6)}), EConvertError);
 }
 
 /// Counts what the database is asked to prepare.

@@ -347,11 +347,27 @@ TEST_F(EngineTest, QueryDirectivesLetNoTypedTextIntoTheSql) {
   const NameMap<std::string> fragments{{"inner", "{when pMode=1,2 !pCodes:A}{when pMode!=2:B}"},
                                        {"loop", "{use loop}"}};
 
-  EXPECT_EQ(ExpandQuery("<{use inner}{in C pCodes}>", fragments, form), "<A>");
+  EXPECT_EQ(ExpandQuery("<{use inner}{in C pCodes}>", fragments, form).Text(), "<A>");
   EXPECT_THROW(ExpandQuery("{use loop}", fragments, form), Exception);
   form.SetValues("pCodes", "1) or (1=1");
   EXPECT_THAT([&] { ExpandQuery("{in C pCodes}", fragments, form); },
               ThrowsMessage<Exception>(HasSubstr("1) or (1=1")));
+}
+
+TEST_F(EngineTest, AReportPutsItsOwnTextInPlaceOfANamedFragment) {
+  TnDMReport& module = Define(R"(
+      fragments = { picked = "SELECT 1 AS G UNION SELECT 2" }
+      query = [{ name = "Q", sql = "SELECT G FROM ({use picked}) X ORDER BY G" }]
+      listing = { detail = [9] }
+      section = [{ number = 9, height = 10 }])");
+  TnrwReport& report = module.Report();
+  report.OverrideFragment("PICKED", "SELECT 3 AS G");
+  EXPECT_THAT([&] { report.OverrideFragment("unknown", "1"); },
+              ThrowsMessage<Exception>(HasSubstr("unknown")));
+
+  report.BeginRun();
+  EXPECT_EQ(report.GetQueries(0).RecordCount(), 1);
+  EXPECT_EQ(report.GetQueries(0)["G"].AsInteger(), 3);
 }
 
 TEST_F(EngineTest, ABrokenDefinitionIsNamedWithItsLine) {

@@ -108,6 +108,12 @@ TEST_F(VacationAverages, MoreThanThirteenMonthsGoOnInAFurtherBlockWithoutTheUnus
   const Printout printout = Run();
 
   EXPECT_THAT(Months(printout), ElementsAre("10 11 12 01 02 03 04 05 06 07 08 09 10", "11 12"));
+  // Each grid totals its own months, thirteen and two of 100,00, and the grand total all fifteen.
+  Texts originals;
+  for (const std::string& line : printout.Lines(Section::GridLine, {"C0", "C14"})) {
+    if (line.starts_with("Original|")) originals.push_back(line);
+  }
+  EXPECT_THAT(originals, ElementsAre("Original|1.300,00", "Original|200,00"));
   EXPECT_THAT(GrandTotals(printout), ElementsAre("1.500,00"));
 }
 

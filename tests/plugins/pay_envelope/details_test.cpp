@@ -227,11 +227,12 @@ TEST_F(EnvelopeDetails, InAnotherCurrencyTheDetailsAddUpToTheirEvent) {
   Sql("UPDATE COTACAO SET VALORCOTACAO = 3");
   const Texts currency{"pMoeda=1", "pPlanoSaude=4", "pPensaoJudicial=1"};
 
-  // 130,00 / 3 = 43,33: each beneficiary's share rounds alone, and the last takes the cent left over.
+  // 130,00 / 3 = 43,33: the shares are cut to 33,33 and three of 3,33, and the cent left over goes to the
+  // largest remainder; all are a third of a cent, so the first takes it. 20,00 / 3 = 6,67 likewise.
   EXPECT_THAT(EventLines(PrintOctober(currency)),
-              ElementsAre("1001|E1001|||", "|O11|||", "|1 - B1|||33,33", "|2 - B2|||3,33", "|3 - B3|||3,33",
-                          "|O12|||", "|4 - B4|||3,34",  //
-                          "1002|E1002|||", "|1002.1 - B1|15%||3,33", "|1002.2 - B2|Vlr fixo||3,34"));
+              ElementsAre("1001|E1001|||", "|O11|||", "|1 - B1|||33,34", "|2 - B2|||3,33", "|3 - B3|||3,33",
+                          "|O12|||", "|4 - B4|||3,33",  //
+                          "1002|E1002|||", "|1002.1 - B1|15%||3,34", "|1002.2 - B2|Vlr fixo||3,33"));
 }
 
 TEST_F(EnvelopeDetails, InAnotherCurrencyTheLessonsAndTheirHourValuesAreConverted) {

@@ -50,6 +50,7 @@ TEST_F(EnvelopeFooter, CurrencyConvertsLinesTotalsAndTheSimplifiedDeduction) {
 TEST_F(EnvelopeFooter, MissingOrZeroQuotationStopsTheRun) {
   Pay(1, Earnings(1));
   Quote(Date(2025, 10, 31), 0);
+  Sql("INSERT INTO MOEDA VALUES (7, 'Peso')");
 
   for (const auto& [params, date] :
        {std::pair{Texts{"pMoeda=7"}, "01/10/2025"}, {Texts{"pMoeda=1", "pDiaConver=1"}, "31/10/2025"}}) {

@@ -19,22 +19,40 @@ TEST_F(EnvelopeRun, ExamplePrintsTheSameWhenTotalledFirst) {
   EXPECT_EQ(PrintExample(kReport, {"pTotalizarAntes=1"}).sections, printout.sections);
 }
 
+/// Each envelope's totals are the sums of its lines, and its earnings less its deductions are its net. In two
+/// columns the cells come in pairs, an earning's and a deduction's, each with its amount in R3.
+void ExpectLinesAddUp(const Printout& printout, const Texts& params, bool twoColumns) {
+  double earnings = 0;
+  double deductions = 0;
+  int cell = 0;
+  for (const SectionRecord& record : printout.sections) {
+    if (record.Is(Section::EmployeeHeader)) cell = 0;
+    if (record.Is(Section::EventLine) && twoColumns) {
+      (cell++ % 2 == 0 ? earnings : deductions) += StrToFloatDef(record["R3"]);
+    } else if (record.Is(Section::EventLine)) {
+      earnings += StrToFloatDef(record["R1"]);
+      deductions += StrToFloatDef(record["R2"]);
+    } else if (record.Is(Section::Totals) && !IsBlank(record["R0"])) {
+      cell = 0;
+      EXPECT_THAT(
+          (Texts{record["R0"], record["R1"], record["R2"]}),
+          ElementsAre(FormatMoney(earnings), FormatMoney(deductions), FormatMoney(earnings - deductions)))
+          << Join(params, " ") << " page " << record.page;
+      earnings = deductions = 0;
+    }
+  }
+}
+
+// In reais and in two other currencies, in one column and in two: a converted envelope's lines are converted
+// together, so they too add up to its totals, to the cent.
 TEST_F(EnvelopeRun, LinesOfEverySampleEnvelopeAddUpToItsTotals) {
   for (const std::string period : {"202507", "202508", "202509", "12202509", "20202509"}) {
     for (const std::string option : {"pProfessor=0", "pProfessor=2", "pQuebraRateio=1"}) {
-      double earnings = 0;
-      double deductions = 0;
-      for (const SectionRecord& record :
-           PrintExample(kReport, {"pCodigoPerCalculo=" + period, option}).sections) {
-        if (record.Is(Section::EventLine)) {
-          earnings += StrToFloatDef(record["R1"]);
-          deductions += StrToFloatDef(record["R2"]);
-        } else if (record.Is(Section::Totals) && !IsBlank(record["R0"])) {
-          EXPECT_THAT(
-              (Texts{record["R0"], record["R1"], record["R2"]}),
-              ElementsAre(FormatMoney(earnings), FormatMoney(deductions), FormatMoney(earnings - deductions)))
-              << period << " " << option << " page " << record.page;
-          earnings = deductions = 0;
+      for (const bool twoColumns : {false, true}) {
+        for (const std::string currency : {"pMoeda=0", "pMoeda=1", "pMoeda=10"}) {
+          const Texts params{"pCodigoPerCalculo=" + period, option,
+                             Format("pSepProvDesc=%d", {twoColumns ? 1 : 0}), currency};
+          ExpectLinesAddUp(PrintExample(kReport, params), params, twoColumns);
         }
       }
     }
@@ -189,7 +207,7 @@ TEST_F(EnvelopeRun, FormKeepsDependentParametersInStep) {
   EXPECT_THROW(MarkSeparator(form, "pCodigoGrupoProc"), EParamRefused);
   EXPECT_THAT(form.GetSeparadores(), IsEmpty());
 
-  std::string sql;
+  SqlFragment sql;
   EXPECT_THROW(module->Report().events.OnSQLSeparador("1; DROP TABLE EVENTO", sql, 0), Exception);
 }
 

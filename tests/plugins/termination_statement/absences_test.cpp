@@ -23,7 +23,8 @@ TEST(PayrollWindow, GivesAMonthThatTwoPeriodsShareToOneOfThem) {
     DateRange period;
     std::optional<DateRange> window;
   } kCases[] = {
-      {"exact dates", AbsenceRule::ExactDates, early, early},
+      {"by date, every month that the period touches", AbsenceRule::ExactDates, early,
+       DateRange{{2024, 3, 1}, {2025, 3, 1}}},
       {"to the later period", AbsenceRule::SharedMonthToLater, late, fromMarch},
       {"to the later, none shared", AbsenceRule::SharedMonthToLater, whole, fromApril},
       {"to the earlier period", AbsenceRule::SharedMonthToEarlier, early, fromApril},
@@ -164,6 +165,46 @@ TEST_F(VacationPeriods, ATypedAbsenceCountsOnceInTheMonthOfTheTermination) {
   EXPECT_THAT(Absences("3").Lines(26, {"C1", "C2"}),
               ElementsAre("01/12/2024|7:20", "Total em dias:|1", "01/03/2025|14:40", "01/09/2025|7:20",
                           "Total em dias:|3"));
+}
+
+TEST_F(VacationPeriods, EachAbsenceAndEachPartOfALeaveCountInThePeriodThatHoldsItsDate) {
+  SettlePeriod(2024, 24);
+  SettlePeriod(2025, 20);
+  // Periods from the 3rd, so that January is shared. A day missed on 10/12/2024, on 02/01/2025 and on
+  // 10/01/2025, of 7:20 each; and a leave from 28/12/2024 to 06/01/2025.
+  Sql(R"(UPDATE PERIODOAQUIS SET DIASFALTAS = 2, DATAINICIAL = '2024-01-03', DATAFINAL = '2025-01-02'
+          WHERE CODIGOFUNCCONTR = 9001 AND DATAINICIAL = '2024-01-01';
+         UPDATE PERIODOAQUIS SET DIASFALTAS = 1, DATAINICIAL = '2025-01-03', DATAFINAL = '2026-01-02'
+          WHERE CODIGOFUNCCONTR = 9001 AND DATAINICIAL = '2025-01-01';
+         UPDATE RECIBOFERIAS SET DATAINICIAL = '2024-01-03'
+          WHERE CODIGOFUNCCONTR = 9001 AND DATAINICIAL = '2024-01-01';
+         UPDATE RECIBOFERIAS SET DATAINICIAL = '2025-01-03'
+          WHERE CODIGOFUNCCONTR = 9001 AND DATAINICIAL = '2025-01-01';
+         INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, DATATERMINO, CODIGOSIT, PERDEFERIAS)
+         VALUES (1, 9001, '2024-12-10', '2024-12-10', 99, '1'), (1, 9001, '2025-01-02', '2025-01-02', 99, '1'),
+                (1, 9001, '2025-01-10', '2025-01-10', 99, '1');
+         INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, REFEREVENTO)
+         VALUES (1, 9001, 202412, 500, 440), (1, 9001, 202501, 500, 880))");
+
+  // The termination's own 4:00 of September are the running period's, which ends with the contract.
+  EXPECT_THAT(Absences("2").Lines(26, {"C1", "C2"}),
+              ElementsAre("01/12/2024|7:20", "01/01/2025|7:20", "Total em dias:|2", "01/01/2025|7:20",
+                          "01/09/2025|4:00", "Total em dias:|1"));
+
+  // Without the day of 02/01/2025, January is the later period's alone, and the earlier lists nothing.
+  Sql("DELETE FROM AFASTAMENTO WHERE DATAAFAST = '2025-01-02'; DELETE FROM CALCULOEVENTO WHERE "
+      "CODIGOFUNCCONTR = 9001 AND CODIGOPERCALCULO = 202412");
+  const Printout later = Absences("2");
+  EXPECT_EQ(later.Of(25).size(), 1u);
+  EXPECT_THAT(later.Lines(26, {"C1", "C2"}),
+              ElementsAre("01/01/2025|14:40", "01/09/2025|4:00", "Total em dias:|2"));
+
+  Sql(R"(DELETE FROM AFASTAMENTO WHERE CODIGOFUNCCONTR = 9001;
+         INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, DATATERMINO, CODIGOSIT, PERDEFERIAS)
+         VALUES (1, 9001, '2024-12-28', '2025-01-06', 99, '1'))");
+  EXPECT_THAT(Absences("1").Lines(26, {"C1", "C2"}),
+              ElementsAre("28/12/2024 a 02/01/2025|6 Dias", "Total em dias:|6",
+                          "03/01/2025 a 06/01/2025|4 Dias", "Total em dias:|4"));
 }
 
 TEST_F(VacationPeriods, ListThePayrollsAbsencesAndCountWholeDays) {

@@ -90,6 +90,38 @@ TEST_F(StatementAverages, HoursInHundredthsHoldForTheMonthlyAverageAndTheNotesTo
               ElementsAre(StartsWith("Horas Extras 50%: 36,00 h / 12 x 10,00 = ")));
 }
 
+// At 7 a unit the hourly wage of 10,00 is 1,4286, and what the average is worth rounds to other cents than
+// its value in reais would: the share of it that is paid is still that of the amounts in reais.
+TEST_F(StatementAverages, TheShareThatANoteTellsOfIsThatOfTheAmountsInReais) {
+  Pay({{kHorasExtras50, 15, 60}, {kMediaHorasAviso, 33}});
+  Sql(R"(INSERT INTO MOEDA VALUES (90, 'Ducado');
+         INSERT INTO COTACAO VALUES (90, '2025-09-15', 7))");
+  const auto share = [](const Printout& printout) {
+    const std::string notes = printout.Lines(19, {"C4"}).at(0);
+    const auto at = notes.find("O valor pago é ");
+    return at == std::string::npos ? notes : notes.substr(at, notes.find('%', at) - at + 1);
+  };
+  const std::string inReais = share(Averages());
+  EXPECT_THAT(inReais, ::testing::StartsWith("O valor pago é "));
+  EXPECT_EQ(share(Averages({"pMoeda=90"})), inReais);
+}
+
+// A minute more in 07/2025 and in 08/2025: 121 minutes each, raised by half to 182 whole minutes, make the
+// year's 2.164 corrected minutes, 36,0667 hours. A company that cuts its hundredths writes 36,06, in the
+// grid's total as in the note.
+TEST_F(StatementAverages, HoursCutToHundredthsAreCutAlikeInTheGridAndTheNotes) {
+  for (const Date month : {Date(2025, 7, 1), Date(2025, 8, 1)}) {
+    Sql(Format("UPDATE CALCULOEVENTO SET REFEREVENTO = 121 WHERE CODIGOPERCALCULO = %d AND CODIGOEVENTO = %d",
+               {host::sample::PeriodCode(month), kHorasExtras50}));
+  }
+  Pay({{kHorasExtras50, 15, 60}, {kMediaHorasAviso, 33}});
+  Sql("UPDATE CFGEMPRESAPYL SET HORACENT = '1', ARRENDCENTHORA = '0' WHERE CODIGOEMPRESA = 1");
+  const Printout printout = Averages();
+
+  EXPECT_THAT(printout.Lines(15, {"C0", "C14"}), Contains("Corr %|036,06"));
+  EXPECT_THAT(printout.Lines(19, {"C4"}), ElementsAre(StartsWith("Horas Extras 50%: 36,06 h / 12 x ")));
+}
+
 TEST_F(StatementAverages, MoreThanThirteenMonthsGoOnInAFurtherGridAndCountOnce) {
   Sql("UPDATE SINDCONVENCAO SET MESESMEDIA = 15 WHERE CODIGOSIND = 90");
   Pay({{kMediaValorAviso, 286}});
@@ -100,8 +132,10 @@ TEST_F(StatementAverages, MoreThanThirteenMonthsGoOnInAFurtherGridAndCountOnce) 
   EXPECT_THAT((Texts{rows[0]["C1"], rows[0]["C13"], rows[3]["C1"], rows[3]["C2"], rows[3]["C3"]}),
               ElementsAre("06/2024", "06/2025", "07/2025", "08/2025", ""));
   EXPECT_EQ(rows[6]["C14"], "3.900,00");
+  // Each grid totals its own months: 07/2025 and 08/2025 paid 400,00 each, and the first grid the rest.
   // Nothing corrects these amounts, and money has no hourly wage.
-  EXPECT_THAT((Texts{rows[5]["C1"], rows[5]["C14"]}), ElementsAre("", "3.900,00"));
+  EXPECT_EQ(rows[1]["C14"], "3.100,00");
+  EXPECT_THAT((Texts{rows[5]["C1"], rows[5]["C14"]}), ElementsAre("", "800,00"));
   EXPECT_FALSE(printout.Of(19).at(0).styles.contains("Etiqueta92"));
 }
 

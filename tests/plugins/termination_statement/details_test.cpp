@@ -126,6 +126,17 @@ TEST_F(StatementDetails, AgreementDifferencesAreListedByMonthAndEnterTheOtherFie
               ElementsAre("1 - Salário|25,00|-", "1 - Salário|30,00|-", "910 - IRRF|-|3,50"));
   EXPECT_THAT(Totals(converted), ElementsAre("555,00|3,50|551,50"));
   EXPECT_EQ(converted.Said(), "");
+
+  // One that books the IRRF of the differences under the IRRF, which has a field of its own, shows it there
+  // and not again among the differences: 1.110,00 less 7,00, in every order.
+  Sql("DELETE FROM RESCISAOEVENTO");
+  Pay({{kSaldoSalario, 1000}, {260, 110}, {kIrrf, 7}});
+  for (const char* order : {"oStep_1=0", "oStep_1=1", "oStep_1=2"}) {
+    const Printout own = Statement({order});
+    EXPECT_THAT(Totals(own), ElementsAre("1.110,00|7,00|1.103,00")) << order;
+    EXPECT_THAT(own.Lines(10, {"C3"}), ::testing::Contains("7,00").Times(1)) << order;
+    EXPECT_EQ(own.Said(), "") << order;
+  }
 }
 
 }  // namespace

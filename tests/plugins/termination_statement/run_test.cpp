@@ -57,7 +57,10 @@ TEST_F(StatementRun, GroupsEventsByClassificationAndTotalsThem) {
 
 TEST_F(StatementRun, ListsInformativeEventsOnRequestUnlessTheirGroupIsKeptOff) {
   PayOrdinary();
-  EXPECT_EQ(EventLines(Statement({"pTipoEvento=4"})).back(), "950|FGTS|1.300,00|8,00%|104,00|");
+  // An informative amount stands beside its description, out of the columns that make the totals.
+  EXPECT_EQ(EventLines(Statement({"pTipoEvento=4"})).back(),
+            "950|FGTS (informativo: 104,00)|1.300,00|8,00%||");
+  EXPECT_THAT(Totals(Statement({"pTipoEvento=4"})), ElementsAre("1.300,00|97,50|1.202,50"));
   EXPECT_THAT(Groups(Statement({"pTipoEvento=4", "oStep_1=1"})), ElementsAre("50", "51", "56", "112"));
 }
 
@@ -66,8 +69,8 @@ TEST_F(StatementRun, AnEventThatOnlyWorksOutTheIncomeTaxGetsNoLine) {
   Pay({{kDeducaoSimplificada, 607.2}});
   const Printout printout = Statement({"pTipoEvento=6"});
 
-  EXPECT_THAT(printout.Sequence(), ElementsAre(8, 9, 18, 11));
-  EXPECT_THAT(printout.Lines(18, {"C3"}), ElementsAre("607,20"));
+  // Nor, being informative, does it stand in the deductions' column.
+  EXPECT_THAT(printout.Sequence(), ElementsAre(8, 11));
 }
 
 TEST_F(StatementRun, KeepsNamesakesApartAndPrintsTheCopiesOfEachInARow) {
@@ -392,19 +395,47 @@ TEST_F(StatementRun, TheSamplesTerminationsAddUpInEveryOrder) {
   }
 }
 
-TEST(StatementQuery, NarrowsTheUnionExceptionsToTheEmployeesUnionOrStops) {
-  const std::string narrowed = statement::NarrowedToOwnUnion(
-      "LEFT JOIN X s0_Sindexcecaomedia ON s0_Evento.CODIGOEVENTO = s0_Sindexcecaomedia.CODIGOEVENTO WHERE 1 "
-      "= 1");
-  EXPECT_THAT(
-      narrowed,
-      HasSubstr("CODIGOEVENTO and s0_Funcsindicato.CODIGOSIND = s0_Sindexcecaomedia.Codigosind WHERE"));
+TEST_F(StatementRun, ANetThatTheLinesCannotMakeIsNoticedInEveryOrderAndSummary) {
+  PayOrdinary();
+  // The lines make 1.300,00 less 97,50, but the stored net says 1.100,00.
+  Sql("UPDATE RESCISAOEVENTO SET VALOREVENTO = 1100 WHERE CODIGOEVENTO = 5020");
+  for (const char* report : {"TerminationStatementReport", "TerminationSummaryReport"}) {
+    for (const char* order : {"oStep_1=0", "oStep_1=1", "oStep_1=2"}) {
+      const Printout printout = Statement({order}, report);
+      EXPECT_EQ(printout.exit, host::ExitCode::Notices) << report << " " << order;
+      EXPECT_THAT(printout.Said(), HasSubstr("O valor líquido da rescisão não está igual"))
+          << report << order;
+    }
+  }
+}
 
-  // A query whose join was rewritten would list an event once for each union: the run stops instead.
-  EXPECT_THROW(
-      statement::NarrowedToOwnUnion("LEFT JOIN X s0_Sindexcecaomedia\n  ON s0_Evento.CODIGOEVENTO =\n"
-                                    "     s0_Sindexcecaomedia.CODIGOEVENTO"),
-      Exception);
+TEST_F(StatementRun, AnEventThatTheOrderDoesNotListIsNamedByTheNetNotice) {
+  PayOrdinary();
+  // Commissions that the classifications keep off the listing still count in the stored totals.
+  Sql("UPDATE EVENTO SET CLASSIFRESCISAO = 17 WHERE CODIGOEVENTO = 13");
+  const Printout printout = Statement({"oStep_1=0"});
+  EXPECT_THAT(printout.Lines(18, {"C2"}), ElementsAre("1.100,00", "150,00", ""));
+  EXPECT_THAT(Totals(printout), ElementsAre("1.300,00|97,50|1.202,50"));
+  EXPECT_THAT(printout.Said(), HasSubstr("O valor líquido da rescisão não está igual"));
+  EXPECT_THAT(printout.Said(), HasSubstr("13 - Comissões"));
+}
+
+// At 5 a unit: 10,03 / 5 = 2,006 and 20,04 / 5 = 4,008. Alone each would print a cent over, 2,01 + 4,01,
+// where 30,07 / 5 = 6,014 is 6,01: converted together, the one cent left over after cutting both to 2,00 and
+// 4,00 goes to the larger remainder. 2,53 / 5 = 0,506 is 0,51, so the net is 5,50, though 27,54 / 5 alone is
+// 5,51.
+TEST_F(StatementRun, InAnotherCurrencyTheLinesMakeTheirSubtotalsTotalsAndNet) {
+  Pay({{kSaldoSalario, 10.03}, {kComissoes, 20.04}, {kInss, 2.53}});
+  Sql(R"(INSERT INTO MOEDA VALUES (90, 'Ducado');
+         INSERT INTO COTACAO VALUES (90, '2025-09-15', 5))");
+  for (const char* order : {"oStep_1=0", "oStep_1=1", "oStep_1=2"}) {
+    const Printout printout = Statement({order, "pMoeda=90"});
+    EXPECT_THAT(printout.Lines(10, {"C4", "C2", "C3"}),
+                ::testing::UnorderedElementsAre("200|2,00|", "13|4,01|", "900||0,51"))
+        << order;
+    EXPECT_THAT(Totals(printout), ElementsAre("6,01|0,51|5,50")) << order;
+    EXPECT_EQ(printout.Said(), "") << order;
+  }
 }
 
 }  // namespace

@@ -177,11 +177,20 @@ class SampleWalk : public HostTest {
     return events;
   }
 
+  /// The term forms that print a termination of its source, each with whether it selects one complementary
+  /// number; the simulation process keeps its terminations apart by their dates, and its form prints all of
+  /// the contract's.
+  static std::vector<std::pair<std::string, bool>> TermForms(const SampleTermination& termination) {
+    const std::string_view suffix = termination.source.suffix;
+    if (suffix.empty()) return {{"TerminationTermReport", true}, {"SimulatedTerminationTermReport", true}};
+    if (suffix == "SIMUL") return {{"SimulatedProcessTerminationTermReport", false}};
+    return {};
+  }
+
   Printout PrintOf(const SampleTermination& termination, const Combination& combination) {
-    Texts params{termination.source.param,
-                 "pDemonstMed=1",
-                 "pDetalharFaltas=1",
-                 Format("pCodigoEmpresa=%d", {termination.company}),
+    Texts params{termination.source.param, "pDemonstMed=1", "pDetalharFaltas=1",
+                 // Informative amounts are listed too, apart from the columns that make the totals.
+                 "pTipoEvento=4;5;6", Format("pCodigoEmpresa=%d", {termination.company}),
                  Format("pCodigoFuncContr=%d", {termination.contract}),
                  Format("pComplementarCheck=%d", {termination.complement}),
                  Format("oStep_1=%d", {combination.order}),
@@ -284,16 +293,59 @@ std::vector<std::string> CheckTotals(const Printout& printout, const ShownEvents
   const double gross = amount("C1");
   const double deductions = amount("C2");
   const double net = amount("C3");
-  const double cents = 0.005 * (shown.lines + 1) + 1e-6;
+  // In every currency the totals are the sums of the printed lines, to the cent.
+  constexpr double kExact = 1e-6;
 
   std::vector<std::string> faults;
-  if (std::abs(gross - deductions - net) > 0.011) {
+  if (std::abs(gross - deductions - net) > kExact) {
     faults.push_back(
         Format("%s less %s is not %s", {totals.front()["C1"], totals.front()["C2"], totals.front()["C3"]}));
   }
-  if (std::abs(gross - shown.earnings) > cents || std::abs(deductions - shown.deductions) > cents) {
+  if (std::abs(gross - shown.earnings) > kExact || std::abs(deductions - shown.deductions) > kExact) {
     faults.push_back(Format("the lines come to %s|%s", {FloatToStr(RoundValor(shown.earnings)),
                                                         FloatToStr(RoundValor(shown.deductions))}));
+  }
+  return faults;
+}
+
+/// Each grid of money totals its own months, and each footer states the amount that its note explains: the
+/// share "O valor pago é P% de W" of a worth W is the amount paid. The share is that of the amounts in reais;
+/// in another currency the worth is worked out from rates rounded to cents, so it explains the amount paid
+/// to within a cent.
+std::vector<std::string> CheckAverages(const Printout& printout, bool converted) {
+  static const std::regex kShare(R"(O valor pago é ([\d.,]+)% de ([\d.,]+))");
+  std::vector<std::string> faults;
+  for (const SectionRecord& record : printout.sections) {
+    if (record.section == 15 && (record["C0"] == "Original" || record["C0"] == "Corr %")) {
+      double months = 0;
+      bool money = true;
+      for (int column = 1; column <= 13 && money; ++column) {
+        const std::string text = record["C" + std::to_string(column)];
+        const std::optional<double> amount = Money(text);
+        if (!text.empty() && !amount) money = false;
+        // A month in italics is not used, and so out of the total.
+        const auto style = record.styles.find("Etq" + std::to_string(column));
+        if (style == record.styles.end() || !style->second.italic) months += amount.value_or(0);
+      }
+      const std::optional<double> total = Money(record["C14"]);
+      if (money && total && std::abs(*total - months) > 1e-6) {
+        faults.push_back(
+            Format("a grid's months come to %s under %s", {FloatToStr(RoundValor(months)), record["C14"]}));
+      }
+    }
+    std::smatch share;
+    const std::string notes = record.section == 19 ? record["C4"] : "";
+    if (std::regex_search(notes, share, kShare)) {
+      const std::vector<double> rate = AmountsIn(share[1].str() + " ");
+      const std::optional<double> worth = Money(share[2].str());
+      const std::optional<double> paid = Money(record["C8"]);
+      // The rate is shown to the hundredth of a percent, so it explains the amount to within that.
+      const double cents = converted ? 0.011 : 0.006;
+      if (!rate.empty() && worth && paid &&
+          std::abs(rate.front() / 100 * *worth - *paid) > *worth * 5e-5 + cents) {
+        faults.push_back(Format("a footer states %s beside \"%s\"", {record["C8"], share[0].str()}));
+      }
+    }
   }
   return faults;
 }
@@ -366,7 +418,84 @@ std::vector<std::string> CheckOneCurrency(const Printout& inReais, const Printou
   return faults;
 }
 
+/// The faults of the term forms of a printout: a block whose printed lines do not add up to its printed
+/// total, a net value that is not the gross less the deductions, or printed nets that are not the stored ones
+/// while the notice does not say so and name what it names (`named`). The forms have no currency of their
+/// own: they are in reais.
+std::vector<std::string> CheckTermForms(const Printout& printout, const std::string& report,
+                                        std::vector<double> stored, std::string_view named) {
+  enum { kBlockHeader = 9, kLine = 10, kTotal = 11 };
+  std::vector<std::string> faults;
+  std::vector<double> nets;
+  double block = 0;
+  double gross = 0;
+  double deductions = 0;
+  const auto add = [&](const SectionRecord& record, std::initializer_list<const char*> amounts) {
+    for (const char* name : amounts) block += Money(Shown(record, name).value_or("")).value_or(0);
+  };
+  for (const SectionRecord& record : printout.sections) {
+    if (record.report != report) continue;
+    if (record.section == kBlockHeader) block = 0;
+    if (record.section == kLine) add(record, {"C4", "C5", "C6"});
+    if (record.section != kTotal) continue;
+    add(record, {"C4", "C5"});
+    const double total = Money(record["C6"]).value_or(0);
+    const std::string caption = record["C3"];
+    if (caption == "VALOR LÍQUIDO") {
+      if (std::abs(gross - deductions - total) > 0.001) {
+        faults.push_back(Format("%s less %s beside a net value of %s", {gross, deductions, record["C6"]}));
+      }
+      nets.push_back(total);
+      continue;
+    }
+    if (std::abs(block - total) > 0.001)
+      faults.push_back(Format("%s under %s", {block, caption + " " + record["C6"]}));
+    (caption == "TOTAL BRUTO" ? gross : deductions) = total;
+  }
+  const auto cents = [](std::vector<double>& amounts) {
+    for (double& amount : amounts) amount = std::round(amount * 100);
+    std::ranges::sort(amounts);
+  };
+  cents(nets);
+  cents(stored);
+  const std::string said = printout.Said();
+  if (nets != stored &&
+      (said.find(kNetNotice) == std::string::npos || said.find(named) == std::string::npos)) {
+    std::string shown;
+    for (const double net : nets) shown += " " + FormatMoney(net / 100);
+    shown += " for";
+    for (const double net : stored) shown += " " + FormatMoney(net / 100);
+    faults.push_back("nets of" + shown + ", and no notice names the events: " + said);
+  }
+  return faults;
+}
+
 TEST_F(SampleWalk, EveryEventOnceInOneCurrencyAndTheTotalsAddUp) {
+  // A teacher's gratification and advance that no class type shares, which teacher mode 1 must not lose.
+  Sql(R"(INSERT INTO RESCISAOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, VALOREVENTO)
+         VALUES (1, 19, 1, 14, 350), (1, 19, 1, 501, 120);
+         UPDATE RESCISAOEVENTO SET VALOREVENTO = VALOREVENTO + 350
+          WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 19 AND COMPLEMENTAR = 1 AND CODIGOEVENTO = 5021;
+         UPDATE RESCISAOEVENTO SET VALOREVENTO = VALOREVENTO + 120
+          WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 19 AND COMPLEMENTAR = 1 AND CODIGOEVENTO = 5023;
+         UPDATE RESCISAOEVENTO SET VALOREVENTO = VALOREVENTO + 230
+          WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 19 AND COMPLEMENTAR = 1 AND CODIGOEVENTO = 5020)");
+  // An average of commissions on the overdue vacation that the termination pays and no receipt holds.
+  Sql(R"(INSERT INTO RESCISAOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, VALOREVENTO)
+         VALUES (1, 16, 1, 232, 512.34);
+         UPDATE RESCISAOEVENTO SET VALOREVENTO = VALOREVENTO + 512.34
+          WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 16 AND COMPLEMENTAR = 1 AND CODIGOEVENTO IN (5020, 5022))");
+  // A term form, printed and checked against the nets that `storedSql` reads.
+  const auto termFormFaults = [&](const std::string& form, const Texts& params, const std::string& storedSql,
+                                  std::string_view named) -> std::vector<std::string> {
+    const Printout printout = PrintExample(form, params);
+    if (printout.exit != host::ExitCode::Done && printout.exit != host::ExitCode::Notices) {
+      return {"exit " + std::to_string(static_cast<int>(printout.exit)) + " " + printout.Said()};
+    }
+    std::vector<double> stored;
+    for (const std::string& line : QueryLines(storedSql)) stored.push_back(Number(line));
+    return CheckTermForms(printout, form, stored, named);
+  };
   for (const SampleTermination& termination : Terminations()) {
     const std::vector<PaidEvent> paid = PaidEvents(termination);
     const double quotation = termination.quotation;
@@ -388,6 +517,7 @@ TEST_F(SampleWalk, EveryEventOnceInOneCurrencyAndTheTotalsAddUp) {
             }
             const ShownEvents shown = EventsShown(*printout, paid);
             for (std::string& fault : CheckEachEventOnce(paid, shown, q, itemised)) faults.push_back(fault);
+            for (std::string& fault : CheckAverages(*printout, q != 1)) faults.push_back(fault);
             if (!itemised) continue;
             for (std::string& fault : CheckTotals(*printout, shown)) faults.push_back(fault);
           }
@@ -400,6 +530,32 @@ TEST_F(SampleWalk, EveryEventOnceInOneCurrencyAndTheTotalsAddUp) {
         }
       }
     }
+    for (const auto& [form, oneComplement] : TermForms(termination)) {
+      Texts params{Format("pCodigoEmpresa=%d", {termination.company}),
+                   Format("pCodigoFuncContr=%d", {termination.contract}), "pCopias=1"};
+      if (oneComplement) params.push_back(Format("pComplementarCheck=%d", {termination.complement}));
+      const std::string stored = Format(
+          R"(SELECT VALOREVENTO FROM RESCISAOEVENTO%s
+              WHERE CODIGOEMPRESA = %d AND CODIGOFUNCCONTR = %d AND CODIGOEVENTO = 5020 %s)",
+          {termination.source.suffix, termination.company, termination.contract,
+           oneComplement ? Format("AND COMPLEMENTAR = %d", {termination.complement}) : ""});
+      EXPECT_THAT(termFormFaults(form, params, stored, "Campo Evento Homolognet"), ::testing::IsEmpty())
+          << Format("%s of %d/%d/%d (%s)", {form, termination.company, termination.contract,
+                                            termination.complement, termination.source.param});
+    }
+  }
+  // The mutual terminations have a form of their own, whose notice names the contract.
+  for (const std::string& line :
+       QueryLines("SELECT CODIGOEMPRESA, CODIGOFUNCCONTR FROM RESILICAO ORDER BY 1, 2")) {
+    const std::vector<std::string> cells = Split(line);
+    const std::string form = "MutualTerminationTermReport";
+    const Texts params{"pCodigoEmpresa=" + cells[0], "pCodigoFuncContr=" + cells[1], "pCopias=1"};
+    const std::string stored = Format(
+        R"(SELECT VALOREVENTO FROM RESILICAOEVENTO
+            WHERE CODIGOEMPRESA = %s AND CODIGOFUNCCONTR = %s AND CODIGOEVENTO = 5020)",
+        {cells[0], cells[1]});
+    EXPECT_THAT(termFormFaults(form, params, stored, "contrato " + cells[1]), ::testing::IsEmpty())
+        << Format("%s of %s/%s", {form, cells[0], cells[1]});
   }
 }
 

@@ -49,6 +49,23 @@ TEST_F(TeacherStatement, ByEventListsTheClassLinesUnderEachEvent) {
               ElementsAre(12, 30, 30));
 }
 
+TEST_F(TeacherStatement, ByEventAnEventThatNoClassTypeSharesKeepsItsLine) {
+  // Commissions of 350,00 that no class type has a line for: the earnings come to 600,00 + 350,00.
+  Sql("DELETE FROM RESCISAOEVENTO");
+  Pay({{kHorasAula, 600, 840}, {kComissoes, 350}, {kInss, 45, 7.5, 600}});
+  const Printout printout = Statement({"pDetalharEventosProfessores=1"});
+  EXPECT_THAT(EventLines(printout), ::testing::Contains("13|Comissões|||350,00|"));
+  EXPECT_THAT(printout.Lines(18, {"C2"}), ::testing::Contains("350,00"));
+  EXPECT_THAT(Totals(printout), ElementsAre("950,00|45,00|905,00"));
+  EXPECT_EQ(printout.Said(), "");
+
+  // On the form its field shows it whole, beside the shared events' class lines.
+  const Printout form = Statement({"pDetalharEventosProfessores=1", "oStep_1=2"});
+  EXPECT_THAT(form.Lines(10, {"C4", "C2"}), ::testing::Contains("13|350,00"));
+  EXPECT_THAT(Totals(form), ElementsAre("950,00|45,00|905,00"));
+  EXPECT_EQ(form.Said(), "");
+}
+
 TEST_F(TeacherStatement, OnTheFormAnEventThatIsNotApportionedHasOneLine) {
   const Printout printout = Statement({"pDetalharEventosProfessores=1", "oStep_1=2"});
 
@@ -124,8 +141,9 @@ TEST_F(TeacherStatement, ASimulationHasOnlyItsOwnClassLines) {
       VALUES (1, 9001, 1, 1, 91, 2, 40, '2025-09-10', '2025-09-17'),
              (1, 9001, 1, 2, 91, 2, 600, '2025-09-15', '2025-09-22'))");
 
-  EXPECT_THAT(Statement({"pSimulado=1", "pDetalharEventosProfessores=1"}).Lines(10, {"C5", "C2"}),
-              ElementsAre("91 - Piano|600,00"));
+  // The simulation's INSS has no class lines, so it keeps a line of its own.
+  EXPECT_THAT(Statement({"pSimulado=1", "pDetalharEventosProfessores=1"}).Lines(10, {"C5", "C2", "C3"}),
+              ElementsAre("91 - Piano|600,00|", "INSS||45,00"));
 }
 
 TEST_F(TeacherStatement, EachTerminationHasItsOwnClassLinesAndNotesWhateverTheMonthOfTheFirst) {

@@ -12,6 +12,7 @@ using ::testing::Contains;
 using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::EndsWith;
+using ::testing::HasSubstr;
 using ::testing::IsSupersetOf;
 using ::testing::Not;
 using ::testing::StartsWith;
@@ -117,6 +118,35 @@ TEST_F(TermItems, OverdueVacationsAreShownByPeriod) {
                        "09/01/2025 12/12=120,00"));
 }
 
+TEST_F(TermItems, AnOverdueEventThatNoReceiptHoldsJoinsTheLatestPeriodOnce) {
+  // The receipt holds 3.000,00 and 120,00; the termination pays those and 512,34 of averages of commissions
+  // besides: field 66 is 3.632,34, and so is the net value.
+  AddOverdueVacation(2024, kFeriasVencidas, 3000);
+  AddOverdueVacation(2024, kMediaHorasFeriasVencidas, 120);
+  Pay({{kFeriasVencidas, 3000},
+       {kMediaHorasFeriasVencidas, 120},
+       {kMediaValorFeriasVencidas, 512.34},
+       {kLiquido, 3632.34}});
+  Simulate({2025, 10, 20});
+
+  for (const std::string& report : {kTrct, kSimulatedProcess, kSimulated}) {
+    const Printout form = Form(report);
+    EXPECT_EQ(form.exit, ExitCode::Done) << report << ": " << form.Said();
+    EXPECT_THAT(Cells(form, report),
+                Contains("66 Férias Vencidas - Per. Aquis. 10/01/2024 à 09/01/2025 12/12=3.632,34"))
+        << report;
+    EXPECT_THAT(Totals(form, report), ElementsAre("3.632,34", "0,00", "3.632,34")) << report;
+  }
+  EXPECT_THAT(
+      Cells(Form(kTrct, {"pSepararEv64_66_67=1"})),
+      IsSupersetOf({"66.1 Férias Vencidas - Férias Vencidas Per. Aquis. 10/01/2024 à 09/01/2025 "
+                    "12/12=3.000,00",
+                    "66.2 Férias Vencidas - Média de Horas Férias Vencidas Per. Aquis. 10/01/2024 à "
+                    "09/01/2025 12/12=120,00",
+                    "66.3 Férias Vencidas - Média de Comissões Férias Vencidas Per. Aquis. 10/01/2024 "
+                    "à 09/01/2025 12/12=512,34"}));
+}
+
 TEST_F(TermItems, APeriodsTwelfthsFollowTheLawWhereTheUnionDoesNotSay) {
   // Five whole months, and ten days of a sixth.
   Sql("UPDATE PERIODOAQUIS SET DATAFINAL = '2024-06-19' WHERE CODIGOFUNCCONTR = 1 AND DATAINICIAL = "
@@ -188,6 +218,19 @@ TEST_F(TermItems, AgreementDifferencesHaveItemsOfTheirOwnAndTheNetValueOfTheirPa
   EXPECT_THAT(Cells(blank), IsSupersetOf({"95 Diferença Convenção Coletiva - Salário=",
                                           "115 Diferença Convenção Coletiva - INSS="}));
   EXPECT_THAT(Totals(blank), ElementsAre("", "", ""));
+
+  // The complement books the IRRF of the differences under the IRRF, which has a field of its own: the field
+  // shows it, and the differences do not again. 400,00 less 27,00 and 7,00 is the payroll's 366,00.
+  Sql(R"(INSERT INTO SINDDISSIDIOCALCULOPARCDET (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOSINDDISSIDIOEMP,
+                                                 CODIGOPERCALCULO, COMPLEMENTAR, CODIGOEVENTO, VALOREVENTO)
+         VALUES (1, 1, 70, 72, NULL, 910, 7);
+         UPDATE CALCULOEVENTO SET VALOREVENTO = 366 WHERE CODIGOPERCALCULO = 73 AND CODIGOEVENTO = 5020;)");
+  Pay({{kAbono, 100}, {kIrrf, 7}, {kLiquido, 93}});
+  const Printout own = Form(kTrct);
+  EXPECT_EQ(own.exit, ExitCode::Done) << own.Said();
+  EXPECT_THAT(Cells(own), IsSupersetOf({"114.1 IRRF=7,00", "115 Diferença Convenção Coletiva - INSS=27,00"}));
+  EXPECT_THAT(Cells(own), Not(Contains(HasSubstr("Coletiva - IRRF"))));
+  EXPECT_THAT(Totals(own), ElementsAre("400,00", "34,00", "366,00"));
 }
 
 TEST_F(TermItems, BlankFormListsEveryFieldAndRunsOnToASecondPage) {

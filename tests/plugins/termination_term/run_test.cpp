@@ -1,4 +1,5 @@
 
+#include "host/database/sample/staff.h"
 #include "platform/core/number.h"
 #include "tests/plugins/termination_term/term_fixture.h"
 #include "tests/support/program.h"
@@ -177,6 +178,12 @@ TEST_F(TermRun, CopiesAndTermsFollowTheForm) {
     EXPECT_EQ(Documents(printout), documents) << Join(params, " ");
     EXPECT_EQ(printout.pages, std::ssize(documents)) << Join(params, " ");
   }
+
+  // The days that an employee who resigns owes are deducted, and the contract does not run on through them.
+  Sql(Format("UPDATE RESCISAO SET CODIGOCAUSA = %d, DIASAVINDEN = 30 WHERE CODIGOFUNCCONTR = 1",
+             {host::sample::kResignation}));
+  EXPECT_EQ(Documents(Form(kTrct, {"pAnexarTermoAutomaticamente=1", "pCopiasQuitacao=1"})),
+            (Texts{kTrct, kDischarge}));
 }
 
 TEST_F(TermRun, TermsShowWhatTheFormHandsOn) {

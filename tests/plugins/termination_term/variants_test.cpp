@@ -137,14 +137,29 @@ TEST_F(SimulatedTerms, SummaryThatCannotBeCreatedEndsTheRun) {
   EXPECT_FALSE(SharedConnection().InTransaction());
 }
 
-TEST_F(SimulatedTerms, OnlyTheProcessChecksTheNetValue) {
+TEST_F(SimulatedTerms, EveryFormTellsANetValueThatItsLinesCannotMake) {
+  // The form prints 2.005,00 - 0,00, while the simulation stored 2.010,00: the 10,00 of an earning without a
+  // field enter no line, and the 5,00 of an informative event under the field of the balance enter one.
   AddEvent(700, "Sem Campo", tipo_evento::kProvento, {});
-  Pay({{kSaldoSalario, 2000}, {700, 10}, {kLiquido, 2010}, {kTotalProventos, 2010}});
+  AddEvent(701, "Informativo", tipo_evento::kInformativo, 30050);
+  Pay({{kSaldoSalario, 2000}, {700, 10}, {701, 5}, {kLiquido, 2010}, {kTotalProventos, 2010}});
   Simulate({2025, 10, 20});
 
-  EXPECT_THAT(Form(kSimulatedProcess).Said(),
-              AllOf(HasSubstr("ATENÇÃO: Inconcistência no relatório!"), HasSubstr("700 - Sem Campo")));
+  const struct {
+    std::string report;
+    std::string title;
+  } kForms[] = {{kSimulatedProcess, "ATENÇÃO: Inconcistência no relatório!"},
+                {kSimulated, "ATENÇÃO: Inconsistência no relatório!"}};
+  for (const auto& [report, title] : kForms) {
+    const Printout form = Form(report);
+    EXPECT_EQ(form.exit, ExitCode::Notices) << report;
+    EXPECT_THAT(Totals(form, report), ElementsAre("2.005,00", "0,00", "2.005,00")) << report;
+    EXPECT_THAT(form.Said(), AllOf(HasSubstr(title), HasSubstr("O valor líquido da rescisão"),
+                                   HasSubstr("700 - Sem Campo"), HasSubstr("701 - Informativo")))
+        << report;
+  }
   EXPECT_THAT(Form(kSimulatedProcess, {"pCodigoFuncContr=21"}).Said(), "");
+  Pay({{kSaldoSalario, 2000}, {kLiquido, 2000}});
   EXPECT_THAT(Form(kSimulated).Said(), "");
 }
 

@@ -90,7 +90,33 @@ TEST_F(TimeClockHoursTest, PrintsALineADayAndTotalsTheHours) {
                           HasSubstr("Terça|Serviço Militar|"), HasSubstr("Quarta|Serviço Militar|")));
   EXPECT_THAT(out.Lines(kEventLine, {"EV1", "RF1"}),
               ElementsAre("1-Horas Normais|21:36", "10-Horas Extras 50%|03:30", "11-Horas Extras 100%|02:00",
-                          "12-Adicional Noturno|02:30", "500-Faltas e Atrasos|04:48"));
+                          "12-Adicional Noturno|02:51", "500-Faltas e Atrasos|04:48"));
+}
+
+TEST_F(TimeClockHoursTest, NightWorkCountsInNightHoursOfFiftyTwoMinutesAndAHalf) {
+  const struct {
+    const char* name;
+    int nights;
+    std::vector<int> punches;
+    const char* night;
+  } kCases[] = {
+      {"a whole night, from 22:00 to 05:00", 1, {1320, 1740}, "08:00"},
+      // 1.980 minutes of the clock are 1.980 x 60 / 52,5 = 2.262,86.
+      {"twenty-two evenings from 22:00 to 23:30", 22, {1320, 1410}, "37:43"},
+      {"an evening that ends at 22:00 has none", 1, {1080, 1320}, ""},
+  };
+  const Date first{2025, 10, 1};
+  Collect(1, first, first + 30);
+  for (const auto& [name, nights, punches, night] : kCases) {
+    Sql("DELETE FROM BATIDAPONTO");
+    for (int day = 0; day < nights; ++day) Punch(first + day, punches);
+
+    std::string printed;
+    for (const std::string& line : PrintOctober().Lines(kEventLine, {"EV1", "RF1"})) {
+      if (line.starts_with("12-")) printed = line.substr(line.find('|') + 1);
+    }
+    EXPECT_EQ(printed, night) << name;
+  }
 }
 
 TEST_F(TimeClockHoursTest, TheTotalsGoWithTheLastDayAndEachHeaderWithItsFirstLine) {

@@ -100,7 +100,9 @@ Value CloudDaysDue(const ReceiptKey& key, Date leavesUntil) {
   const double twelfths =
       CalcularAvosCloud(key, leaves.militaryService, LoadTwelfthsRule(key, PegarSindicatoRecibo(key)));
   const VacationRight right = DiasDirFerias(key.company, key.contract, leaves.absences, key.periodStart);
-  return PegarDiasDireitoFerias(right, twelfths) - taken - sold;
+  // A period that its leaves have settled has earned nothing (CLT art. 133).
+  const bool lost = VacationLostIn(key.company, key.contract, key.periodStart, leavesUntil).has_value();
+  return (lost ? 0 : PegarDiasDireitoFerias(right, twelfths)) - taken - sold;
 }
 
 JsonObject CloudPendingSchedule(const JsonObject& period) {

@@ -14,6 +14,7 @@ Value LinkLookup::Find(const TnClientDataSet& record, std::string_view column) {
 
 TnDMClientDataSet& LinkLookup::Source() {
   if (!source_) {
+    // The application's own messages, their missing accents included; keep them.
     if (keyFields.empty() || lookupKeyFields.empty()) {
       throw Exception("LinkKeyFields ou LinkLookupKeyFields esta nulo.");
     }

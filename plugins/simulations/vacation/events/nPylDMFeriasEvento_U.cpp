@@ -98,8 +98,8 @@ void TnPylDMFeriasEvento::GerarPrincAction(TnActionList& actions, const SuiteMod
   action.caption = "Eventos";
 }
 
-std::string TnPylDMFeriasEvento::PrepararSQL(const TParams& selection) const {
-  const std::string sql = TnDMClientDataSetRescisao::PrepararSQL(selection);
+SqlFragment TnPylDMFeriasEvento::PrepararSQL(const TParams& selection) const {
+  const SqlFragment sql = TnDMClientDataSetRescisao::PrepararSQL(selection);
   // The web grid applies no filter of its own.
   if (!EhCloud()) return sql;
   return sql + Format(" AND CodigoEvento < %d and ValorEvento > 0", {evento::kPrimeiroTotal});

@@ -41,7 +41,7 @@ class TnPylDMFeriasEvento : public TnDMClientDataSetRescisao {
  protected:
   void DepoisConfigurar(RecordForm& form) override;
   void DoFormDestroy() override;
-  std::string PrepararSQL(const TParams& selection) const override;
+  SqlFragment PrepararSQL(const TParams& selection) const override;
   void ValidarDado() override;
   void BeforeOpen() override;
   void AfterInsert() override;

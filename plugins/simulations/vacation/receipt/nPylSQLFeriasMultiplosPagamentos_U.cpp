@@ -81,20 +81,22 @@ std::string Sql::SQLInsertFeriasMovim() {
 }
 
 std::string Sql::BuscarSQLRecibosPrincipais() {
-  return ReceiptsOfActiveEmployees(R"(RF.SeqReciboFerias = 1
+  return ReceiptsOfActiveEmployees(R"(RF.SeqReciboFerias = :pSeqReciboPrincipal
        and not exists (select 1 from AdtoFerias AF
                         where AF.CodigoEmpresa = RF.CodigoEmpresa and AF.CodigoFuncContr = RF.CodigoFuncContr
                           and AF.DataInicialFerias is null))");
 }
 
-std::string Sql::BuscarSQLRecibosParcelado() { return ReceiptsOfActiveEmployees("RF.SeqReciboFerias > 1"); }
+std::string Sql::BuscarSQLRecibosParcelado() {
+  return ReceiptsOfActiveEmployees("RF.SeqReciboFerias > :pSeqReciboPrincipal");
+}
 
 std::string Sql::BuscarSQLEventosFerias() {
   return R"(
     select FE.*, E.CodigoEstrut
       from FeriasEvento FE
       join Evento E on E.CodigoEvento = FE.CodigoEvento
-     where FE.SeqReciboFerias = 1 %0:s
+     where FE.SeqReciboFerias = :pSeqReciboPrincipal %0:s
      order by FE.CodigoEmpresa, FE.CodigoFuncContr, FE.DataInicial, FE.DataInicialFerias, FE.CodigoEvento)";
 }
 

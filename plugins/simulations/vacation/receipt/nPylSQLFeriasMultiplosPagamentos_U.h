@@ -28,6 +28,7 @@ struct TnSQLFeriasMultiplosPagamentos {
   static std::string SQLInsertFeriasMovim();
 
   // The receipts of active employees whose vacation starts in a range; "%0:s" takes further conditions.
+  // These three bind the main receipt's sequence, kMainReceipt, to :pSeqReciboPrincipal.
   /// Main receipts, unless the employee has a vacation advance pending.
   static std::string BuscarSQLRecibosPrincipais();
   static std::string BuscarSQLRecibosParcelado();

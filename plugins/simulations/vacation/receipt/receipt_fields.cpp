@@ -93,7 +93,8 @@ TableDef ReceiptTable(std::function<Value()> salary) {
   const FieldLookup period{"PeriodoAquis", "CODIGOEMPRESA;CODIGOFUNCCONTR;DATAINICIAL"};
   return {.table = "RECIBOFERIAS",
           .caption = "Recibo de Férias",
-          .condition = "TipoRecibo = 1 or TipoRecibo = 2",
+          .condition = SqlFragment("TipoRecibo = ? or TipoRecibo = ?",
+                                   {tipo_recibo::kNormal, tipo_recibo::kColetivas}),
           .fields = {
               {"CODIGOEMPRESA", Type::Integer, kRequired, "Empresa", {}, company},
               {"CODIGOFUNCCONTR", Type::Integer, kRequired, "Contrato", {}, contract},

@@ -33,6 +33,15 @@ inline constexpr std::string_view kPeriodsBySituation = R"(
        AND SITPERIODO = :pSitPeriodo
      ORDER BY DATAINICIAL)";
 
+/// The days of the other vacations of a period, each a part of its split; `:Start` is the vacation left out.
+inline constexpr std::string_view kPartsTaken = R"(
+    SELECT DIASFERIAS
+      FROM RECIBOFERIAS
+     WHERE CODIGOEMPRESA = :CodigoEmpresa AND CODIGOFUNCCONTR = :CodigoFuncContr AND DATAINICIAL = :DataInicial
+       AND DATAINICIALFERIAS <> :Start AND SEQRECIBOFERIAS = :Principal AND TIPORECIBO IN (:Normal, :Coletivas)
+       AND DIASFERIAS > 0
+     ORDER BY DATAINICIALFERIAS)";
+
 inline constexpr std::string_view kLaterPeriods = R"(
     select DataInicial
       from PeriodoAquis

@@ -12,7 +12,7 @@ class TnPylDMCDSDataInicial : public TnDMClientDataSetRescisaoeSocial {
 
  protected:
   void DepoisConfigurar(RecordForm& form) override;
-  std::string PrepararSQL(const TParams& selection) const override;
+  std::string SelectionCondition(const std::string& name) const override;
 };
 
 }  // namespace folha::vacation

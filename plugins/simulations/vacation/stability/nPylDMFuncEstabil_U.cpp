@@ -70,7 +70,7 @@ void TnPylDMFuncEstabil::ConfigurarCampo(TField* sender) {
 void TnPylDMFuncEstabil::DepoisConfigurar(RecordForm& form) {
   TnPylDMCDSDataInicial::DepoisConfigurar(form);
   if (Control& kind = form["CODIGOESTABIL"]; kind.kind == ControlKind::Link) {
-    kind.onFilter = [this](std::string& filter) { FiltrarEstabilidadesEmpresa(filter); };
+    kind.onFilter = [this](SqlFragment& filter) { FiltrarEstabilidadesEmpresa(filter); };
   }
   if (Master()) {
     HabilitaDesabilitaActions(form_action::kDelete, false);
@@ -78,7 +78,7 @@ void TnPylDMFuncEstabil::DepoisConfigurar(RecordForm& form) {
   }
 }
 
-void TnPylDMFuncEstabil::FiltrarEstabilidadesEmpresa(std::string& filter) const {
+void TnPylDMFuncEstabil::FiltrarEstabilidadesEmpresa(SqlFragment& filter) const {
   filter = TnEstabilEmpresa{DataSet()["CODIGOEMPRESA"].AsInteger()}.PegarFiltro(filter);
 }
 

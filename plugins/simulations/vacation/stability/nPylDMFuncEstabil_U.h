@@ -24,7 +24,7 @@ class TnPylDMFuncEstabil : public TnPylDMCDSDataInicial {
   void BeforePost() override;
 
  private:
-  void FiltrarEstabilidadesEmpresa(std::string& filter) const;
+  void FiltrarEstabilidadesEmpresa(SqlFragment& filter) const;
 };
 
 }  // namespace folha::vacation

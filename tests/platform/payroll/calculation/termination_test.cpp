@@ -113,6 +113,7 @@ TEST_F(TerminationCalculation, TheCauseAndTheNoticeDecideWhoOwesIt) {
       {"resignation with the notice waived", kResignation, aviso_previo::kDispensado, 30, 0, 0},
       {"resignation on the spot costs thirty days at most", kResignation, aviso_previo::kIndenizado, 0, 0,
        3000},
+      {"nor do more days given", kResignation, aviso_previo::kIndenizado, 45, 0, 3000},
   };
   Hire(3000);
   for (const auto& each : cases) {
@@ -136,9 +137,10 @@ TEST_F(TerminationCalculation, DaysNotStoredFollowTheUnionsTableWithinTheLaw) {
   } cases[] = {
       {"the union's bracket", kDismissal, "(3, 1, 0, 30), (3, 1, 2, 45)", 4500, 0},
       {"never less than the law", kDismissal, "(3, 1, 2, 31)", 3600, 0},
-      {"never more than 90 days", kDismissal, "(3, 1, 0, 120)", 9000, 0},
+      {"more than 90 days, when the union gives them", kDismissal, "(3, 1, 0, 120)", 12000, 0},
       {"the general table, for a union without one", kDismissal, "(9999, 1, 0, 40)", 4000, 0},
       {"what the union has an employee who resigns owe", kResignation, "(3, 2, 0, 20)", 0, 2000},
+      {"but never more than thirty days", kResignation, "(3, 2, 0, 45)", 0, 3000},
   };
   Hire(3000);
   for (const auto& each : cases) {
@@ -155,6 +157,16 @@ TEST_F(TerminationCalculation, AYearOfServiceIsCompleteOnTheEveOfItsAnniversary)
   Hire(3000, day_.AddYears(-1) + 1);
 
   EXPECT_EQ(Terminate(day_, kDismissal, aviso_previo::kIndenizado)[kAvisoIndenizado], 3300);
+}
+
+// A year counted from 29/02/2024 reaches 01/03/2025: the first period ends on 28/02/2025, and the running one
+// begins on 01/03/2025, seven months and twenty days before the end, which make eight twelfths.
+TEST_F(TerminationCalculation, AnAcquisitionPeriodFromTheTwentyNinthOfFebruaryEndsOnTheLastDayOfFebruary) {
+  Hire(3000, {2024, 2, 29});
+  Terminate(day_, kDismissal, aviso_previo::kDispensado);
+
+  EXPECT_THAT(RowsOf("PERIODOAQUIS", "DATAINICIAL, DATAFINAL"), ElementsAre("01/03/2025|28/02/2026"));
+  EXPECT_THAT(RowsOf("RESCISAO", "AVOSFERIASPROP"), ElementsAre("8"));
 }
 
 TEST_F(TerminationCalculation, TwelfthsTurnOnTheFifteenthDayAndRunIntoTheNextYear) {

@@ -29,7 +29,7 @@ TEST_F(NoticeTest, DaysFollowTheUnionsTableThenTheGeneralOneThenTheLaw) {
        4, 42, 30},
       {"no table gives 30 plus 3 a year", "(91, 1, 0, 99)", 10, 60, 60},
       {"no table gives more than 90 days", "(91, 1, 0, 99)", 21, 90, 90},
-      {"nor does a table", "(90, 1, 0, 300), (90, 2, 0, 300)", 80, 90, 90},
+      {"but a union's table may give more", "(90, 1, 10, 95), (90, 2, 0, 300)", 10, 95, 300},
   };
   TnControleAvisoPrevio rules;
   for (const auto& [name, rows, years, indemnified, reavido] : kCases) {
@@ -66,6 +66,21 @@ TEST_F(NoticeTest, AYearIsCompleteOnTheEveOfItsAnniversaryAndAnEmployeeWhoResign
   EXPECT_EQ(days({2025, 3, 10}, host::sample::kDismissal), 33);
   EXPECT_EQ(days({2027, 3, 10}, host::sample::kResignation), 30);
   EXPECT_EQ(days({2027, 3, 10}, host::sample::kMutualAgreement), 39);
+}
+
+// A year counted from 29/02/2024 reaches 01/03/2025 (Lei 810/1949, art. 3), so the first year of service is
+// complete on 28/02/2025, and the second on 28/02/2026.
+TEST_F(NoticeTest, AYearFromTheTwentyNinthOfFebruaryIsCompleteOnTheLastDayOfFebruary) {
+  Sql("UPDATE FUNCCONTRATO SET DATAADM = '2024-02-29' WHERE CODIGOFUNCCONTR = 29");
+  const auto days = [](Date notice) {
+    return simulations::TnCalculoDiasAvisoIndenizado{
+        .company = 1, .contract = 29, .noticeDate = notice, .cause = host::sample::kDismissal}
+        .CalcularDiasAvisoPrevioIndenizado();
+  };
+  EXPECT_EQ(days({2025, 2, 27}), 30);
+  EXPECT_EQ(days({2025, 2, 28}), 33);
+  EXPECT_EQ(days({2026, 2, 27}), 33);
+  EXPECT_EQ(days({2026, 2, 28}), 36);
 }
 
 TEST_F(NoticeTest, TheFormProposesTheDaysLeftToIndemnify) {

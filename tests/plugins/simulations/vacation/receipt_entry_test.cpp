@@ -60,6 +60,39 @@ TEST_F(ReceiptEntry, PaymentAdvanceAndBonusFollowTheCompanyAndTheUnion) {
   });
 }
 
+TEST_F(ReceiptEntry, APeriodThatItsLeavesHaveSettledGivesNoVacation) {
+  // The period from 01/03/2024 to 28/02/2025 (CLT art. 133). Sickness from 01/03 to 29/05 is 90 days, an
+  // accident from 01/09 to 29/11 90 more.
+  const auto leave = [](const char* first, const char* last, int situation, int paidByEmployer = 0) {
+    return Format(
+        "INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, DATATERMINO, CODIGOSIT, "
+        "DIASLICMEDICA) VALUES (1, 1, '%s', '%s', %d, %d);",
+        {first, last, situation, paidByEmployer});
+  };
+  const std::string twoSpells = leave("2024-03-01", "2024-05-29", 3) + leave("2024-09-01", "2024-11-29", 4);
+  const struct {
+    std::string name, sql;
+    const char *figures, *refusal;
+  } cases[] = {
+      {"180 days on benefit keep it", twoSpells, "1|30", ""},
+      {"181, in two spells, settle it",
+       twoSpells +
+           "UPDATE AFASTAMENTO SET DATATERMINO = '2024-05-30' WHERE CODIGOFUNCCONTR = 1 AND CODIGOSIT = 3;",
+       "5|0", "DATAINICIAL: Situação do Período deve ser do tipo \"Aberto\"!"},
+      {"the days that the employer pays are no benefit", leave("2024-03-01", "2024-09-11", 3, 15), "1|30",
+       ""},
+      {"thirty days of paid leave keep it", leave("2024-06-01", "2024-06-30", 9), "1|30", ""},
+      {"thirty-one settle it", leave("2024-06-01", "2024-07-01", 9), "6|0",
+       "DATAINICIAL: Situação do Período deve ser do tipo \"Aberto\"!"},
+  };
+  ForEach(cases, [&](const auto& situation) {
+    ShowForm();
+    Enter({{"DATAINICIAL", Day("01/03/2024")}, {"DIASFERIAS", 30}});
+    EXPECT_EQ((*form)["Situação do Período"].text + "|" + (*form)["Dias de Direito"].text, situation.figures);
+    EXPECT_EQ(StoreRefusal(), situation.refusal);
+  });
+}
+
 TEST_F(ReceiptEntry, TheWorkAreaProposesNeitherStartNorPayment) {
   receipts->Flags().workArea = true;
   Record().Append();
@@ -115,6 +148,12 @@ TEST_F(ReceiptEntry, TheFormShowsWhatThePeriodHasEarned) {
        "Funcionário tem direito a 17,5 dias de férias"},
       {"a convention that sets no days per twelfth, by law", "UPDATE SINDCONVENCAO SET AVODIASFERIAS = 0;",
        "01/03/2025", "7|17,5|0|17,5", "Funcionário tem direito a 17,5 dias de férias"},
+      // Five days of October would earn a twelfth if an unset count let a single day do so.
+      {"a convention that sets no days of service for a twelfth, by law",
+       "UPDATE SINDCONVENCAO SET DIASAVOFERIAS = 0;", "01/03/2025", "7|17,5|0|17,5",
+       "Funcionário tem direito a 17,5 dias de férias"},
+      {"nor when they are null", "UPDATE SINDCONVENCAO SET DIASAVOFERIAS = NULL;", "01/03/2025",
+       "7|17,5|0|17,5", "Funcionário tem direito a 17,5 dias de férias"},
       {"a running period of a contract without a kind, by law", "DELETE FROM TIPOCONTRATO;", "01/03/2025",
        "7|17,5|0|17,5", "Funcionário tem direito a 17,5 dias de férias"},
       {"more taken than earned", "UPDATE PERIODOAQUIS SET DIASJAPAGOS = 20;", "01/03/2025", "7|17,5|0|-2,5",

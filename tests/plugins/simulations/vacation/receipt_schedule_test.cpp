@@ -167,6 +167,11 @@ TEST_F(ReceiptWebForm, TheDaysDueAreThoseOfTheCompanyAskedFor) {
   // Nine twelfths earn 22,5 days, which the period's own twenty do not cap here.
   EXPECT_EQ(due(2, 10), 7.5);
   EXPECT_TRUE(due(1, 1).IsNull());
+
+  // Thirty-one days of paid leave leave only what was already taken and sold (CLT art. 133).
+  Sql("INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, DATATERMINO, CODIGOSIT) "
+      "VALUES (2, 10, '2025-03-01', '2025-03-31', 9)");
+  EXPECT_EQ(due(2, 10), -15);
 }
 
 TEST_F(ReceiptWebForm, FieldsGetTheirExpressionsAndAReceiptIsDerivedAsOnTheDesktop) {

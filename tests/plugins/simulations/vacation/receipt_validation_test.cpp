@@ -212,6 +212,37 @@ TEST_F(ReceiptValidation, TheUserMayBackOffFromEachQuestionOrGoOn) {
   });
 }
 
+TEST_F(ReceiptValidation, EachEarlierReceiptOfAPeriodIsAPartOfItsSplit) {
+  // Of the thirty days due, each receipt in turn; what is left of the period will be one part more. The law
+  // allows three parts, one of fourteen days at least and none under five.
+  const struct {
+    const char *name, *sql;
+    std::vector<int> receipts;
+    const char* asked;  // "y" for each receipt that is questioned.
+  } cases[] = {
+      {"7, 7, 8 and 8: the third makes four parts", "", {7, 7, 8, 8}, "--yy"},
+      {"10, 10 and 10: none of fourteen, as soon as ten are left", "", {10, 10, 10}, "-yy"},
+      {"15, then 4: a part under five", "", {15, 4}, "-y"},
+      {"14, 8 and 8: the law's three parts", "", {14, 8, 8}, "---"},
+      {"5, 5 and 20: the long part may come last", "", {5, 5, 20}, "---"},
+  };
+  const Date mondays[] = {Day("06/10/2025"), Day("27/10/2025"), Day("17/11/2025"), Day("08/12/2025")};
+  ForEach(cases, [&](const auto& situation) {
+    std::string asked;
+    for (std::size_t i = 0; i < situation.receipts.size(); ++i) {
+      ShowForm();
+      user.questions.clear();
+      Enter({{"DATAINICIALFERIAS", mondays[i]}, {"DIASFERIAS", situation.receipts[i]}});
+      EXPECT_EQ(StoreRefusal(), "");
+      const bool split = std::ranges::any_of(user.questions, [](const std::string& question) {
+        return question.find("Férias fracionadas") != std::string::npos;
+      });
+      asked += split ? "y" : "-";
+    }
+    EXPECT_EQ(asked, situation.asked);
+  });
+}
+
 TEST_F(ReceiptValidation, AThirdSoldIsNotQuestionedWhenStoredOrEdited) {
   ShowForm();
   Enter({{"DIASFERIAS", 20}, {"DIASABONO", 10}});

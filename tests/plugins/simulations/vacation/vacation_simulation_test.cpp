@@ -114,12 +114,24 @@ TEST_F(VacationSimulation, PremiumDaysFollowTheDaysTakenAndPutOffTheReturn) {
 }
 
 TEST_F(VacationSimulation, TheAverageOfHoursShowsTheHoursThatItPays) {
-  // From 06/2024 to 10/2024 contract 3 worked 9.810 minutes at night: 1.962 a month, whose premium of 20% is
-  // 392,4 minutes, or 6,54 hours at 2.720,00 / 220.
+  // From 06/2024 to 10/2024 contract 3 worked 9.810 minutes at night by the clock, 11.212 in night hours of
+  // 52 minutes and 30 seconds. Their premiums of 20%, 411, 473, 453, 432 and 473 minutes, are 448,4 a month,
+  // or 7,47 hours at 2.720,00 / 220.
   const Printout printout =
       Simulate({"pCodigoFuncContr=3", "pDataInicialFerias=04/08/2025", "pDataPgto=01/08/2025"});
   EXPECT_THAT(printout.Lines(kEvent, {"Step_1.CodigoEvento", "Step_1.Referencia", "Step_1.Provento"}),
-              ::testing::Contains("101|6,54|80,86"));
+              ::testing::Contains("101|7,47|92,40"));
+}
+
+TEST_F(VacationSimulation, APeriodThatItsLeavesHaveSettledGivesWayToTheOneFromTheReturn) {
+  // Eight months on sickness benefit from 01/03/2024 cost the period from then its vacation (CLT art. 133);
+  // the next runs from the return on 01/11/2024, and is complete when the vacation starts.
+  Sql("INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, DATATERMINO, CODIGOSIT) "
+      "VALUES (1, 1, '2024-03-01', '2024-10-31', 3)");
+  const Printout printout = Simulate({"pDataInicialFerias=03/11/2025", "pDataPgto=31/10/2025"});
+  ASSERT_EQ(printout.exit, ExitCode::Done) << printout.Said();
+  EXPECT_THAT(printout.Of(kHeader).at(0).text, HasSubstr("01/11/2024 a 31/10/2025"));
+  EXPECT_THAT(Events(printout), ::testing::Contains("100|3.000,00|"));
 }
 
 TEST_F(VacationSimulation, The13thSalaryIsNotAdvancedInDecember) {
@@ -143,20 +155,25 @@ TEST_F(VacationSimulation, EachEmployeeGetsAPageWithTheSameDates) {
   EXPECT_EQ(printout.pages, 2);
 }
 
-TEST_F(VacationSimulation, AVacationThatCannotBeGivenFailsTheRun) {
+TEST_F(VacationSimulation, AVacationThatCannotBeGivenFailsTheRunOrRefusesTheDateTyped) {
   const struct {
     Texts params;
     const char* message;
+    ExitCode exit = ExitCode::Failed;
   } kCases[] = {
-      {{"pDataDescon1=06/11/2025"}, "Data a Desconsiderar 06/11/2025 fora do Período de Férias!"},
-      {{"pDataDescon4=05/10/2025"}, "Data a Desconsiderar 05/10/2025 fora do Período de Férias!"},
+      {{"pDataDescon1=06/11/2025"},
+       "pDataDescon1='06/11/2025': Data a Desconsiderar 06/11/2025 fora do Período de Férias!",
+       ExitCode::WrongUsage},
+      {{"pDataDescon4=05/10/2025"},
+       "pDataDescon4='05/10/2025': Data a Desconsiderar 05/10/2025 fora do Período de Férias!",
+       ExitCode::WrongUsage},
       {{"pDiasAbono=10"}, "superior aos dias de direito"},
       // The second employee is on vacation until 16/09, after the first has been printed.
       {{"pCodigoFuncContr=1,11", "pDataInicialFerias=01/09/2025", "pDataPgto=29/08/2025"}, "Conflita"},
   };
   for (const auto& each : kCases) {
     const Printout printout = Simulate(each.params);
-    EXPECT_EQ(printout.exit, ExitCode::Failed) << each.message;
+    EXPECT_EQ(printout.exit, each.exit) << each.message;
     EXPECT_THAT(printout.failure, HasSubstr(each.message));
   }
 }
@@ -294,6 +311,11 @@ TEST_F(VacationSimulation, TheUnionsDatesThatTheFormProposedAreSaid) {
        "Data a desconsiderar proposta pelo sindicato: 15/10/2025.",
        "2"},
       {"none left", {"pDataDescon1=13/10/2025", "pDataDescon2=14/10/2025"}, "", "2"},
+      {"the union's second date typed over the first is the clerk's", {"pDataDescon1=15/10/2025"}, "", "1"},
+      {"the union's first date typed again in a free slot is the clerk's",
+       {"pDataDescon3=12/10/2025"},
+       "Data a desconsiderar proposta pelo sindicato: 15/10/2025.",
+       "2"},
   };
   for (const auto& each : kCases) {
     const Printout printout = Simulate(each.params);

@@ -84,6 +84,14 @@ void PeriodInformation::LoadCounters(const ReceiptKey& key) {
 }
 
 void PeriodInformation::LoadDaysOfRight(const ReceiptKey& key) {
+  const int situation = PeriodSituation(key.company, key.contract, key.periodStart);
+  if (situation == sit_periodo::kQuitadoAfastamento || situation == sit_periodo::kQuitadoLicenca) {
+    // A period that its leaves have settled gives no vacation (CLT art. 133).
+    figures_.twelfths = 0;
+    figures_.totalDaysOfRight = 0;
+    figures_.daysOfRight = 0;
+    return;
+  }
   const TwelfthsRule rule = LoadTwelfthsRule(key, union_);
   figures_.twelfths = rule.Count(key, figures_.leaves.militaryService);
 
@@ -99,7 +107,11 @@ void PeriodInformation::CarregarSituacaoPeriodo() {
 
   const Value situation = module_.EdFindValueDataSetLookup("DATAINICIAL", "SitPeriodo");
   if (situation.TryAsInteger()) {
-    DefinirSituacaoPeriodo(situation);
+    const ReceiptKey key = module_.Fields().Key();
+    // An open period may have been settled by its leaves, which the stored situation does not yet say.
+    DefinirSituacaoPeriodo(situation.AsInteger() == sit_periodo::kAberto
+                               ? Value(PeriodSituation(key.company, key.contract, key.periodStart))
+                               : situation);
   } else {
     // A period whose situation cannot be read must be chosen again.
     situation_ = 0;

@@ -18,6 +18,18 @@ constexpr double kNegligibleDays = 0.1;
 constexpr int kDaysInAFullPeriod = 360;
 constexpr int kShortVacationDays = 10;
 
+/// The other vacations of the period, by the days of each; an edited receipt is stored under its old start.
+std::vector<double> PartsTaken(const ReceiptFields& receipt) {
+  const Value& stored = receipt.dataInicialFerias.OldValue();
+  Values selection = receipt.Key().OfPeriod();
+  selection.push_back(stored.IsNull() ? Value(receipt.dataInicialFerias.AsDate()) : stored);
+  selection.insert(selection.end(), {kMainReceipt, tipo_recibo::kNormal, tipo_recibo::kColetivas});
+  std::vector<double> parts;
+  const Cursor receipts = ExecutarSQL(sql::kPartsTaken, selection);
+  for (const auto& row : *receipts) parts.push_back(row["DIASFERIAS"].AsFloat());
+  return parts;
+}
+
 /// The period's counters include what an edited receipt was stored with; the claim leaves that out.
 VacationClaim ClaimOf(const ReceiptFields& receipt, const PeriodFigures& period, double daysOfRight) {
   const ReceiptKey key = receipt.Key();
@@ -29,7 +41,8 @@ VacationClaim ClaimOf(const ReceiptFields& receipt, const PeriodFigures& period,
           .daysTaken = period.daysTaken - receipt.diasFerias.OldValue().AsFloat(),
           .daysSold = period.daysSold - receipt.diasAbono.OldValue().AsFloat(),
           .days = receipt.diasFerias.AsFloat(),
-          .soldDays = receipt.diasAbono.AsFloat()};
+          .soldDays = receipt.diasAbono.AsFloat(),
+          .partsTaken = PartsTaken(receipt)};
 }
 
 double Available(const VacationClaim& claim) { return claim.daysOfRight - claim.daysTaken - claim.daysSold; }

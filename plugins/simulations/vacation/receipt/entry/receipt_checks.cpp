@@ -82,6 +82,7 @@ void ConfirmarExclusaoRecibosPosteriores(TnPylDMReciboFerias& module) {
 
   std::string list;
   for (const auto& row : *later) {
+    // The application's own line, its missing accent included; keep it.
     list += Format("Periodo Aquisitivo: %s - %s, Férias Início: %s\r\n",
                    {row["DataInicial"], row["DataFinal"], row["DataInicialFerias"]});
   }

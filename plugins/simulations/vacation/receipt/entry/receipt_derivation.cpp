@@ -15,7 +15,10 @@ constexpr int kSaleRequestDays = 15;   // Before the period ends: CLT art. 143, 
 constexpr int kLastEarlyStartDay = 5;  // Such a vacation leaves next to none of the month's pay.
 
 void RequireOpenPeriod(TnPylDMReciboFerias& module) {
-  if (module.EdFindValueDataSetLookup("DATAINICIAL", "SitPeriodo").AsInteger() == sit_periodo::kAberto) {
+  // An open period that its leaves have settled is open no more (CLT art. 133).
+  const ReceiptKey key = module.Fields().Key();
+  if (module.EdFindValueDataSetLookup("DATAINICIAL", "SitPeriodo").AsInteger() == sit_periodo::kAberto &&
+      PeriodSituation(key.company, key.contract, key.periodStart) == sit_periodo::kAberto) {
     return;
   }
   throw EnField(module.Fields().dataInicial, "Situação do Período deve ser do tipo \"Aberto\"!");

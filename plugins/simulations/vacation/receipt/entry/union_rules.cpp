@@ -49,7 +49,7 @@ TwelfthsRule LoadTwelfthsRule(const ReceiptKey& key, int labourUnion) {
   const Cursor type = ExecutarSQL("TipoContrato03", Values{contractType});
   if (convention->IsEmpty() || type->IsEmpty()) return {};
   return {.counting = (*convention)["ContrPerAquis"].AsInteger(),
-          .daysPerTwelfth = (*convention)["DiasAvoFerias"].AsInteger(),
+          .daysPerTwelfth = DaysThatEarnATwelfth((*convention)["DiasAvoFerias"]),
           .proportionalByDay = (*type)["ProporcCalculoFeriasDia"].AsBoolean()};
 }
 
