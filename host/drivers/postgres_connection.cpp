@@ -141,7 +141,9 @@ class PostgresStatement final : public Statement {
       return PQsendQueryPrepared(to, plan.name.c_str(), static_cast<int>(pointers.size()), pointers.data(),
                                  nullptr, nullptr, 0);
     };
-    connection_.Session().Run(request, reader);
+    connection_.Session().Run(
+        request, reader,
+        sql_.planDependsOnValues ? PostgresSession::Planning::ForValues : PostgresSession::Planning::Once);
   }
 
   PostgresConnection& connection_;

@@ -27,6 +27,40 @@ std::vector<Slot> RewriteParameters(SqlText& sql) {
   return slots;
 }
 
+/// Whether a value stands among those tokens.
+bool HoldsParameter(const SqlText& sql, TokenRange range) {
+  for (std::size_t at = range.begin; at < range.end; ++at) {
+    if (sql.Kind(at) == TokenKind::Parameter) return true;
+  }
+  return false;
+}
+
+/// Whether a value stands at either end of a BETWEEN, as in "COMPET BETWEEN $1 AND $2".
+bool BoundsARange(const SqlText& sql) {
+  for (std::size_t at = 0; at < sql.Size(); ++at) {
+    if (!sql.Is(at, "BETWEEN")) continue;
+    const std::size_t conjunction = sql.Find(at + 1, {"AND"});
+    const std::size_t upper = conjunction + 1;
+    const std::size_t end = sql.Is(upper + 1, "(") ? sql.Inside(upper + 1).end + 1 : upper + 1;
+    if (HoldsParameter(sql, {at + 1, end})) return true;
+  }
+  return false;
+}
+
+/// Whether a column is compared for equality with a value, as a key is: "CODIGOEMPRESA = $1".
+bool LooksUpByAValue(const SqlText& sql) {
+  for (std::size_t at = 1; at + 1 < sql.Size(); ++at) {
+    if (!sql.Is(at, "=")) continue;
+    const TokenKind before = sql.Kind(at - 1);
+    const TokenKind after = sql.Kind(at + 1);
+    if ((before == TokenKind::Word && after == TokenKind::Parameter) ||
+        (before == TokenKind::Parameter && after == TokenKind::Word)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 /// A list that SQLite reads with json_each, PostgreSQL reads with this, as texts.
 void RewriteJsonLists(SqlText& sql) {
   for (std::size_t at = 0; at < sql.Size(); ++at) {
@@ -57,6 +91,7 @@ PostgresSql ToPostgresDialect(std::string_view statement, bool collate) {
   if (sql.Is(0, "CREATE")) {
     RewriteColumnTypes(sql, collate);
   } else {
+    rewritten.planDependsOnValues = BoundsARange(sql) && !LooksUpByAValue(sql);
     rewritten.slots = RewriteParameters(sql);
     RewriteJsonLists(sql);
     for (const TokenRange assignment : sql.Assignments()) DropTableOfTarget(sql, assignment);

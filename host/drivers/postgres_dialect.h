@@ -23,6 +23,10 @@ struct PostgresSql {
   std::string text;
   std::vector<Slot> slots;
   bool controlsTransaction = false;
+  /// A value bounds a BETWEEN, from whose ends the server counts the rows that it selects, and no column is
+  /// looked up by a value: the best plan may change with the values. The plan of any other statement is that
+  /// of its keys.
+  bool planDependsOnValues = false;
 };
 
 /// Rewrites a statement for PostgreSQL. Each use of a value becomes a parameter of its own, typed by its

@@ -13,13 +13,20 @@ namespace {
 
 using Result = std::unique_ptr<PGresult, decltype([](PGresult* result) { PQclear(result); })>;
 
-// Compiling a plan takes longer than any query of a report.
+// Compiling a plan takes longer than any query of a report. A report runs its statements once for each
+// employee with other keys, and planning them anew each time would cost more than running them.
 constexpr const char* kSetUp = R"sql(
   SET DateStyle = 'ISO, DMY';
   SET standard_conforming_strings = on;
   SET client_min_messages = error;
   SET lock_timeout = '5s';
-  SET jit = off)sql";
+  SET jit = off;
+  SET plan_cache_mode = force_generic_plan)sql";
+
+const char* SettingOf(PostgresSession::Planning planning) {
+  return planning == PostgresSession::Planning::Once ? "SET plan_cache_mode = force_generic_plan"
+                                                     : "SET plan_cache_mode = auto";
+}
 
 PGconn* Connect(const std::string& url) {
   // libpq's complaint about a malformed address would quote it, password and all.
@@ -96,6 +103,10 @@ PostgresSession::PostgresSession(const std::string& url) : connection_(Connect(u
 
 void PostgresSession::Run(const Request& request, const Reader& reader) { Run({{request, reader}}); }
 
+void PostgresSession::Run(const Request& request, const Reader& reader, Planning planning) {
+  Exchange({{request, reader}}, InTransaction(), true, planning);
+}
+
 void PostgresSession::Run(const std::vector<Step>& steps) { Exchange(steps, InTransaction(), true); }
 
 // Some statements of a script, such as CREATE DATABASE, must stand alone in their request.
@@ -104,6 +115,7 @@ void PostgresSession::Run(const std::string& sql) {
 }
 
 void PostgresSession::ControlTransaction(const std::string& sql) {
+  planning_.reset();
   Exchange({{[&](PGconn* to) { return Send(to, sql.c_str()); }, {}}}, false, false);
 }
 
@@ -112,24 +124,30 @@ bool PostgresSession::InTransaction() const {
 }
 
 void PostgresSession::RunQuietly(const std::string& sql) noexcept {
+  planning_.reset();
   PQclear(PQexec(connection_.get(), sql.c_str()));
 }
 
-void PostgresSession::Exchange(const std::vector<Step>& steps, bool inSavepoint, bool deallocate) {
+// The setting goes before the savepoint, whose rollback would undo it.
+void PostgresSession::Exchange(const std::vector<Step>& steps, bool inSavepoint, bool deallocate,
+                               std::optional<Planning> planning) {
   PGconn* connection = connection_.get();
   std::vector<std::string> deallocations;
   if (deallocate) {
     for (const std::string& name : std::exchange(unused_, {})) deallocations.push_back("DEALLOCATE " + name);
   }
+  const bool replan = planning && planning != planning_;
+  if (replan) planning_.reset();
 
-  bool sent =
-      PQenterPipelineMode(connection) && (!inSavepoint || Send(connection, "SAVEPOINT folha_statement"));
+  bool sent = PQenterPipelineMode(connection) && (!replan || Send(connection, SettingOf(*planning))) &&
+              (!inSavepoint || Send(connection, "SAVEPOINT folha_statement"));
   for (const std::string& sql : deallocations) sent = sent && Send(connection, sql.c_str());
   for (const Step& step : steps) sent = sent && step.request(connection);
   sent = sent && (!inSavepoint || Send(connection, "RELEASE folha_statement")) && PQpipelineSync(connection);
   if (!sent) ThrowDatabaseError(PQerrorMessage(connection));
 
   std::exception_ptr failure;
+  if (replan) Drain(connection, {}, failure);
   if (inSavepoint) Drain(connection, {}, failure);
   for (std::size_t i = 0; i < deallocations.size(); ++i) Drain(connection, {}, failure);
   for (const Step& step : steps) {
@@ -140,7 +158,10 @@ void PostgresSession::Exchange(const std::vector<Step>& steps, bool inSavepoint,
   PQclear(PQgetResult(connection));
   PQexitPipelineMode(connection);
 
-  if (!failure) return;
+  if (!failure) {
+    if (replan) planning_ = planning;
+    return;
+  }
   if (inSavepoint && PQtransactionStatus(connection) == PQTRANS_INERROR) {
     RunQuietly("ROLLBACK TO folha_statement; RELEASE folha_statement");
   }

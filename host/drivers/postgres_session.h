@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,9 +27,17 @@ class PostgresSession {
     Reader reader;
   };
 
+  /// How the server plans a prepared statement when it runs it.
+  enum class Planning {
+    Once,       ///< One plan for every value, made at the first run and kept.
+    ForValues,  ///< Plans for the values of each run, until the server finds that one plan serves them all.
+  };
+
   /// Makes a request. Inside a transaction it stands in a savepoint of its own, sent in the same round
   /// trip, because the server would refuse everything after a failure. Throws EDatabaseError.
   void Run(const Request& request, const Reader& reader);
+  /// The same for running a prepared statement, planned as `planning` says.
+  void Run(const Request& request, const Reader& reader, Planning planning);
   /// Makes the steps one request, in one round trip; a failure of one skips the rest.
   void Run(const std::vector<Step>& steps);
   /// The same for a statement that takes no values and gives no rows.
@@ -42,11 +51,14 @@ class PostgresSession {
 
  private:
   bool InTransaction() const;
-  /// With `deallocate`, the statements to forget go first.
-  void Exchange(const std::vector<Step>& steps, bool inSavepoint, bool deallocate);
+  /// With `deallocate`, the statements to forget go first; with `planning`, the setting that it needs.
+  void Exchange(const std::vector<Step>& steps, bool inSavepoint, bool deallocate,
+                std::optional<Planning> planning = std::nullopt);
 
   std::unique_ptr<PGconn, void (*)(PGconn*)> connection_;
   std::vector<std::string> unused_;  ///< Prepared statements to deallocate.
+  /// The server's setting, as last set; unknown after a rollback or a failure, which may have undone it.
+  std::optional<Planning> planning_ = Planning::Once;
 };
 
 }  // namespace folha::host

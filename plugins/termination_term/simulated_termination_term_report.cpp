@@ -12,17 +12,17 @@ namespace {
 // sound simulation.
 constexpr TermTraits kSimulatedTerm{.commits = false, .netCheckTitle = kInconsistencia};
 
-/// On a database server the summaries of the forms that follow one another are read together while their
-/// contracts lie within this many codes, and each print takes its own termination's rows from them: one
-/// statement for them all, where each would cost a round trip, and the rows held at once are those of a
-/// group or two, whatever the selection.
-constexpr int kContractCodesReadTogether = 256;
+/// On a database server the summaries of the forms that follow one another are read together, for up to this
+/// many contracts while they lie within this many codes, and each print takes its own termination's rows from
+/// them: one statement for them all, where each would cost a round trip. The rows held at once are those of a
+/// group or two, whatever the selection, and a selection of scattered contracts reads few others that lie
+/// between them.
+constexpr int kContractsReadTogether = 256;
+constexpr int kContractCodesReadTogether = 1024;
 
 /// An embedded database answers each summary's own statements at once, while the pages drawn meanwhile
 /// would wait on a print that reads for many: there each summary reads its own termination.
-int ContractCodesReadTogether() {
-  return PegarTipoCon() == DatabaseType::PostgreSql ? kContractCodesReadTogether : 1;
-}
+bool ReadsTogether() { return PegarTipoCon() == DatabaseType::PostgreSql; }
 
 /// The contracts of one company, from one code to another, whose summaries are read together.
 struct ContractGroup {
@@ -44,13 +44,17 @@ ContractGroup ContractsFrom(TnClientDataSet& main) {
   const ScopedBookmark back(main);
   const int contract = main["CodigoFuncContr"].AsInteger();
   ContractGroup group{.company = main["CodigoEmpresa"].AsInteger(), .first = contract, .last = contract};
+  if (!ReadsTogether()) return group;
+  int contracts = 1;
   for (main.Next(); !main.Eof() && main["CodigoEmpresa"].AsInteger() == group.company; main.Next()) {
     const int next = main["CodigoFuncContr"].AsInteger();
+    if (group.Holds(group.company, next)) continue;
     const int first = std::min(group.first, next);
     const int last = std::max(group.last, next);
-    if (last - first >= ContractCodesReadTogether()) break;
+    if (contracts == kContractsReadTogether || last - first >= kContractCodesReadTogether) break;
     group.first = first;
     group.last = last;
+    ++contracts;
   }
   return group;
 }

@@ -215,6 +215,9 @@ TEST_F(SimulatedTerms, EachSummaryOfARunShowsItsOwnTerminationAndNoOther) {
        const char* alone : {"pCodigoFuncContr=15", "pCodigoFuncContr=16", "pCodigoFuncContr=17"}) {
     EXPECT_THAT(SummaryTurns(Form(kSimulated, {alone}), true), ElementsAre(together[turn++])) << alone;
   }
+  // A termination between those of the run, that the run does not select, shows in no summary.
+  EXPECT_THAT(SummaryTurns(Form(kSimulated, {"pCodigoFuncContr=15,17"}), true),
+              ElementsAre(together[0], together[2]));
 }
 
 TEST_F(SimulatedTerms, BothSummariesSayThatTheyAreASimulation) {
