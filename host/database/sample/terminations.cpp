@@ -34,7 +34,7 @@ void AddCauses() {
        {kEarlyEndByEmployee, "Rescisão antecipada do contrato a termo pelo empregado", iniciativa::kEmpregado,
         "J", Value(), "RA1",
         "Rescisão antecipada, pelo empregado, do contrato de trabalho por prazo determinado", 4, eSocial},
-       {kBothAtFault, "Culpa recíproca", iniciativa::kEmpregador, "I2", 1, "CR0",
+       {kBothAtFault, "Culpa recíproca", iniciativa::kEmpregador, "I2", 2, "CR0",
         "Rescisão por culpa recíproca", 5, eSocial},
        // The employee ends it, for the employer's fault: the motive, not the initiative, decides.
        {kIndirectDismissal, "Rescisão indireta", iniciativa::kEmpregado, "I1", 1, "RI2", "Rescisão indireta",
