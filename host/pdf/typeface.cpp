@@ -237,21 +237,17 @@ bool Typeface::NeedsShaping(std::string_view text) {
   return needed;
 }
 
-Typeface::Shaped Typeface::Shape(std::string_view text) {
-  const std::string line = Drawable(text);
+std::int32_t Typeface::Characters::StartOf(std::size_t character, std::size_t lineLength) const {
+  return character < list.size() ? list[character].start : static_cast<std::int32_t>(lineLength);
+}
 
-  // Each character's face. A mark or a sign of no script of its own stays with the face of the letter
-  // before it, where that face has it, so that the font can place it.
-  struct Character {
-    std::int32_t start = 0;
-    std::optional<std::size_t> face;
-  };
-  std::vector<Character> characters;
-  std::u16string utf16;
-  std::vector<std::size_t> characterOfUnit;
-  bool rightToLeft = false;
+Typeface::Characters Typeface::FacesOf(std::string_view line) {
+  // A mark or a sign of no script of its own stays with the face of the letter before it, where that face
+  // has it, so that the font can place it.
+  Characters characters;
   ForEachCharacter(line, [&](char32_t character, std::int32_t start, std::int32_t) {
-    const std::optional<std::size_t> before = characters.empty() ? std::nullopt : characters.back().face;
+    const std::optional<std::size_t> before =
+        characters.list.empty() ? std::nullopt : characters.list.back().face;
     std::optional<std::size_t> face;
     const UScriptCode script = ScriptOf(character);
     if (before && IsIgnorable(character)) {
@@ -264,57 +260,56 @@ Typeface::Shaped Typeface::Shape(std::string_view text) {
     } else {
       face = 0;
     }
-    rightToLeft = rightToLeft || IsRightToLeft(character);
-    characters.push_back({start, face});
+    characters.rightToLeft = characters.rightToLeft || IsRightToLeft(character);
+    characters.list.push_back({start, face});
     const auto code = static_cast<UChar32>(character);
-    utf16.append(U16_LENGTH(code) == 1 ? std::u16string{static_cast<char16_t>(code)}
-                                       : std::u16string{static_cast<char16_t>(U16_LEAD(code)),
-                                                        static_cast<char16_t>(U16_TRAIL(code))});
-    characterOfUnit.resize(utf16.size(), characters.size() - 1);
+    characters.utf16.append(U16_LENGTH(code) == 1 ? std::u16string{static_cast<char16_t>(code)}
+                                                  : std::u16string{static_cast<char16_t>(U16_LEAD(code)),
+                                                                   static_cast<char16_t>(U16_TRAIL(code))});
+    characters.ofUnit.resize(characters.utf16.size(), characters.list.size() - 1);
   });
-  characterOfUnit.push_back(characters.size());
-  const auto startOf = [&](std::size_t character) {
-    return character < characters.size() ? characters[character].start
-                                         : static_cast<std::int32_t>(line.size());
-  };
+  characters.ofUnit.push_back(characters.list.size());
+  return characters;
+}
 
-  // The runs of one direction, from left to right as they are seen.
-  struct DirectedRun {
-    std::size_t first = 0;
-    std::size_t end = 0;
-    bool rightToLeft = false;
-  };
-  std::vector<DirectedRun> runs{{0, characters.size(), false}};
-  if (rightToLeft) {
-    runs.clear();
-    UErrorCode status = U_ZERO_ERROR;
-    const std::unique_ptr<UBiDi, FreedBy<ubidi_close>> bidi(ubidi_open());
-    ubidi_setPara(bidi.get(), utf16.data(), static_cast<std::int32_t>(utf16.size()), UBIDI_DEFAULT_LTR,
-                  nullptr, &status);
-    const std::int32_t count = ubidi_countRuns(bidi.get(), &status);
-    for (std::int32_t index = 0; U_SUCCESS(status) && index < count; ++index) {
-      std::int32_t start = 0;
-      std::int32_t length = 0;
-      const UBiDiDirection direction = ubidi_getVisualRun(bidi.get(), index, &start, &length);
-      runs.push_back({characterOfUnit[static_cast<std::size_t>(start)],
-                      characterOfUnit[static_cast<std::size_t>(start + length)], direction == UBIDI_RTL});
-    }
-    if (U_FAILURE(status)) runs = {{0, characters.size(), true}};
+std::vector<Typeface::DirectedRun> Typeface::DirectedRuns(const Characters& characters) {
+  if (!characters.rightToLeft) return {{0, characters.list.size(), false}};
+
+  std::vector<DirectedRun> runs;
+  UErrorCode status = U_ZERO_ERROR;
+  const std::unique_ptr<UBiDi, FreedBy<ubidi_close>> bidi(ubidi_open());
+  ubidi_setPara(bidi.get(), characters.utf16.data(), static_cast<std::int32_t>(characters.utf16.size()),
+                UBIDI_DEFAULT_LTR, nullptr, &status);
+  const std::int32_t count = ubidi_countRuns(bidi.get(), &status);
+  for (std::int32_t index = 0; U_SUCCESS(status) && index < count; ++index) {
+    std::int32_t start = 0;
+    std::int32_t length = 0;
+    const UBiDiDirection direction = ubidi_getVisualRun(bidi.get(), index, &start, &length);
+    runs.push_back({characters.ofUnit[static_cast<std::size_t>(start)],
+                    characters.ofUnit[static_cast<std::size_t>(start + length)], direction == UBIDI_RTL});
   }
+  if (U_FAILURE(status)) return {{0, characters.list.size(), true}};
+  return runs;
+}
+
+Typeface::Shaped Typeface::Shape(std::string_view text) {
+  const std::string line = Drawable(text);
+  const Characters characters = FacesOf(line);
 
   Shaped shaped;
-  for (const DirectedRun& run : runs) {
+  for (const DirectedRun& run : DirectedRuns(characters)) {
     // A run of one face is shaped at a time; from right to left, the last of them stands leftmost.
     std::vector<std::pair<std::size_t, std::size_t>> pieces;
     for (std::size_t first = run.first; first < run.end;) {
       std::size_t end = first + 1;
-      while (end < run.end && characters[end].face == characters[first].face) ++end;
+      while (end < run.end && characters.list[end].face == characters.list[first].face) ++end;
       pieces.emplace_back(first, end);
       first = end;
     }
     if (run.rightToLeft) std::ranges::reverse(pieces);
     for (const auto& [first, end] : pieces) {
-      ShapeRun(line, startOf(first), startOf(end), characters[first].face, run.rightToLeft, shaped);
+      ShapeRun(line, characters.StartOf(first, line.size()), characters.StartOf(end, line.size()),
+               characters.list[first].face, run.rightToLeft, shaped);
     }
   }
   return shaped;

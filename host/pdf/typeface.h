@@ -109,6 +109,31 @@ class Typeface {
   /// Whether the line needs more than a glyph for each character.
   static bool NeedsShaping(std::string_view text);
   Shaped Shape(std::string_view text);
+
+  /// A line's characters, each with the face that draws it, and the line in UTF-16 for the direction rules.
+  struct Characters {
+    struct Character {
+      std::int32_t start = 0;  ///< Its first byte in the line.
+      std::optional<std::size_t> face;
+    };
+    std::vector<Character> list;
+    std::u16string utf16;
+    /// For each UTF-16 unit, and one past the last, the character it belongs to.
+    std::vector<std::size_t> ofUnit;
+    bool rightToLeft = false;
+
+    /// The first byte of a character, or the line's length past the last.
+    std::int32_t StartOf(std::size_t character, std::size_t lineLength) const;
+  };
+  /// A run of characters of one direction.
+  struct DirectedRun {
+    std::size_t first = 0;
+    std::size_t end = 0;
+    bool rightToLeft = false;
+  };
+  Characters FacesOf(std::string_view line);
+  /// The runs of one direction, from left to right as they are seen.
+  static std::vector<DirectedRun> DirectedRuns(const Characters& characters);
   /// The face that draws a character: that of its script, else the first that holds it; none when no face
   /// holds it.
   std::optional<std::size_t> FaceFor(char32_t character);
