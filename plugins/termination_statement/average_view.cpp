@@ -13,32 +13,59 @@ constexpr std::size_t kCorrectionText = 3;
 
 }  // namespace
 
-AverageView::AverageView(Context& context, const Termination& termination, HoursHeader& hoursHeader,
-                         int periodCount)
+void AveragePayments::CarregarEventosMedia() {
+  const Selection& selection = context_.selection;
+  const std::string withAverages = ProcedimentoComMedia("E.CODIGOPROCED");
+  const SqlFragment terminations = FormatSql(
+      sql::kTerminationsOfTheRun, {context_.options.source.TableSuffix(), selection.Employees("R")});
+  const Values days{context_.months.first, context_.months.last};
+  payments_ = selection.Read(FormatSql(sql::kAveragePayments, {terminations, withAverages}), days);
+  payments_->SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR;COMPLEMENTAR;CODIGOEVENTO");
+  classPayments_ = selection.Read(FormatSql(sql::kAverageClassPayments, {terminations, withAverages}), days);
+  classPayments_->SetIndexFieldNames(
+      "CODIGOEMPRESA;CODIGOFUNCCONTR;COMPLEMENTAR;CODIGOEVENTO;CODIGOPROFTIPOAULA");
+}
+
+bool AveragePayments::ByClassType(const Termination& termination) {
+  if (!payments_) CarregarEventosMedia();
+  const ScopedRange ofTermination(*classPayments_, termination.Key());
+  return !classPayments_->IsEmpty();
+}
+
+std::optional<double> AveragePayments::Of(const Termination& termination, int event) {
+  if (!payments_) CarregarEventosMedia();
+  Values key = termination.Key();
+  key.emplace_back(event);
+  if (!payments_->FindKey(key)) return std::nullopt;
+  return (*payments_)["ValorEvento"].AsFloat();
+}
+
+std::optional<double> AveragePayments::Of(const Termination& termination, int event, int classType) {
+  if (!payments_) CarregarEventosMedia();
+  Values key = termination.Key();
+  key.emplace_back(event);
+  key.emplace_back(classType);
+  if (!classPayments_->FindKey(key)) return std::nullopt;
+  return (*classPayments_)["ValorEvento"].AsFloat();
+}
+
+AverageView::AverageView(Context& context, const Termination& termination, AveragePayments& payments,
+                         HoursHeader& hoursHeader, int periodCount)
     : context_(context),
       printer_(context.printer),
       termination_(termination),
       hoursHeader_(hoursHeader),
       periodCount_(periodCount),
-      grid_(printer_, [this] { printer_.ImprimirSecao(Section::GridLine); }) {
-  CarregarEventosMedia();
-}
-
-void AverageView::CarregarEventosMedia() {
-  const std::string withAverages = ProcedimentoComMedia("E.CODIGOPROCED");
-  payments_ = ExecutarSQL(Format(sql::kAveragePayments, {withAverages}), termination_.Key());
-  classPayments_ = ExecutarSQL(Format(sql::kAverageClassPayments, {withAverages}), termination_.Key());
-}
+      payments_(payments),
+      grid_(printer_, [this] { printer_.ImprimirSecao(Section::GridLine); }) {}
 
 AverageView::Payment AverageView::CarregarDadosMedia(const TnMediaCalculo& average, bool ofClassType) {
-  double value = ofClassType ? average.classValue : average.eventValue;
-  TnClientDataSet& stored = ofClassType ? *classPayments_ : *payments_;
-  if (ofClassType
-          ? stored.Locate("CodigoEvento;CodigoProfTipoAula", {average.receivingEvent, average.classType})
-          : stored.Locate("CodigoEvento", {average.receivingEvent})) {
-    value = context_.currency.ConverterMoeda(stored["ValorEvento"].AsFloat());
-  }
-
+  const std::optional<double> stored =
+      ofClassType ? payments_.Of(termination_, average.receivingEvent, average.classType)
+                  : payments_.Of(termination_, average.receivingEvent);
+  const double value = stored        ? context_.currency.ConverterMoeda(*stored)
+                       : ofClassType ? average.classValue
+                                     : average.eventValue;
   return {.value = value, .hourlyWage = ShowWageOf(average).hourly};
 }
 

@@ -15,14 +15,35 @@
 
 namespace folha::statement {
 
+/// What the run's terminations paid of the events that bear averages, as stored, read together when the
+/// first is asked for.
+class AveragePayments {
+ public:
+  explicit AveragePayments(const Context& context) : context_(context) {}
+
+  /// Whether the termination pays them class type by class type.
+  bool ByClassType(const Termination& termination);
+  /// What it paid of an event, in all or in one class type; nothing when it is not stored.
+  std::optional<double> Of(const Termination& termination, int event);
+  std::optional<double> Of(const Termination& termination, int event, int classType);
+
+ private:
+  void CarregarEventosMedia();
+
+  const Context& context_;
+  Cursor payments_;
+  Cursor classPayments_;
+};
+
 /// The sections in which one termination's averages are shown, with the sums of the months shown so far.
 class AverageView {
  public:
   /// The fit tests keep room for the `periodCount` vacation periods that follow the averages.
-  AverageView(Context& context, const Termination& termination, HoursHeader& hoursHeader, int periodCount);
+  AverageView(Context& context, const Termination& termination, AveragePayments& payments,
+              HoursHeader& hoursHeader, int periodCount);
 
   /// Whether the termination pays its averages class type by class type.
-  bool PaysByClassType() const { return !classPayments_->IsEmpty(); }
+  bool PaysByClassType() const { return payments_.ByClassType(termination_); }
   /// Makes headers and footers show what an event pays for the average's class type, in place of all it pays.
   void ShowClassPayments() { byClassType_ = true; }
 
@@ -55,7 +76,6 @@ class AverageView {
     double hourlyWage = 0;
   };
 
-  void CarregarEventosMedia();
   /// What the receiving event pays: in all, or for the average's class type alone with `ofClassType`.
   Payment CarregarDadosMedia(const TnMediaCalculo& average, bool ofClassType);
   /// What must fit on the page for the headings to print there: the class type's title still due, the
@@ -85,8 +105,7 @@ class AverageView {
   const Termination& termination_;
   HoursHeader& hoursHeader_;
   int periodCount_;
-  Cursor payments_;
-  Cursor classPayments_;
+  AveragePayments& payments_;
   bool byClassType_ = false;
   int totalAhead_ = 0;
   /// A class type's title waits for the first block under it, so that it never ends a page alone.

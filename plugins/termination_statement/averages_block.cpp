@@ -37,7 +37,7 @@ AveragesBlock::AveragesBlock(Context& context, const Termination& termination, A
       mode_(mode == TeacherSplit::None && view.PaysByClassType() ? TeacherSplit::ByClassType : mode) {
   if (mode_ != TeacherSplit::None) classTypes_ = CarregarTiposAula(termination.company);
 
-  AveragesByEvent result = TpylOConsultaMedia(context.notices).Executar(RequestFor(context, termination));
+  AveragesByEvent result = context.averages.Executar(RequestFor(context, termination));
   for (const int event : events) {
     const auto options =
         result.find(TKeyMediaComparer::GetHashCode({termination.company, termination.contract, event}));

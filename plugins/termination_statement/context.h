@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/data/notices.h"
+#include "platform/payroll/averages/averages_query.h"
 #include "plugins/common/event_names.h"
 #include "plugins/termination_statement/options.h"
 #include "plugins/termination_statement/printer.h"
@@ -76,6 +77,8 @@ struct Context {
   TnClientDataSet& main;
   TnAviso& notices;
   EventNames names;
+  /// One query serves every termination of the run, so that the rules for averaging are read once.
+  TpylOConsultaMedia averages{notices};
 };
 
 }  // namespace folha::statement

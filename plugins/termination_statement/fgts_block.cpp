@@ -22,12 +22,6 @@ struct TMapFGTSRescSimul : TnFieldMapper {
   TField& valorEvento = Field("VALOREVENTO");
 };
 
-Cursor CarregarFGTSRescSimul(const Termination& termination) {
-  return ExecutarSQL(sql::kSimulatedFgts,
-                     Values{termination.company, termination.contract, termination.complement,
-                            termination.date, termination.payment, classif_rescisao::kFgts});
-}
-
 void ImprimirFGTSTitulo(Printer& printer, const TMapFGTSRescSimul& event) {
   printer.Set(kTitleVariable, event.classifRescisao.AsString());
   printer.ImprimirSecao(Section::BlockHeader);
@@ -102,10 +96,20 @@ void ImprimirFGTS(Context& context, const Termination& termination, TnClientData
 
 }  // namespace
 
-void ImprimirBlocoFGTS(Context& context, const Termination& termination, GrossAndNet totals) {
+FgtsBlock::FgtsBlock(Context& context) : context_(context) {
   if (!context.options.source.simulated || !context.options.ListsEventType(tipo_evento::kInformativo)) return;
-  const Cursor rows = CarregarFGTSRescSimul(termination);
-  if (!rows->IsEmpty()) ImprimirFGTS(context, termination, *rows, totals);
+  events_ =
+      context.selection.Read(FormatSql(sql::kSimulatedFgts, {context.selection.Employees("RES")}),
+                             Values{context.months.first, context.months.last, classif_rescisao::kFgts});
+  events_->SetIndexFieldNames(
+      "CODIGOEMPRESA;CODIGOFUNCCONTR;COMPLEMENTAR;DATARESC;DATAPGTORESC;CODIGOEVENTO");
+}
+
+void FgtsBlock::ImprimirBlocoFGTS(const Termination& termination, GrossAndNet totals) {
+  if (!events_) return;
+  const ScopedRange ofTermination(*events_, {termination.company, termination.contract,
+                                             termination.complement, termination.date, termination.payment});
+  if (!events_->IsEmpty()) ImprimirFGTS(context_, termination, *events_, totals);
 }
 
 }  // namespace folha::statement

@@ -178,15 +178,15 @@ inline constexpr std::string_view kDifferences = R"(
 
 // The FGTS of a simulation
 
+/// The FGTS events of the simulations of the selection's employees from one day to another. Takes the
+/// employees' filter.
 inline constexpr std::string_view kSimulatedFgts = R"(
-    SELECT 'FGTS' AS CLASSIFRESCISAO, RES.CODIGOEVENTO, RES.BASEEVENTO, RES.REFEREVENTO, RES.VALOREVENTO,
+    SELECT RES.CODIGOEMPRESA, RES.CODIGOFUNCCONTR, RES.COMPLEMENTAR, RES.DATARESC, RES.DATAPGTORESC,
+           'FGTS' AS CLASSIFRESCISAO, RES.CODIGOEVENTO, RES.BASEEVENTO, RES.REFEREVENTO, RES.VALOREVENTO,
            EV.DESCREVENTO
       FROM RESCISAOEVENTOSIMUL RES
       JOIN EVENTO EV ON RES.CODIGOEVENTO = EV.CODIGOEVENTO
-     WHERE RES.CODIGOEMPRESA = :pCodigoEmpresa AND RES.CODIGOFUNCCONTR = :pCodigoFuncContr
-       AND RES.COMPLEMENTAR = :pComplementar AND RES.DATARESC = :pDataResc
-       AND RES.DATAPGTORESC = :pDataPgtoResc AND EV.CLASSIFRESCISAO = :pClassifFgts
-     ORDER BY RES.CODIGOEVENTO)";
+     WHERE RES.DATARESC BETWEEN :pDataInicial AND :pDataFinal AND EV.CLASSIFRESCISAO = :pClassifFgts %0:s)";
 
 inline constexpr std::string_view kLaterVacationReceipts = R"(
     SELECT CAST(SUM(FE.VALOREVENTO) AS NUMERIC(14,2)) AS VALOREVENTO
@@ -202,22 +202,36 @@ inline constexpr std::string_view kLaterVacationReceipts = R"(
 inline constexpr std::string_view kExceptionMonthCounts =
     "SELECT DISTINCT MESESMEDIA FROM SINDEXCECAOMEDIADET WHERE CODIGOSIND = :CODIGOSIND ORDER BY 1";
 
-inline constexpr std::string_view kAveragePayments = R"(
-    SELECT RE.CODIGOEVENTO, RE.VALOREVENTO
-      FROM RESCISAOEVENTO RE
-      JOIN EVENTO E ON E.CODIGOEVENTO = RE.CODIGOEVENTO AND %0:s
-     WHERE RE.CODIGOEMPRESA = :CodigoEmpresa AND RE.CODIGOFUNCCONTR = :CodigoFuncContr
-       AND RE.COMPLEMENTAR = :Complementar
-     ORDER BY 1)";
+/// The run's terminations T, each once: company, contract and complementary number, of the termination
+/// tables of that suffix from one day to another. Takes the suffix and the employees' filter on R.
+inline constexpr std::string_view kTerminationsOfTheRun = R"(
+    (SELECT DISTINCT R.CODIGOEMPRESA, R.CODIGOFUNCCONTR, R.COMPLEMENTAR
+       FROM RESCISAO%0:s R
+      WHERE R.DATARESC BETWEEN :pDataInicial AND :pDataFinal %1:s) T)";
 
+/// The stored amounts of the events that bear averages, of every termination of the run. Takes
+/// kTerminationsOfTheRun and the events' condition.
+inline constexpr std::string_view kAveragePayments = R"(
+    SELECT RE.CODIGOEMPRESA, RE.CODIGOFUNCCONTR, RE.COMPLEMENTAR, RE.CODIGOEVENTO, RE.VALOREVENTO
+      FROM %0:s
+      JOIN RESCISAOEVENTO RE ON RE.CODIGOEMPRESA = T.CODIGOEMPRESA AND RE.CODIGOFUNCCONTR = T.CODIGOFUNCCONTR
+                            AND RE.COMPLEMENTAR = T.COMPLEMENTAR
+      JOIN EVENTO E ON E.CODIGOEVENTO = RE.CODIGOEVENTO AND %1:s
+     ORDER BY 1, 2, 3, 4)";
+
+/// The same by class type: the teachers' lines of those terminations that have such events. Takes what
+/// kAveragePayments does.
 inline constexpr std::string_view kAverageClassPayments = R"(
-    SELECT CP.CODIGOEVENTO, CP.CODIGOPROFTIPOAULA, CP.VALOREVENTO
-      FROM RESCISAOEVENTO RE
-      JOIN EVENTO E ON E.CODIGOEVENTO = RE.CODIGOEVENTO AND %0:s
-      JOIN CALCULOPROF CP ON CP.CODIGOEMPRESA = RE.CODIGOEMPRESA AND CP.CODIGOFUNCCONTR = RE.CODIGOFUNCCONTR
-                         AND CP.COMPLEMENTAR = RE.COMPLEMENTAR
-     WHERE RE.CODIGOEMPRESA = :CodigoEmpresa AND RE.CODIGOFUNCCONTR = :CodigoFuncContr
-       AND RE.COMPLEMENTAR = :Complementar
-     ORDER BY 1, 2)";
+    SELECT T.CODIGOEMPRESA, T.CODIGOFUNCCONTR, T.COMPLEMENTAR, CP.CODIGOEVENTO, CP.CODIGOPROFTIPOAULA,
+           CP.VALOREVENTO
+      FROM %0:s
+      JOIN CALCULOPROF CP ON CP.CODIGOEMPRESA = T.CODIGOEMPRESA AND CP.CODIGOFUNCCONTR = T.CODIGOFUNCCONTR
+                         AND CP.COMPLEMENTAR = T.COMPLEMENTAR
+     WHERE EXISTS (SELECT 1
+                     FROM RESCISAOEVENTO RE
+                     JOIN EVENTO E ON E.CODIGOEVENTO = RE.CODIGOEVENTO AND %1:s
+                    WHERE RE.CODIGOEMPRESA = T.CODIGOEMPRESA AND RE.CODIGOFUNCCONTR = T.CODIGOFUNCCONTR
+                      AND RE.COMPLEMENTAR = T.COMPLEMENTAR)
+     ORDER BY 1, 2, 3, 4, 5)";
 
 }  // namespace folha::statement::sql

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <map>
+#include <set>
 #include <utility>
 
 #include "platform/core/environment.h"
@@ -22,6 +24,18 @@ DateRange TerminationMonths(TnClientDataSet& main) {
   }
   main.First();
   return {months.first.FirstOfMonth(), months.last.LastOfMonth()};
+}
+
+/// Lets the averages query read the payrolls of the run's contracts many at a time.
+void ReadAveragesAhead(TnClientDataSet& main, TpylOConsultaMedia& averages) {
+  std::map<int, std::set<int>> contracts;
+  for (const TnClientDataSet& row : main) {
+    contracts[row["CodigoEmpresa"].AsInteger()].insert(row["CodigoFuncContr"].AsInteger());
+  }
+  main.First();
+  for (const auto& [company, ofCompany] : contracts) {
+    averages.ReadAhead(company, {ofCompany.begin(), ofCompany.end()});
+  }
 }
 
 }  // namespace
@@ -84,6 +98,7 @@ void StatementReport::Run(const Options& options, TnAviso& notices) {
                   .printer = printer_,
                   .main = main,
                   .notices = notices};
+  if (options.averages) ReadAveragesAhead(main, context.averages);
   StatementRun(context, ordering, hoursHeader_).Print();
 }
 

@@ -6,9 +6,7 @@
 #include "platform/payroll/codes.h"
 #include "plugins/termination_statement/averages_block.h"
 #include "plugins/termination_statement/event_lines.h"
-#include "plugins/termination_statement/fgts_block.h"
 #include "plugins/termination_statement/form_field_lines.h"
-#include "plugins/termination_statement/vacation_periods.h"
 
 namespace folha::statement {
 
@@ -19,7 +17,10 @@ StatementRun::StatementRun(Context& context, Ordering ordering, HoursHeader& hou
       teachers_(context),
       details_(context),
       differences_(context),
-      overdue_(context) {
+      overdue_(context),
+      fgts_(context),
+      periods_(context),
+      averagePayments_(context) {
   if (ByHomologNet()) {
     CarregarEventosEmpresa();
     formFields_ = LoadFormFields();
@@ -69,7 +70,7 @@ void StatementRun::PrintTermination(const Termination& termination) {
     listing.End();
   }
   hoursHeader_.EndEvents();
-  ImprimirBlocoFGTS(context_, termination, amounts);
+  fgts_.ImprimirBlocoFGTS(termination, amounts);
 
   if (ShowsDemonstrations()) PrintDemonstrations(termination, teacher.mode, totals);
   differences_.ImprimirDetalhamentoDiferenca(termination);
@@ -142,10 +143,10 @@ GrossAndNet StatementRun::FinalizarTotaisFuncionario(EmployeeTotals& totals) {
 void StatementRun::PrintDemonstrations(const Termination& termination, TeacherSplit mode,
                                        const EmployeeTotals& totals) {
   const Options& options = context_.options;
-  const std::vector<AcquisitionPeriod> periods = AbrirPeriodosAquisitivos(termination);
+  const std::vector<AcquisitionPeriod> periods = periods_.AbrirPeriodosAquisitivos(termination);
   const bool averages = options.averages && !(ByHomologNet() && options.source.reintegration);
   if (averages && !totals.AverageEvents().empty()) {
-    AverageView view(context_, termination, hoursHeader_, static_cast<int>(periods.size()));
+    AverageView view(context_, termination, averagePayments_, hoursHeader_, static_cast<int>(periods.size()));
     AveragesBlock(context_, termination, view, totals.AverageEvents(), mode).ImprimirMedias();
   }
   ImprimirPeriodosFerias(context_, termination, periods);

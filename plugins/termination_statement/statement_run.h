@@ -3,14 +3,17 @@
 #include <vector>
 
 #include "platform/payroll/company.h"
+#include "plugins/termination_statement/average_view.h"
 #include "plugins/termination_statement/context.h"
 #include "plugins/termination_statement/differences.h"
 #include "plugins/termination_statement/employee_totals.h"
 #include "plugins/termination_statement/event_details.h"
+#include "plugins/termination_statement/fgts_block.h"
 #include "plugins/termination_statement/form_items.h"
 #include "plugins/termination_statement/hours_header.h"
 #include "plugins/termination_statement/overdue_vacations.h"
 #include "plugins/termination_statement/teachers.h"
+#include "plugins/termination_statement/vacation_periods.h"
 
 namespace folha::statement {
 
@@ -44,6 +47,9 @@ class StatementRun {
   EventDetails details_;
   Differences differences_;
   OverdueVacations overdue_;
+  FgtsBlock fgts_;
+  AcquisitionPeriods periods_;
+  AveragePayments averagePayments_;
   TnPylEventoEmpUtil companyEvents_;
   std::vector<FormField> formFields_;
 };

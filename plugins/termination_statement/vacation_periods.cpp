@@ -12,13 +12,18 @@ DateRange AcquisitionPeriod::Served(const Termination& termination) const {
   return {dates.first, std::min(dates.last, termination.date)};
 }
 
-std::vector<AcquisitionPeriod> AbrirPeriodosAquisitivos(const Termination& termination) {
+std::vector<AcquisitionPeriod> AcquisitionPeriods::AbrirPeriodosAquisitivos(const Termination& termination) {
+  if (!periods_) {
+    const Selection& selection = context_.selection;
+    periods_ = selection.Read(
+        FormatSql(PegarSQL("PeriodoAquis07"),
+                  {context_.options.source.TableSuffix(), selection.Employees("P")}),
+        Values{tipo_recibo::kRescisao, kMainReceipt, context_.months.first, context_.months.last});
+    periods_->SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR;DATAINICIAL");
+  }
   std::vector<AcquisitionPeriod> periods;
-  const Cursor rows = ExecutarSQL("PeriodoAquis07", TParams{{"pCodigoEmpresa", termination.company},
-                                                            {"pCodigoFuncContr", termination.contract},
-                                                            {"pReciboRescisao", tipo_recibo::kRescisao},
-                                                            {"pReciboPrincipal", kMainReceipt}});
-  for (const TnClientDataSet& row : *rows) {
+  const ScopedRange ofContract(*periods_, {termination.company, termination.contract});
+  for (const TnClientDataSet& row : *periods_) {
     // A period that the contract had not begun by its termination is none of the termination's, though it
     // stands open today.
     if (row["DataInicial"].AsDate() > termination.date) continue;

@@ -19,7 +19,18 @@ struct AcquisitionPeriod {
   int militaryServiceDays = 0;
 };
 
-std::vector<AcquisitionPeriod> AbrirPeriodosAquisitivos(const Termination& termination);
+/// The acquisition periods of the run's terminations, read together when the first is asked for.
+class AcquisitionPeriods {
+ public:
+  explicit AcquisitionPeriods(const Context& context) : context_(context) {}
+
+  /// Those that the termination settles, in their order.
+  std::vector<AcquisitionPeriod> AbrirPeriodosAquisitivos(const Termination& termination);
+
+ private:
+  const Context& context_;
+  Cursor periods_;
+};
 
 /// The twelfths that a period earned by the union's rule, or the law's: absences shorten the vacation
 /// days (CLT art. 130), not the months of service that earn them.

@@ -1,8 +1,10 @@
 -- The acquisition periods that a termination settles, and the absences that shorten them.
 
 -- name: PeriodoAquis07
--- An employee's periods that are open or were settled by the termination. Their vacation days are those
--- that the termination paid, else those of the latest simulated one, else those still due.
+-- The periods that are open or were settled by the termination, of the employees terminated from one day
+-- to another in the termination tables of that suffix (%0:s) and kept by the employees' filter (%1:s).
+-- Their vacation days are those that the termination paid, else those of the latest simulated one, else
+-- those still due.
 SELECT P.CODIGOEMPRESA, P.CODIGOFUNCCONTR, P.DATAINICIAL, P.DATAFINAL,
        COALESCE((SELECT SUM(R.DIASFERIAS)
                    FROM RECIBOFERIAS R
@@ -19,8 +21,12 @@ SELECT P.CODIGOEMPRESA, P.CODIGOFUNCCONTR, P.DATAINICIAL, P.DATAFINAL,
        COALESCE(P.DIASAFAST, 0) AS DIASAFAST, COALESCE(P.DIASFALTAS, 0) AS DIASFALTAS,
        COALESCE(P.DIASSERVMILIT, 0) AS DIASSERVMILIT
   FROM PERIODOAQUIS P
- WHERE P.CODIGOEMPRESA = :pCodigoEmpresa AND P.CODIGOFUNCCONTR = :pCodigoFuncContr AND P.SITPERIODO IN (1, 3)
- ORDER BY P.DATAINICIAL;
+ WHERE P.SITPERIODO IN (1, 3)
+   AND EXISTS (SELECT 1
+                 FROM RESCISAO%0:s R
+                WHERE R.CODIGOEMPRESA = P.CODIGOEMPRESA AND R.CODIGOFUNCCONTR = P.CODIGOFUNCCONTR
+                  AND R.DATARESC BETWEEN :pDataInicial AND :pDataFinal) %1:s
+ ORDER BY P.CODIGOEMPRESA, P.CODIGOFUNCCONTR, P.DATAINICIAL;
 
 -- name: Afastamento04
 -- The leaves that touch a stretch of days, whose end is given before its start.
