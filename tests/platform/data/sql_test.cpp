@@ -3,9 +3,12 @@
 #include "platform/data/transaction.h"
 #include "plugins/common/mapping.h"
 #include "tests/platform/data/scratch_fixture.h"
+#include "tests/support/counting.h"
 
 namespace folha {
 namespace {
+
+using test::CountingConnection;
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -50,25 +53,6 @@ TEST_F(SqlTest, RefusesANameThatStartsWithADigitAndATextWithANul) {
       ThrowsMessage<EDatabaseError>(HasSubstr("':1'")));
   EXPECT_THROW(SqlFragment("NOME = ?", {std::string("Jo\0ana", 6)}), EConvertError);
 }
-
-/// Counts what the database is asked to prepare.
-class CountingConnection final : public Connection {
- public:
-  explicit CountingConnection(Connection& database) : database_(database) {}
-
-  DatabaseType Type() const override { return database_.Type(); }
-  std::unique_ptr<Statement> Prepare(std::string_view sql) override {
-    ++prepared[std::string(sql)];
-    return database_.Prepare(sql);
-  }
-  void ExecuteScript(std::string_view sql) override { database_.ExecuteScript(sql); }
-  std::vector<std::string> TableNames() override { return database_.TableNames(); }
-
-  std::map<std::string, int> prepared;
-
- private:
-  Connection& database_;
-};
 
 TEST_F(SqlTest, AStatementIsPreparedOnceWhateverCodesItSelects) {
   for (const int code : {1, 2, 3, 4, 5, 6}) Insert(code);

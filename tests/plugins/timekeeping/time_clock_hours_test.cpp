@@ -2,6 +2,7 @@
 #include "host/database/sample/staff.h"
 #include "platform/data/process_module.h"
 #include "plugins/timekeeping/absence_texts.h"
+#include "tests/support/counting.h"
 #include "tests/support/host_fixture.h"
 #include "tests/support/pages.h"
 
@@ -230,48 +231,13 @@ TEST_F(TimeClockHoursTest, EmployeesReadTogetherEachGetTheirOwnPunchesSchedulesH
   EXPECT_THAT(pages.at("6-Func 994"), ElementsAre("02/10/2025-Quinta||||||", "500-Faltas e Atrasos|08:48"));
 }
 
-/// Counts the statements that the database runs.
-class CountingConnection final : public Connection {
- public:
-  explicit CountingConnection(Connection& database) : database_(database) {}
-
-  DatabaseType Type() const override { return database_.Type(); }
-  std::unique_ptr<Statement> Prepare(std::string_view sql) override {
-    return std::make_unique<Counted>(database_.Prepare(sql), run);
-  }
-  void ExecuteScript(std::string_view sql) override { database_.ExecuteScript(sql); }
-  std::vector<std::string> TableNames() override { return database_.TableNames(); }
-
-  int run = 0;
-
- private:
-  class Counted final : public Statement {
-   public:
-    Counted(std::unique_ptr<Statement> statement, int& run) : statement_(std::move(statement)), run_(run) {}
-    QueryResult Query(std::span<const Value> values) override {
-      ++run_;
-      return statement_->Query(values);
-    }
-    std::int64_t Execute(std::span<const Value> values) override {
-      ++run_;
-      return statement_->Execute(values);
-    }
-
-   private:
-    std::unique_ptr<Statement> statement_;
-    int& run_;
-  };
-
-  Connection& database_;
-};
-
 TEST_F(TimeClockHoursTest, ARunAsksAsManyStatementsOfEightEmployeesAsOfTwo) {
   CountingConnection counted(database.Get());
   host::Application countedHost(application.Installed(), counted);
   const auto statements = [&](int lastContract) {
     Sql("DELETE FROM CONTROLEPONTODET");
     for (int contract = 1; contract <= lastContract; ++contract) Collect(contract, thursday, thursday);
-    counted.run = 0;
+    counted.Forget();
     const Printout out =
         RecordPrint(countedHost,
                     {.report = "TimeClockHoursReport",
@@ -280,7 +246,7 @@ TEST_F(TimeClockHoursTest, ARunAsksAsManyStatementsOfEightEmployeesAsOfTwo) {
                     environment, user);
     EXPECT_EQ(out.Said(), "");
     EXPECT_EQ(out.Of(kHeader).size(), lastContract);
-    return counted.run;
+    return counted.Runs();
   };
   // Company 1's first eight contracts are read together.
   EXPECT_EQ(statements(2), statements(8));
