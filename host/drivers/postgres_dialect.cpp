@@ -4,6 +4,7 @@
 
 #include "host/drivers/sql_text.h"
 #include "platform/core/number.h"
+#include "platform/core/text.h"
 
 namespace folha::host {
 namespace {
@@ -47,16 +48,24 @@ bool BoundsARange(const SqlText& sql) {
   return false;
 }
 
-/// Whether a column is compared for equality with a value, as a key is: "CODIGOEMPRESA = $1".
+/// The name of the column that the word at `at` begins, as in "FC.CODIGOEMPRESA", and that at `at` ends.
+std::string_view ColumnFrom(const SqlText& sql, std::size_t at) {
+  while (sql.Is(at + 1, ".") && sql.Kind(at + 2) == TokenKind::Word) at += 2;
+  return sql.Text(at);
+}
+
+/// Whether a column is compared for equality with a value, as a key is: "CODIGOFUNCCONTR = $1". The company
+/// alone looks nothing up: most rows of a database are of one company, so a range bounded besides it, such
+/// as a selection's contracts, still makes a plan of its own values.
 bool LooksUpByAValue(const SqlText& sql) {
   for (std::size_t at = 1; at + 1 < sql.Size(); ++at) {
     if (!sql.Is(at, "=")) continue;
     const TokenKind before = sql.Kind(at - 1);
     const TokenKind after = sql.Kind(at + 1);
-    if ((before == TokenKind::Word && after == TokenKind::Parameter) ||
-        (before == TokenKind::Parameter && after == TokenKind::Word)) {
-      return true;
-    }
+    std::string_view column;
+    if (before == TokenKind::Word && after == TokenKind::Parameter) column = sql.Text(at - 1);
+    if (before == TokenKind::Parameter && after == TokenKind::Word) column = ColumnFrom(sql, at + 1);
+    if (!column.empty() && !SameText(column, "CODIGOEMPRESA")) return true;
   }
   return false;
 }

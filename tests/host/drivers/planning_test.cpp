@@ -21,8 +21,9 @@ class Planning : public ::testing::Test {
     if (database.Get().Type() != DatabaseType::PostgreSql)
       GTEST_SKIP() << "an embedded database plans as it reads";
     database.Get().ExecuteScript(R"sql(
-      CREATE TABLE FERIAS (CODIGO INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(20), INICIO DATE);
-      INSERT INTO FERIAS SELECT N, 'Pessoa ' || N, DATE '2025-01-01' + N FROM generate_series(1, 400) N)sql");
+      CREATE TABLE FERIAS (CODIGO INTEGER NOT NULL PRIMARY KEY, CODIGOEMPRESA INTEGER, NOME VARCHAR(20),
+                           INICIO DATE);
+      INSERT INTO FERIAS SELECT N, 1, 'Pessoa ' || N, DATE '2025-01-01' + N FROM generate_series(1, 400) N)sql");
     byKey_ = database.Get().Prepare(kByKey);
     byRange_ = database.Get().Prepare(kByRange);
   }
@@ -54,6 +55,9 @@ TEST_F(Planning, PlansOnceAStatementWhosePlanIsThatOfItsKeys) {
       {"SELECT NOME FROM FERIAS WHERE CODIGO = $1 AND INICIO BETWEEN $2 AND DATE '2026-01-01'", false},
       {"SELECT COUNT(*) FROM FERIAS WHERE CODIGO > $1 AND INICIO BETWEEN $2 AND DATE '2026-01-01'", true},
       {"SELECT COUNT(*) FROM FERIAS WHERE 1 = $1 AND INICIO BETWEEN DATE '2025-01-01' AND CAST($2 AS DATE)",
+       true},
+      // The company alone looks nothing up: this is a range of its rows.
+      {"SELECT COUNT(*) FROM FERIAS F WHERE $1 = F.CODIGOEMPRESA AND F.INICIO BETWEEN $2 AND DATE '2026-01-01'",
        true},
   };
   for (const auto& [sql, forValues] : kCases) {
