@@ -65,16 +65,18 @@ inline constexpr std::string_view kSameSimulation = R"(
        AND RE.DATARESC = R.DATARESC AND RE.DATAPGTORESC = R.DATAPGTORESC)";
 
 inline constexpr std::string_view kLessonRateColumn = ", FSP.VALORAULA";
+/// The rate of the lesson in force on the payment day: the latest that began by then.
 inline constexpr std::string_view kLessonRateJoin = R"(
       JOIN FUNCSALARIOPROF FSP ON FSP.CODIGOEMPRESA = FC.CODIGOEMPRESA
                               AND FSP.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR
                               AND FSP.CODIGOPROFTIPOAULA = CP.CODIGOPROFTIPOAULA
-       AND FSP.DATAINICIAL = (SELECT MAX(FSPS.DATAINICIAL)
-                                FROM FUNCSALARIOPROF FSPS
-                               WHERE FSPS.CODIGOEMPRESA = FSP.CODIGOEMPRESA
-                                 AND FSPS.CODIGOFUNCCONTR = FSP.CODIGOFUNCCONTR
-                                 AND FSPS.CODIGOPROFTIPOAULA = FSP.CODIGOPROFTIPOAULA
-                                 AND FSPS.DATAINICIAL <= R.DATAPGTORESC))";
+                              AND FSP.DATAINICIAL <= R.DATAPGTORESC
+       AND NOT EXISTS (SELECT 1
+                         FROM FUNCSALARIOPROF FSPS
+                        WHERE FSPS.CODIGOEMPRESA = FSP.CODIGOEMPRESA
+                          AND FSPS.CODIGOFUNCCONTR = FSP.CODIGOFUNCCONTR
+                          AND FSPS.CODIGOPROFTIPOAULA = FSP.CODIGOPROFTIPOAULA
+                          AND FSPS.DATAINICIAL > FSP.DATAINICIAL AND FSPS.DATAINICIAL <= R.DATAPGTORESC))";
 
 // Details of an event
 

@@ -7,7 +7,8 @@ using namespace evento;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-/// The worker gave ten lessons at 40,00 and four at 50,00.
+/// The worker gave ten lessons at 40,00 and four at 50,00. A Piano lesson was worth 35,00 until 2025, and
+/// is to be worth 45,00 from 2026, after the payment.
 class TeacherStatement : public StatementTest {
  protected:
   TeacherStatement() {
@@ -18,7 +19,8 @@ class TeacherStatement : public StatementTest {
         INSERT INTO FUNCCONTRATOPROF (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPROFTIPOAULA, DATAINICIAL)
         VALUES (1, 9001, 91, '2024-01-01'), (1, 9001, 92, '2024-01-01');
         INSERT INTO FUNCSALARIOPROF
-        VALUES (1, 9001, 91, '2024-01-01', 35), (1, 9001, 91, '2025-01-01', 40), (1, 9001, 92, '2024-01-01', 50);
+        VALUES (1, 9001, 91, '2024-01-01', 35), (1, 9001, 91, '2025-01-01', 40), (1, 9001, 91, '2026-01-01', 45),
+               (1, 9001, 92, '2024-01-01', 50);
         INSERT INTO CALCULOPROF (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, SEQ, CODIGOPROFTIPOAULA,
                                  CODIGOEVENTO, BASEEVENTO, REFEREVENTO, VALOREVENTO)
         VALUES (1, 9001, 1, 1, 91, 2, 0, 600, 400), (1, 9001, 1, 2, 91, 900, 400, 5, 30),
