@@ -15,12 +15,16 @@ using Result = std::unique_ptr<PGresult, decltype([](PGresult* result) { PQclear
 
 // Compiling a plan takes longer than any query of a report. A report runs its statements once for each
 // employee with other keys, and planning them anew each time would cost more than running them.
+// The main rows of a run, such as every event of its terminations, are sorted at once: in the 4 MB that a
+// server gives a sort unless told otherwise, those of ten thousand employees go to disk. More is kept.
 constexpr const char* kSetUp = R"sql(
   SET DateStyle = 'ISO, DMY';
   SET standard_conforming_strings = on;
   SET client_min_messages = error;
   SET lock_timeout = '5s';
   SET jit = off;
+  SELECT set_config('work_mem', '16MB', false)
+   WHERE pg_size_bytes(current_setting('work_mem')) < pg_size_bytes('16MB');
   SET plan_cache_mode = force_generic_plan)sql";
 
 const char* SettingOf(PostgresSession::Planning planning) {

@@ -1,11 +1,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
+#include "host/drivers/drivers.h"
 #include "platform/core/date.h"
 #include "platform/core/error.h"
 #include "tests/support/test_database.h"
 
-// How often the server plans a prepared statement: it says so itself, for each one of the connection.
+// How often the server plans a prepared statement, as it says itself for each one of the connection, and
+// in how much memory it sorts a session's rows.
 
 namespace folha {
 namespace {
@@ -57,7 +62,8 @@ TEST_F(Planning, PlansOnceAStatementWhosePlanIsThatOfItsKeys) {
       {"SELECT COUNT(*) FROM FERIAS WHERE 1 = $1 AND INICIO BETWEEN DATE '2025-01-01' AND CAST($2 AS DATE)",
        true},
       // The company alone looks nothing up: this is a range of its rows.
-      {"SELECT COUNT(*) FROM FERIAS F WHERE $1 = F.CODIGOEMPRESA AND F.INICIO BETWEEN $2 AND DATE '2026-01-01'",
+      {"SELECT COUNT(*) FROM FERIAS F WHERE $1 = F.CODIGOEMPRESA AND F.INICIO BETWEEN $2 AND DATE "
+       "'2026-01-01'",
        true},
   };
   for (const auto& [sql, forValues] : kCases) {
@@ -88,6 +94,25 @@ TEST_F(Planning, StillPlansALookupOnceAfterARollbackOrAFailure) {
 
   EXPECT_THAT(PlansOf(kByKey), ElementsAre(3, 0));
   EXPECT_EQ(PlansOf(kByRange).at(1), 3) << "a range is planned for the ends of each run";
+}
+
+// A session sorts in 16 MB at least, unless the server gives it more.
+TEST_F(Planning, SortsInSixteenMegabytesAtLeast) {
+  const auto memory = [](Connection& connection) {
+    return connection.Prepare("SELECT current_setting('work_mem')")->Query({}).cells.at(0).AsString();
+  };
+  EXPECT_EQ(memory(database.Get()), "16MB");
+
+  const char* before = std::getenv("PGOPTIONS");
+  const std::string kept = before ? before : "";
+  setenv("PGOPTIONS", "-c work_mem=64MB", 1);
+  const std::unique_ptr<Connection> generous = host::OpenDatabase(database.Location());
+  if (before) {
+    setenv("PGOPTIONS", kept.c_str(), 1);
+  } else {
+    unsetenv("PGOPTIONS");
+  }
+  EXPECT_EQ(memory(*generous), "64MB");
 }
 
 }  // namespace
