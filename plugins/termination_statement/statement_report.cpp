@@ -8,6 +8,7 @@
 
 #include "platform/core/environment.h"
 #include "platform/core/number.h"
+#include "platform/payroll/codes.h"
 #include "platform/report/report_module.h"
 #include "plugins/common/batch_switch.h"
 #include "plugins/termination_statement/queries.h"
@@ -26,10 +27,11 @@ DateRange TerminationMonths(TnClientDataSet& main) {
   return {months.first.FirstOfMonth(), months.last.LastOfMonth()};
 }
 
-/// Lets the averages query read the payrolls of the run's contracts many at a time.
+/// Lets the averages query read the payrolls of the run's contracts that pay averages many at a time.
 void ReadAveragesAhead(TnClientDataSet& main, TpylOConsultaMedia& averages) {
   std::map<int, std::set<int>> contracts;
   for (const TnClientDataSet& row : main) {
+    if (!proced::BearsAverage(row["CodigoProced"].AsInteger())) continue;
     contracts[row["CodigoEmpresa"].AsInteger()].insert(row["CodigoFuncContr"].AsInteger());
   }
   main.First();
