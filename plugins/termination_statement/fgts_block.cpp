@@ -97,10 +97,15 @@ void ImprimirFGTS(Context& context, const Termination& termination, TnClientData
 }  // namespace
 
 FgtsBlock::FgtsBlock(Context& context) : context_(context) {
-  if (!context.options.source.simulated || !context.options.ListsEventType(tipo_evento::kInformativo)) return;
-  events_ =
-      context.selection.Read(FormatSql(sql::kSimulatedFgts, {context.selection.Employees("RES")}),
-                             Values{context.months.first, context.months.last, classif_rescisao::kFgts});
+  if (context.options.source.simulated && context.options.ListsEventType(tipo_evento::kInformativo)) {
+    CarregarFGTSRescSimul();
+  }
+}
+
+void FgtsBlock::CarregarFGTSRescSimul() {
+  const Selection& selection = context_.selection;
+  events_ = selection.Read(FormatSql(sql::kSimulatedFgts, {selection.Employees("RES")}),
+                           Values{context_.months.first, context_.months.last, classif_rescisao::kFgts});
   events_->SetIndexFieldNames(
       "CODIGOEMPRESA;CODIGOFUNCCONTR;COMPLEMENTAR;DATARESC;DATAPGTORESC;CODIGOEVENTO");
 }

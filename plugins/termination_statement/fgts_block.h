@@ -15,6 +15,8 @@ class FgtsBlock {
   void ImprimirBlocoFGTS(const Termination& termination, GrossAndNet totals);
 
  private:
+  void CarregarFGTSRescSimul();
+
   Context& context_;
   Cursor events_;  ///< None when the run lists no FGTS block.
 };
